@@ -1,0 +1,30 @@
+# The two jobs a new user runs: `make demo` and `make test`.
+JOBS ?= $(shell nproc)
+DEB_PACKAGES := cmake g++ make libgtest-dev libncurses-dev tmux
+
+.PHONY: deps build demo test test-ci test-asan clean
+
+deps:
+	@tools/ensure-packages $(DEB_PACKAGES)
+
+build: deps
+	cmake --preset dev >/dev/null
+	cmake --build --preset dev -j $(JOBS)
+
+demo: build
+	@tools/demo build/dev/taxsuite
+
+test: deps test-ci test-asan
+
+test-ci:
+	cmake --preset ci >/dev/null
+	cmake --build --preset ci -j $(JOBS)
+	ctest --preset ci -j $(JOBS)
+
+test-asan:
+	cmake --preset asan >/dev/null
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+clean:
+	rm -rf build

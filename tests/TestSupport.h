@@ -1,0 +1,30 @@
+// What tests share: a fresh temporary directory as the current directory, and file helpers.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace taxsuite::test {
+
+// Each test runs in a fresh temporary directory, removed afterwards.
+class TempDirTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  const std::filesystem::path& Dir() const { return dir_; }
+
+ private:
+  std::filesystem::path dir_;
+  std::filesystem::path oldCwd_;
+};
+
+void WriteFile(const std::filesystem::path& path, const std::string& bytes);
+std::string ReadFile(const std::filesystem::path& path);
+// Path of a file under tests/fixtures.
+std::filesystem::path Fixture(const std::string& relative);
+// Path of a file under the source tree (examples/, ...).
+std::filesystem::path SourcePath(const std::string& relative);
+
+}  // namespace taxsuite::test
