@@ -1,5 +1,6 @@
 #include "suite/Programs.h"
 
+#include "calc_individual/IndividualPrograms.h"
 #include "standins/Standins.h"
 
 namespace taxsuite {
@@ -7,6 +8,7 @@ namespace taxsuite {
 ProgramRegistry BuildProgramRegistry() {
   ProgramRegistry r;
   RegisterStandins(r);
+  RegisterIndividualPrograms(r);
   return r;
 }
 

@@ -1,0 +1,7 @@
+#include "calc_individual/ICOMP28.h"
+
+namespace taxsuite::ICOMP28 {
+
+void ComputeForm4952(Machine& /*m*/) {}
+
+}  // namespace taxsuite::ICOMP28

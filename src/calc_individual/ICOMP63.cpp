@@ -1,0 +1,7 @@
+#include "calc_individual/ICOMP63.h"
+
+namespace taxsuite::ICOMP63 {
+
+void ComputeTaxLines(Machine& /*m*/) {}
+
+}  // namespace taxsuite::ICOMP63

@@ -1,0 +1,7 @@
+#include "calc_individual/ICOMP65.h"
+
+namespace taxsuite::ICOMP65 {
+
+void ComputeScheduleR(Machine& /*m*/) {}
+
+}  // namespace taxsuite::ICOMP65

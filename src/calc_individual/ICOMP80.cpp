@@ -1,0 +1,7 @@
+#include "calc_individual/ICOMP80.h"
+
+namespace taxsuite::ICOMP80 {
+
+void ComputeOtherTaxes(Machine& /*m*/) {}
+
+}  // namespace taxsuite::ICOMP80

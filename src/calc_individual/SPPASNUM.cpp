@@ -1,0 +1,7 @@
+#include "calc_individual/SPPASNUM.h"
+
+namespace taxsuite::SPPASNUM {
+
+void FillPersonAmounts(Machine& /*m*/) {}
+
+}  // namespace taxsuite::SPPASNUM
