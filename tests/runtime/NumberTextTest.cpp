@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -36,6 +37,7 @@ TEST(Str, DoublesShowTheRunTimesText) {
       {1e300, " 1E+300"},
   };
   for (const Case& c : kCases) EXPECT_EQ(Str(c.in), c.want) << "Str(" << c.in << ")";
+  EXPECT_EQ(ErrorNumberOf([] { (void)Str(std::nan("")); }), kErrOverflow);
 }
 
 TEST(Str, CurrencyShowsItsExactDecimals) {
