@@ -76,7 +76,7 @@ class DynArray {
   std::span<const T> Elements() const { return elements_; }
 
  private:
-  // In 64 bits: the full 32-bit range of bounds would overflow 32.
+  // Counted in 64 bits: upper - lower of two 32-bit bounds can overflow 32.
   static std::size_t Extent(const Bounds& b) {
     return static_cast<std::size_t>(int64_t{b.upper} - int64_t{b.lower} + 1);
   }
