@@ -1,10 +1,11 @@
 // Dynamic arrays of the run-time: explicit bounds in up to eight dimensions, every access checked.
 #pragma once
 
-#include <array>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,7 +31,7 @@ class DynArray {
     std::size_t count = 1;
     for (const Bounds& b : dims) {
       if (b.upper < b.lower) Raise(kErrSubscriptOutOfRange, "upper bound below lower bound");
-      count *= static_cast<std::size_t>(b.upper - b.lower + 1);
+      count *= Extent(b);
       if (count > (std::size_t{1} << 26)) Raise(kErrOutOfMemory, "array too large");
     }
     bounds_ = dims;
@@ -52,11 +53,12 @@ class DynArray {
   int32_t UBound(int d = 1) const { return BoundsOf(d).upper; }
   std::size_t Count() const { return elements_.size(); }
 
-  template <typename... I>
+  // Subscripts are integers; a fractional one would need the run-time's rounding, which callers do.
+  template <std::integral... I>
   T& operator()(I... idx) {
     return elements_[Offset({static_cast<int64_t>(idx)...})];
   }
-  template <typename... I>
+  template <std::integral... I>
   const T& operator()(I... idx) const {
     return elements_[Offset({static_cast<int64_t>(idx)...})];
   }
@@ -64,13 +66,21 @@ class DynArray {
   const T& At(const std::vector<int64_t>& idx) const { return elements_[Offset(idx)]; }
 
   // Does the index lie inside the bounds (one dimension)?
-  bool Contains(int64_t i) const { return bounds_.size() == 1 && i >= bounds_[0].lower && i <= bounds_[0].upper; }
+  bool Contains(int64_t i) const {
+    return bounds_.size() == 1 && i >= bounds_[0].lower && i <= bounds_[0].upper;
+  }
 
-  // Elements in storage order (first index varies slowest), for the image and for bulk fills.
-  std::vector<T>& Elements() { return elements_; }
-  const std::vector<T>& Elements() const { return elements_; }
+  // Elements in storage order (first index varies slowest), for the image and for bulk fills; only Dim and
+  // Erase change their number.
+  std::span<T> Elements() { return elements_; }
+  std::span<const T> Elements() const { return elements_; }
 
  private:
+  // Counted in 64 bits: upper - lower of two 32-bit bounds can overflow 32.
+  static std::size_t Extent(const Bounds& b) {
+    return static_cast<std::size_t>(int64_t{b.upper} - int64_t{b.lower} + 1);
+  }
+
   const Bounds& BoundsOf(int d) const {
     if (d < 1 || d > static_cast<int>(bounds_.size())) Raise(kErrSubscriptOutOfRange, "no such dimension");
     return bounds_[static_cast<std::size_t>(d - 1)];
@@ -83,11 +93,10 @@ class DynArray {
     for (std::size_t d = 0; d < bounds_.size(); ++d) {
       const Bounds& b = bounds_[d];
       if (idx[d] < b.lower || idx[d] > b.upper) {
-        Raise(kErrSubscriptOutOfRange,
-              "index " + std::to_string(idx[d]) + " outside " + std::to_string(b.lower) + " to " +
-                  std::to_string(b.upper));
+        Raise(kErrSubscriptOutOfRange, "index " + std::to_string(idx[d]) + " outside " +
+                                           std::to_string(b.lower) + " to " + std::to_string(b.upper));
       }
-      off = off * static_cast<std::size_t>(b.upper - b.lower + 1) + static_cast<std::size_t>(idx[d] - b.lower);
+      off = off * Extent(b) + static_cast<std::size_t>(idx[d] - b.lower);
     }
     return off;
   }

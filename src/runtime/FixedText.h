@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -21,9 +22,16 @@ class FixedText {
     return *this;
   }
 
+  // A fixed text of another width assigns as its N bytes do.
+  template <std::size_t M>
+  FixedText& operator=(const FixedText<M>& o) {
+    Assign(o.View());
+    return *this;
+  }
+
   void Assign(std::string_view s) {
     std::size_t n = std::min(N, s.size());
-    std::copy_n(s.data(), n, bytes_.data());
+    if (n > 0) std::memmove(bytes_.data(), s.data(), n);  // s may be a piece of this very text
     std::fill(bytes_.begin() + static_cast<std::ptrdiff_t>(n), bytes_.end(), ' ');
   }
 

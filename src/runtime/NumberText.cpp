@@ -1,8 +1,9 @@
 #include "runtime/NumberText.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 #include "runtime/Errors.h"
 
@@ -20,9 +21,15 @@ std::string Finish(std::string s) {
 
 std::string Str(double x) {
   if (x == 0.0) return " 0";
+  if (!std::isfinite(x)) Raise(kErrOverflow, "text of a number");
+  // to_chars writes the same in every locale, where printf would take the locale's decimal point.
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.15G", x);
-  std::string s = buf;
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 15);
+  (void)ec;  // 64 bytes hold any double at 15 digits
+  std::string s(buf, end);
+  for (char& c : s) {
+    if (c == 'e') c = 'E';
+  }
   std::size_t e = s.find('E');
   std::string mant = e == std::string::npos ? s : s.substr(0, e);
   std::string expo = e == std::string::npos ? "" : s.substr(e);
@@ -57,51 +64,57 @@ std::string Str(Currency c) {
   return Finish((neg ? "-" : "") + s);
 }
 
-std::string Str(int64_t n) { return (n < 0 ? "" : " ") + std::to_string(n); }
+std::string Str(int64_t n) {
+  return (n < 0 ? "" : " ") + std::to_string(n);
+}
 
 double Val(std::string_view s) {
-  std::string t;
   std::size_t i = 0;
   auto skipBlanks = [&] {
     while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
   };
   skipBlanks();
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) t += s[i++];
+  bool negative = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  std::string t;  // the mantissa without blanks
   bool digits = false, point = false;
-  for (;; ++i) {
-    skipBlanks();
-    if (i >= s.size()) break;
+  for (skipBlanks(); i < s.size(); ++i, skipBlanks()) {
     char c = s[i];
     if (c >= '0' && c <= '9') {
-      t += c;
       digits = true;
-    } else if (c == '.' && !point) {
-      t += c;
-      point = true;
-    } else {
+    } else if (c != '.' || point) {
       break;
+    } else {
+      point = true;
     }
+    t += c;
   }
   if (!digits) return 0.0;
-  skipBlanks();
+  int ex = 0;
   if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
-    std::string ex = "e";
-    std::size_t j = i + 1;
-    while (j < s.size() && (s[j] == ' ' || s[j] == '\t')) ++j;
-    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ex += s[j++];
-    bool exDigits = false;
-    for (; j < s.size(); ++j) {
-      if (s[j] == ' ' || s[j] == '\t') continue;
-      if (s[j] < '0' || s[j] > '9') break;
-      ex += s[j];
-      exDigits = true;
-      if (ex.size() > 8) break;  // far past any double's range already
+    ++i;
+    skipBlanks();
+    bool exNegative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) exNegative = s[i++] == '-';
+    for (skipBlanks(); i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, skipBlanks()) {
+      ex = std::min(ex * 10 + (s[i] - '0'), 99999);  // far past any double's range already
     }
-    if (exDigits) t += ex;
+    if (exNegative) ex = -ex;
   }
-  double v = std::strtod(t.c_str(), nullptr);
-  if (!std::isfinite(v)) Raise(kErrOverflow, "value of text");
-  return v;
+  t += "e" + std::to_string(ex);
+  // from_chars reads the same in every locale, where strtod would take the locale's decimal point.
+  double v = 0.0;
+  auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+  (void)end;
+  if (ec == std::errc::result_out_of_range) {
+    // Too large or too small: which one is the place of the first significant digit.
+    std::size_t pointAt = std::min(t.find('.'), t.find('e'));
+    std::size_t first = t.find_first_of("123456789");
+    long place = static_cast<long>(pointAt) - static_cast<long>(first) + (first < pointAt ? 0 : 1) + ex;
+    if (place > 0) Raise(kErrOverflow, "value of text");
+    return 0.0;
+  }
+  return negative ? -v : v;
 }
 
 }  // namespace taxsuite::rt

@@ -43,6 +43,10 @@ TEST(Currency, ConversionsFollowTheirRules) {
   EXPECT_EQ(RoundHalfUp(C(-0.5)), Currency());
   EXPECT_EQ(ToInt16(C(2.5)), 2);
   EXPECT_EQ(ToInt32(C(-3.5)), -4);
+  // 1.03125 and 1.09375 are exact doubles, so these are true halves of a ten-thousandth: to even.
+  EXPECT_EQ(C(1.03125).Raw(), 10312);
+  EXPECT_EQ(C(1.09375).Raw(), 10938);
+  EXPECT_EQ(C(-1.03125).Raw(), -10312);
   EXPECT_EQ(C(0.00014999).Raw(), 1);
   EXPECT_EQ(C(-0.00016).Raw(), -2);
 }
