@@ -2,6 +2,15 @@
 
 namespace taxsuite::ICOMP76 {
 
-void ComputeOtherCredits(Machine& /*m*/) {}
+namespace {
+constexpr int kFirstOtherCredit = 56;
+constexpr int kSecondOtherCredit = 57;
+constexpr int kOtherCredits = 58;
+}  // namespace
+
+void ComputeOtherCredits(Machine& m) {
+  auto& amounts = m.cb.AmountsArray;
+  amounts(kOtherCredits) = amounts(kFirstOtherCredit) + amounts(kSecondOtherCredit);
+}
 
 }  // namespace taxsuite::ICOMP76
