@@ -79,7 +79,9 @@ std::string_view TrimBlanks(std::string_view s) {
   return s.substr(b, s.find_last_not_of(kBlanks) - b + 1);
 }
 
-[[noreturn]] void RaiseErrno(int err, const std::string& name) { Raise(ErrorNumberOfErrno(err), name); }
+[[noreturn]] void RaiseErrno(int err, const std::string& name) {
+  Raise(ErrorNumberOfErrno(err), name);
+}
 
 int OpenFd(const fs::path& path, int flags, const std::string& name, bool creating) {
   int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
@@ -111,9 +113,9 @@ std::string ReadAll(int fd, const std::string& name) {
 void WriteAllAt(int fd, std::string_view bytes, off_t offset, bool positioned, const std::string& name) {
   std::size_t done = 0;
   while (done < bytes.size()) {
-    ssize_t put = positioned ? ::pwrite(fd, bytes.data() + done, bytes.size() - done,
-                                        offset + static_cast<off_t>(done))
-                             : ::write(fd, bytes.data() + done, bytes.size() - done);
+    ssize_t put =
+        positioned ? ::pwrite(fd, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done))
+                   : ::write(fd, bytes.data() + done, bytes.size() - done);
     if (put < 0 && errno == EINTR) continue;
     if (put < 0) RaiseErrno(errno, name);
     if (put == 0) Raise(kErrDiskFull, name);
@@ -128,16 +130,21 @@ int64_t SizeOfFd(int fd, const std::string& name) {
 }
 
 void CheckNumber(int n) {
-  if (n < 1 || n > FileTable::kMaxFileNumber) Raise(kErrBadFileNameOrNumber, "file number " + std::to_string(n));
+  if (n < 1 || n > FileTable::kMaxFileNumber)
+    Raise(kErrBadFileNameOrNumber, "file number " + std::to_string(n));
 }
 
 }  // namespace
 
 FileTable::FileTable() = default;
 
-FileTable::~FileTable() { CloseAll(); }
+FileTable::~FileTable() {
+  CloseAll();
+}
 
-void FileTable::UseSettings(Settings settings) { settings_ = std::move(settings); }
+void FileTable::UseSettings(Settings settings) {
+  settings_ = std::move(settings);
+}
 
 const Settings& FileTable::CurrentSettings() {
   if (!settings_) settings_ = Settings::Load();
@@ -166,7 +173,8 @@ void FileTable::Open(int n, std::string_view name, FileMode mode, int recordLeng
   const Settings& settings = CurrentSettings();
 
   if (std::optional<std::string> device = DeviceName(name)) {
-    if (mode == FileMode::kInput || mode == FileMode::kRandom) Raise(kErrBadFileMode, f->name + " is a device");
+    if (mode == FileMode::kInput || mode == FileMode::kRandom)
+      Raise(kErrBadFileMode, f->name + " is a device");
     f->isDevice = true;
     f->mode = FileMode::kAppend;
     if (*device == "SCRN" && screenSink_) {
@@ -193,8 +201,12 @@ void FileTable::Open(int n, std::string_view name, FileMode mode, int recordLeng
         throw;
       }
       break;
-    case FileMode::kOutput: f->fd = OpenFd(f->path, O_WRONLY | O_CREAT | O_TRUNC, f->name, true); break;
-    case FileMode::kAppend: f->fd = OpenFd(f->path, O_WRONLY | O_CREAT | O_APPEND, f->name, true); break;
+    case FileMode::kOutput:
+      f->fd = OpenFd(f->path, O_WRONLY | O_CREAT | O_TRUNC, f->name, true);
+      break;
+    case FileMode::kAppend:
+      f->fd = OpenFd(f->path, O_WRONLY | O_CREAT | O_APPEND, f->name, true);
+      break;
     case FileMode::kRandom:
       if (recordLength < 1 || recordLength > kMaxRecordLength) {
         Raise(kErrBadRecordLength, f->name + " record length " + std::to_string(recordLength));
@@ -236,13 +248,15 @@ FileTable::OpenFile& FileTable::Get(int n, std::string_view what) {
 const FileTable::OpenFile& FileTable::Get(int n, std::string_view what) const {
   CheckNumber(n);
   const std::unique_ptr<OpenFile>& f = files_[static_cast<std::size_t>(n)];
-  if (!f) Raise(kErrBadFileNameOrNumber, std::string(what) + " on file number " + std::to_string(n) + ", not open");
+  if (!f)
+    Raise(kErrBadFileNameOrNumber, std::string(what) + " on file number " + std::to_string(n) + ", not open");
   return *f;
 }
 
 FileTable::OpenFile& FileTable::GetRandom(int n, std::string_view what) {
   OpenFile& f = Get(n, what);
-  if (f.mode != FileMode::kRandom) Raise(kErrBadFileMode, std::string(what) + " on " + f.name + ", not random");
+  if (f.mode != FileMode::kRandom)
+    Raise(kErrBadFileMode, std::string(what) + " on " + f.name + ", not random");
   return f;
 }
 
@@ -260,8 +274,12 @@ FileTable::OpenFile& FileTable::GetOutput(int n, std::string_view what) {
   return f;
 }
 
-FileMode FileTable::Mode(int n) const { return Get(n, "mode").mode; }
-const std::string& FileTable::Name(int n) const { return Get(n, "name").name; }
+FileMode FileTable::Mode(int n) const {
+  return Get(n, "mode").mode;
+}
+const std::string& FileTable::Name(int n) const {
+  return Get(n, "name").name;
+}
 
 int64_t FileTable::Lof(int n) const {
   const OpenFile& f = Get(n, "length");
@@ -273,9 +291,12 @@ int64_t FileTable::Lof(int n) const {
 bool FileTable::Eof(int n) const {
   const OpenFile& f = Get(n, "end-of-file test");
   switch (f.mode) {
-    case FileMode::kInput: return f.AtEnd();
-    case FileMode::kRandom: return f.lastRecord * f.recordLength >= SizeOfFd(f.fd, f.name);
-    default: return true;
+    case FileMode::kInput:
+      return f.AtEnd();
+    case FileMode::kRandom:
+      return f.lastRecord * f.recordLength >= SizeOfFd(f.fd, f.name);
+    default:
+      return true;
   }
 }
 
@@ -304,13 +325,14 @@ void FileTable::MapField(int n, int position, int width, DynArray<std::string>& 
   AddMapping(n, position, width, nullptr, &array, index);
 }
 
-void FileTable::AddMapping(int n, int position, int width, std::string* variable, DynArray<std::string>* array,
-                           int32_t index) {
+void FileTable::AddMapping(int n, int position, int width, std::string* variable,
+                           DynArray<std::string>* array, int32_t index) {
   OpenFile& f = GetRandom(n, "field mapping");
   if (position < 0 || width < 0) Raise(kErrIllegalFunctionCall, "field at " + std::to_string(position));
   if (static_cast<int64_t>(position) + width > f.recordLength) {
     Raise(kErrFieldOverflow, f.name + ": field at " + std::to_string(position) + " of width " +
-                                 std::to_string(width) + " beyond record length " + std::to_string(f.recordLength));
+                                 std::to_string(width) + " beyond record length " +
+                                 std::to_string(f.recordLength));
   }
   FieldMapping m{position, width, variable, array, index};
   if (variable == nullptr && !array->Contains(index)) {
@@ -320,7 +342,9 @@ void FileTable::AddMapping(int n, int position, int width, std::string* variable
   f.mappings.push_back(m);
 }
 
-void FileTable::DropMapping(int n) { GetRandom(n, "field mapping").mappings.clear(); }
+void FileTable::DropMapping(int n) {
+  GetRandom(n, "field mapping").mappings.clear();
+}
 
 int FileTable::MappedFieldCount(int n) const {
   const OpenFile& f = Get(n, "field mapping");
@@ -329,14 +353,16 @@ int FileTable::MappedFieldCount(int n) const {
 
 void FileTable::GetRecord(int n, int64_t record) {
   OpenFile& f = GetRandom(n, "record read");
-  if (record < 1 || record > std::numeric_limits<int32_t>::max()) Raise(kErrBadRecordNumber, f.RecordDetail(record));
+  if (record < 1 || record > std::numeric_limits<int32_t>::max())
+    Raise(kErrBadRecordNumber, f.RecordDetail(record));
   const off_t offset = static_cast<off_t>((record - 1) * f.recordLength);
   if (offset >= SizeOfFd(f.fd, f.name)) {
     Raise(kErrInputPastEnd, f.RecordDetail(record) + " of " + std::to_string(RecordCount(n)));
   }
   std::size_t done = 0;
   while (done < f.buffer.size()) {
-    ssize_t got = ::pread(f.fd, f.buffer.data() + done, f.buffer.size() - done, offset + static_cast<off_t>(done));
+    ssize_t got =
+        ::pread(f.fd, f.buffer.data() + done, f.buffer.size() - done, offset + static_cast<off_t>(done));
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) RaiseErrno(errno, f.RecordDetail(record));
     if (got == 0) break;
@@ -353,7 +379,8 @@ void FileTable::GetRecord(int n, int64_t record) {
 
 void FileTable::PutRecord(int n, int64_t record) {
   OpenFile& f = GetRandom(n, "record write");
-  if (record < 1 || record > std::numeric_limits<int32_t>::max()) Raise(kErrBadRecordNumber, f.RecordDetail(record));
+  if (record < 1 || record > std::numeric_limits<int32_t>::max())
+    Raise(kErrBadRecordNumber, f.RecordDetail(record));
   for (const FieldMapping& m : f.mappings) {
     const std::string* source = m.Target();
     if (source == nullptr) continue;
@@ -399,9 +426,13 @@ std::string FileTable::ReadItem(OpenFile& f, bool numeric) {
   return item;
 }
 
-std::string FileTable::InputItem(int n) { return ReadItem(GetInput(n, "input"), false); }
+std::string FileTable::InputItem(int n) {
+  return ReadItem(GetInput(n, "input"), false);
+}
 
-double FileTable::InputNumber(int n) { return Val(ReadItem(GetInput(n, "input"), true)); }
+double FileTable::InputNumber(int n) {
+  return Val(ReadItem(GetInput(n, "input"), true));
+}
 
 std::vector<std::string> FileTable::InputItems(int n, int count) {
   OpenFile& f = GetInput(n, "input");
@@ -457,19 +488,28 @@ void FileTable::PrintLine(int n, std::string_view text) {
   Print(n, "\r\n");
 }
 
-void FileTable::WriteBytes(int n, std::string_view bytes) { Write(GetOutput(n, "write"), bytes); }
+void FileTable::WriteBytes(int n, std::string_view bytes) {
+  Write(GetOutput(n, "write"), bytes);
+}
 
 void FileTable::SetWidth(int n, int width) {
   OpenFile& f = Get(n, "width");
-  if (width < 1 || width > kNoLineBreaking) Raise(kErrIllegalFunctionCall, f.name + " width " + std::to_string(width));
+  if (width < 1 || width > kNoLineBreaking)
+    Raise(kErrIllegalFunctionCall, f.name + " width " + std::to_string(width));
   f.width = width;
 }
 
-fs::path FileTable::Resolve(std::string_view name) { return ResolvePath(name, CurrentSettings()); }
+fs::path FileTable::Resolve(std::string_view name) {
+  return ResolvePath(name, CurrentSettings());
+}
 
-bool FileTable::Exists(std::string_view name) { return FileExists(name, CurrentSettings()); }
+bool FileTable::Exists(std::string_view name) {
+  return FileExists(name, CurrentSettings());
+}
 
-int64_t FileTable::Size(std::string_view name) { return FileSize(name, CurrentSettings()); }
+int64_t FileTable::Size(std::string_view name) {
+  return FileSize(name, CurrentSettings());
+}
 
 void FileTable::Kill(std::string_view name) {
   if (Exists(name)) {
@@ -484,8 +524,12 @@ void FileTable::Kill(std::string_view name) {
   DeleteFile(name, CurrentSettings());
 }
 
-void FileTable::Copy(std::string_view from, std::string_view to) { CopyFile(from, to, CurrentSettings()); }
+void FileTable::Copy(std::string_view from, std::string_view to) {
+  CopyFile(from, to, CurrentSettings());
+}
 
-std::vector<std::string> FileTable::Matching(std::string_view spec) { return MatchingFiles(spec, CurrentSettings()); }
+std::vector<std::string> FileTable::Matching(std::string_view spec) {
+  return MatchingFiles(spec, CurrentSettings());
+}
 
 }  // namespace taxsuite::rt

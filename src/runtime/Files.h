@@ -82,18 +82,18 @@ class FileTable {
   void GetRecord(int n, int64_t record);
   void PutRecord(int n, int64_t record);
 
-  // Sequential input. Items are separated by commas or line ends: leading blanks are skipped (and empty lines,
-  // except right after a comma, where a line end closes an empty item); a quoted item runs to its closing
-  // quote; an unquoted one ends at a comma or a line end and loses its trailing blanks; a number also ends at
-  // a blank and is read by Val. Lines end at CR LF, LF or CR. A Ctrl-Z ends the file. Reading at the end is
-  // error 62.
+  // Sequential input. Items are separated by commas or line ends: leading blanks are skipped (and empty
+  // lines, except right after a comma, where a line end closes an empty item); a quoted item runs to its
+  // closing quote; an unquoted one ends at a comma or a line end and loses its trailing blanks; a number also
+  // ends at a blank and is read by Val. Lines end at CR LF, LF or CR. A Ctrl-Z ends the file. Reading at the
+  // end is error 62.
   std::string InputItem(int n);
   double InputNumber(int n);
   std::vector<std::string> InputItems(int n, int count);
   std::string LineInput(int n);
 
-  // Output: DOS text. Print writes the text as it is (breaking lines at the width set, if any); PrintLine adds
-  // CR LF; WriteBytes passes bytes unchanged whatever the width (PCL, soft fonts).
+  // Output: DOS text. Print writes the text as it is (breaking lines at the width set, if any); PrintLine
+  // adds CR LF; WriteBytes passes bytes unchanged whatever the width (PCL, soft fonts).
   void Print(int n, std::string_view text);
   void PrintLine(int n, std::string_view text = {});
   void WriteBytes(int n, std::string_view bytes);

@@ -27,7 +27,9 @@ std::string_view TrimName(std::string_view s) {
   return s.substr(b, e - b + 1);
 }
 
-char FoldAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char FoldAscii(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -84,14 +86,11 @@ std::optional<fs::path> TryResolve(std::string_view dosName, const Settings& set
       path /= part;
       continue;
     }
+    const bool last = i + 1 == parts.size();
     std::optional<std::string> found = MatchInFolder(path, part);
-    if (found) {
-      path /= *found;
-    } else if (i + 1 == parts.size()) {
-      path /= part;  // a new file keeps the spelling given
-    } else {
-      return std::nullopt;
-    }
+    std::error_code ec;
+    if (!last && !(found && fs::is_directory(path / *found, ec))) return std::nullopt;
+    path /= found ? *found : part;  // a new file keeps the spelling given
   }
   if (path.empty()) path = ".";
   return path;
@@ -122,7 +121,8 @@ bool MatchDosPattern(std::string_view pattern, std::string_view name) {
   if (MatchWildcard(pattern, name)) return true;
   // "NAME.*" also finds "NAME" with no extension, as DOS does ("*.*" finds everything).
   return pattern.size() >= 2 && pattern.substr(pattern.size() - 2) == ".*" &&
-         name.find('.') == std::string_view::npos && MatchWildcard(pattern.substr(0, pattern.size() - 2), name);
+         name.find('.') == std::string_view::npos &&
+         MatchWildcard(pattern.substr(0, pattern.size() - 2), name);
 }
 
 [[noreturn]] void RaiseErrno(int err, std::string_view dosName) {

@@ -42,7 +42,8 @@ Settings Settings::LoadFile(const std::filesystem::path& file) {
   return Parse(text.str(), file.string(), file.parent_path());
 }
 
-Settings Settings::Parse(std::string_view text, std::string_view fileName, const std::filesystem::path& baseDir) {
+Settings Settings::Parse(std::string_view text, std::string_view fileName,
+                         const std::filesystem::path& baseDir) {
   Settings s;
   int lineNo = 0;
   while (!text.empty()) {
@@ -65,7 +66,8 @@ Settings Settings::Parse(std::string_view text, std::string_view fileName, const
           letter[0] > 'Z') {
         Malformed(fileName, lineNo, "a drive is one letter, as in \"drive C = /srv/tax\"");
       }
-      if (s.drives_.count(letter[0])) Malformed(fileName, lineNo, "drive " + std::string(letter) + " set twice");
+      if (s.drives_.count(letter[0]))
+        Malformed(fileName, lineNo, "drive " + std::string(letter) + " set twice");
       s.drives_[letter[0]] = target;
       continue;
     }

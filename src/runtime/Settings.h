@@ -22,7 +22,8 @@ class Settings {
   static Settings Load();
   static Settings LoadFile(const std::filesystem::path& file);
   // `fileName` names the file in error messages; relative paths are taken from `baseDir`.
-  static Settings Parse(std::string_view text, std::string_view fileName, const std::filesystem::path& baseDir);
+  static Settings Parse(std::string_view text, std::string_view fileName,
+                        const std::filesystem::path& baseDir);
 
   // The folder a drive letter (any case) stands for; nothing when it is not mapped.
   std::optional<std::filesystem::path> Drive(char letter) const;
