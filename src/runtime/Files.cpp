@@ -36,6 +36,7 @@ struct FileTable::OpenFile {
   int fd = -1;
   bool toScreen = false;
   bool isDevice = false;
+  bool readOnly = false;  // a random file we may only read
 
   // input
   std::string data;
@@ -72,13 +73,6 @@ struct FileTable::OpenFile {
 
 namespace {
 
-std::string_view TrimBlanks(std::string_view s) {
-  constexpr std::string_view kBlanks = std::string_view(" \t\0", 3);
-  std::size_t b = s.find_first_not_of(kBlanks);
-  if (b == std::string_view::npos) return {};
-  return s.substr(b, s.find_last_not_of(kBlanks) - b + 1);
-}
-
 [[noreturn]] void RaiseErrno(int err, const std::string& name) {
   Raise(ErrorNumberOfErrno(err), name);
 }
@@ -96,18 +90,6 @@ int OpenFd(const fs::path& path, int flags, const std::string& name, bool creati
     Raise(kErrPathFileAccess, name + " is a folder");
   }
   return fd;
-}
-
-std::string ReadAll(int fd, const std::string& name) {
-  std::string bytes;
-  char chunk[65536];
-  for (;;) {
-    ssize_t got = ::read(fd, chunk, sizeof chunk);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) RaiseErrno(errno, name);
-    if (got == 0) return bytes;
-    bytes.append(chunk, static_cast<std::size_t>(got));
-  }
 }
 
 void WriteAllAt(int fd, std::string_view bytes, off_t offset, bool positioned, const std::string& name) {
@@ -161,7 +143,7 @@ int FileTable::FreeFile() const {
 void FileTable::Open(int n, std::string_view name, FileMode mode, int recordLength) {
   CheckNumber(n);
   auto f = std::make_unique<OpenFile>();
-  f->name = std::string(TrimBlanks(name));
+  f->name = std::string(TrimDosName(name));
   f->mode = mode;
   if (files_[static_cast<std::size_t>(n)]) {
     Raise(kErrFileAlreadyOpen, "file number " + std::to_string(n) + " (" + f->name + ")");
@@ -193,13 +175,7 @@ void FileTable::Open(int n, std::string_view name, FileMode mode, int recordLeng
   f->path = ResolvePath(name, settings);
   switch (mode) {
     case FileMode::kInput:
-      f->fd = OpenFd(f->path, O_RDONLY, f->name, false);
-      try {
-        f->data = ReadAll(f->fd, f->name);
-      } catch (...) {
-        ::close(f->fd);
-        throw;
-      }
+      f->data = ReadWholeFile(f->path, f->name);
       break;
     case FileMode::kOutput:
       f->fd = OpenFd(f->path, O_WRONLY | O_CREAT | O_TRUNC, f->name, true);
@@ -217,6 +193,7 @@ void FileTable::Open(int n, std::string_view name, FileMode mode, int recordLeng
       f->fd = ::open(f->path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
       if (f->fd < 0 && (errno == EACCES || errno == EROFS)) {
         f->fd = OpenFd(f->path, O_RDONLY, f->name, false);
+        f->readOnly = true;
       } else if (f->fd < 0) {
         RaiseErrno(errno == ENOENT ? ENOTDIR : errno, f->name);
       }
@@ -379,6 +356,7 @@ void FileTable::GetRecord(int n, int64_t record) {
 
 void FileTable::PutRecord(int n, int64_t record) {
   OpenFile& f = GetRandom(n, "record write");
+  if (f.readOnly) Raise(kErrPermissionDenied, f.name + " may only be read");
   if (record < 1 || record > std::numeric_limits<int32_t>::max())
     Raise(kErrBadRecordNumber, f.RecordDetail(record));
   for (const FieldMapping& m : f.mappings) {

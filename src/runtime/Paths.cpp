@@ -17,15 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kNameBlanks = std::string_view(" \t\0", 3);
 constexpr std::string_view kDevices[] = {"LPT1", "LPT2", "LPT3", "COM1", "COM2", "COM3", "SCRN"};
-
-std::string_view TrimName(std::string_view s) {
-  std::size_t b = s.find_first_not_of(kNameBlanks);
-  if (b == std::string_view::npos) return {};
-  std::size_t e = s.find_last_not_of(kNameBlanks);
-  return s.substr(b, e - b + 1);
-}
 
 char FoldAscii(char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
@@ -56,7 +48,7 @@ std::optional<std::string> MatchInFolder(const fs::path& dir, const std::string&
 // The path of a DOS name, or nothing when a folder on the way is missing. An unmapped drive is error 76 and
 // an empty name error 64 all the same: those are faults of the name, not of what is on disk.
 std::optional<fs::path> TryResolve(std::string_view dosName, const Settings& settings) {
-  std::string name(TrimName(dosName));
+  std::string name(TrimDosName(dosName));
   if (name.empty()) Raise(kErrBadFileName, "empty file name");
   std::replace(name.begin(), name.end(), '\\', '/');
 
@@ -66,7 +58,7 @@ std::optional<fs::path> TryResolve(std::string_view dosName, const Settings& set
     std::optional<fs::path> root = settings.Drive(rest[0]);
     if (!root) {
       Raise(kErrPathNotFound, "drive " + std::string(1, FoldAscii(rest[0])) + ": is not mapped (" +
-                                  std::string(TrimName(dosName)) + ")");
+                                  std::string(TrimDosName(dosName)) + ")");
     }
     path = *root;
     rest.remove_prefix(2);
@@ -126,30 +118,17 @@ bool MatchDosPattern(std::string_view pattern, std::string_view name) {
 }
 
 [[noreturn]] void RaiseErrno(int err, std::string_view dosName) {
-  Raise(ErrorNumberOfErrno(err), std::string(TrimName(dosName)));
-}
-
-std::string ReadWhole(const fs::path& path, std::string_view dosName) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) RaiseErrno(errno, dosName);
-  std::string bytes;
-  std::array<char, 65536> chunk;
-  for (;;) {
-    ssize_t got = ::read(fd, chunk.data(), chunk.size());
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      int err = errno;
-      ::close(fd);
-      RaiseErrno(err, dosName);
-    }
-    if (got == 0) break;
-    bytes.append(chunk.data(), static_cast<std::size_t>(got));
-  }
-  ::close(fd);
-  return bytes;
+  Raise(ErrorNumberOfErrno(err), std::string(TrimDosName(dosName)));
 }
 
 }  // namespace
+
+std::string_view TrimDosName(std::string_view name) {
+  constexpr std::string_view kBlanks = std::string_view(" \t\0", 3);
+  std::size_t b = name.find_first_not_of(kBlanks);
+  if (b == std::string_view::npos) return {};
+  return name.substr(b, name.find_last_not_of(kBlanks) - b + 1);
+}
 
 std::string UpperAscii(std::string_view s) {
   std::string out(s);
@@ -158,7 +137,7 @@ std::string UpperAscii(std::string_view s) {
 }
 
 std::optional<std::string> DeviceName(std::string_view name) {
-  std::string_view s = TrimName(name);
+  std::string_view s = TrimDosName(name);
   if (std::size_t slash = s.find_last_of("\\/"); slash != std::string_view::npos) s = s.substr(slash + 1);
   if (s.size() > 2 && s[1] == ':' && std::isalpha(static_cast<unsigned char>(s[0]))) s.remove_prefix(2);
   std::string upper = UpperAscii(s);
@@ -182,12 +161,12 @@ fs::path DeviceTarget(std::string_view canonicalName, const Settings& settings) 
 
 fs::path ResolvePath(std::string_view dosName, const Settings& settings) {
   std::optional<fs::path> path = TryResolve(dosName, settings);
-  if (!path) Raise(kErrPathNotFound, std::string(TrimName(dosName)));
+  if (!path) Raise(kErrPathNotFound, std::string(TrimDosName(dosName)));
   return *path;
 }
 
 bool FileExists(std::string_view dosName, const Settings& settings) {
-  if (TrimName(dosName).empty() || DeviceName(dosName)) return false;
+  if (TrimDosName(dosName).empty() || DeviceName(dosName)) return false;
   try {
     std::optional<fs::path> path = TryResolve(dosName, settings);
     std::error_code ec;
@@ -198,16 +177,16 @@ bool FileExists(std::string_view dosName, const Settings& settings) {
 }
 
 int64_t FileSize(std::string_view dosName, const Settings& settings) {
-  if (DeviceName(dosName)) Raise(kErrFileNotFound, std::string(TrimName(dosName)) + " is a device");
+  if (DeviceName(dosName)) Raise(kErrFileNotFound, std::string(TrimDosName(dosName)) + " is a device");
   fs::path path = ResolvePath(dosName, settings);
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) RaiseErrno(errno, dosName);
-  if (!S_ISREG(st.st_mode)) Raise(kErrFileNotFound, std::string(TrimName(dosName)) + " is not a file");
+  if (!S_ISREG(st.st_mode)) Raise(kErrFileNotFound, std::string(TrimDosName(dosName)) + " is not a file");
   return static_cast<int64_t>(st.st_size);
 }
 
 void DeleteFile(std::string_view dosName, const Settings& settings) {
-  if (TrimName(dosName).empty() || DeviceName(dosName)) return;
+  if (TrimDosName(dosName).empty() || DeviceName(dosName)) return;
   std::optional<fs::path> path = TryResolve(dosName, settings);
   if (!path) return;
   struct stat st {};
@@ -215,18 +194,18 @@ void DeleteFile(std::string_view dosName, const Settings& settings) {
     if (errno == ENOENT) return;
     RaiseErrno(errno, dosName);
   }
-  if (S_ISDIR(st.st_mode)) Raise(kErrPathFileAccess, std::string(TrimName(dosName)) + " is a folder");
+  if (S_ISDIR(st.st_mode)) Raise(kErrPathFileAccess, std::string(TrimDosName(dosName)) + " is a folder");
   if (::unlink(path->c_str()) != 0 && errno != ENOENT) RaiseErrno(errno, dosName);
 }
 
 void CopyFile(std::string_view fromDosName, std::string_view toDosName, const Settings& settings) {
   for (std::string_view n : {fromDosName, toDosName}) {
-    if (DeviceName(n)) Raise(kErrBadFileName, std::string(TrimName(n)) + " is a device");
+    if (DeviceName(n)) Raise(kErrBadFileName, std::string(TrimDosName(n)) + " is a device");
   }
   fs::path from = ResolvePath(fromDosName, settings);
   std::error_code ec;
-  if (!fs::is_regular_file(from, ec)) Raise(kErrFileNotFound, std::string(TrimName(fromDosName)));
-  std::string bytes = ReadWhole(from, fromDosName);
+  if (!fs::is_regular_file(from, ec)) Raise(kErrFileNotFound, std::string(TrimDosName(fromDosName)));
+  std::string bytes = ReadWholeFile(from, fromDosName);
 
   fs::path to = ResolvePath(toDosName, settings);
   std::string tmpl = (to.parent_path().empty() ? fs::path(".") : to.parent_path()).string() + "/.copy-XXXXXX";
@@ -248,8 +227,33 @@ void CopyFile(std::string_view fromDosName, std::string_view toDosName, const Se
   }
 }
 
+std::string ReadWholeFile(const fs::path& path, std::string_view dosName) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) RaiseErrno(errno, dosName);
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    Raise(kErrPathFileAccess, std::string(TrimDosName(dosName)) + " is a folder");
+  }
+  std::string bytes;
+  std::array<char, 65536> chunk;
+  for (;;) {
+    ssize_t got = ::read(fd, chunk.data(), chunk.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      int err = errno;
+      ::close(fd);
+      RaiseErrno(err, dosName);
+    }
+    if (got == 0) break;
+    bytes.append(chunk.data(), static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  return bytes;
+}
+
 std::vector<std::string> MatchingFiles(std::string_view dosSpec, const Settings& settings) {
-  std::string spec(TrimName(dosSpec));
+  std::string spec(TrimDosName(dosSpec));
   std::replace(spec.begin(), spec.end(), '\\', '/');
   std::string folder, pattern = spec;
   if (std::size_t slash = spec.rfind('/'); slash != std::string::npos) {

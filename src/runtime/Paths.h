@@ -13,6 +13,8 @@
 namespace taxsuite::rt {
 
 std::string UpperAscii(std::string_view s);
+// A name from a fixed-width field without its leading and trailing blanks, tabs and NULs.
+std::string_view TrimDosName(std::string_view name);
 
 // The canonical name of a device name, or nothing for a file name. LPT1-LPT3, COM1-COM3, PRN (= LPT1), SCRN
 // and CON (= SCRN), in any case, bare or with ":" or ":BIN", also after a directory ("C:\TAX\LPT1"), as DOS
@@ -37,6 +39,8 @@ bool FileExists(std::string_view dosName, const Settings& settings);
 int64_t FileSize(std::string_view dosName, const Settings& settings);
 // Deletes a file. An empty name or an absent file is no error; a folder is error 75.
 void DeleteFile(std::string_view dosName, const Settings& settings);
+// The bytes of a file at a resolved path; OS errors by their numbers, a folder error 75.
+std::string ReadWholeFile(const std::filesystem::path& path, std::string_view dosName);
 // Copies a file's bytes to a new or replaced file. The copy is written beside the target under a temporary
 // name and renamed over it, so a failed copy never leaves a damaged target.
 void CopyFile(std::string_view fromDosName, std::string_view toDosName, const Settings& settings);
