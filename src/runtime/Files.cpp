@@ -506,8 +506,8 @@ void FileTable::Copy(std::string_view from, std::string_view to) {
   CopyFile(from, to, CurrentSettings());
 }
 
-std::vector<std::string> FileTable::Matching(std::string_view spec) {
-  return MatchingFiles(spec, CurrentSettings());
+std::vector<std::string> FileTable::Matching(std::string_view wildcards) {
+  return MatchingFiles(wildcards, CurrentSettings());
 }
 
 }  // namespace taxsuite::rt

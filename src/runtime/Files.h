@@ -106,7 +106,7 @@ class FileTable {
   int64_t Size(std::string_view name);
   void Kill(std::string_view name);
   void Copy(std::string_view from, std::string_view to);
-  std::vector<std::string> Matching(std::string_view spec);
+  std::vector<std::string> Matching(std::string_view wildcards);
 
  private:
   struct OpenFile;

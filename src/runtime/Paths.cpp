@@ -252,16 +252,16 @@ std::string ReadWholeFile(const fs::path& path, std::string_view dosName) {
   return bytes;
 }
 
-std::vector<std::string> MatchingFiles(std::string_view dosSpec, const Settings& settings) {
-  std::string spec(TrimDosName(dosSpec));
-  std::replace(spec.begin(), spec.end(), '\\', '/');
-  std::string folder, pattern = spec;
-  if (std::size_t slash = spec.rfind('/'); slash != std::string::npos) {
-    folder = spec.substr(0, slash + 1);
-    pattern = spec.substr(slash + 1);
-  } else if (spec.size() >= 2 && spec[1] == ':') {
-    folder = spec.substr(0, 2);
-    pattern = spec.substr(2);
+std::vector<std::string> MatchingFiles(std::string_view dosWildcards, const Settings& settings) {
+  std::string name(TrimDosName(dosWildcards));
+  std::replace(name.begin(), name.end(), '\\', '/');
+  std::string folder, pattern = name;
+  if (std::size_t slash = name.rfind('/'); slash != std::string::npos) {
+    folder = name.substr(0, slash + 1);
+    pattern = name.substr(slash + 1);
+  } else if (name.size() >= 2 && name[1] == ':') {
+    folder = name.substr(0, 2);
+    pattern = name.substr(2);
   }
   std::vector<std::string> names;
   if (pattern.empty()) return names;

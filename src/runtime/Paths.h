@@ -44,9 +44,9 @@ std::string ReadWholeFile(const std::filesystem::path& path, std::string_view do
 // Copies a file's bytes to a new or replaced file. The copy is written beside the target under a temporary
 // name and renamed over it, so a failed copy never leaves a damaged target.
 void CopyFile(std::string_view fromDosName, std::string_view toDosName, const Settings& settings);
-// The names (as they are on disk, sorted) of the regular files that match a specification with wildcards
+// The names (as they are on disk, sorted) of the regular files that match a name with wildcards
 // ("C:\FONTS\*.SFP"): `*` any run of characters and `?` one, without regard to case; "*.*" also matches names
 // without a dot. A missing folder gives no names.
-std::vector<std::string> MatchingFiles(std::string_view dosSpec, const Settings& settings);
+std::vector<std::string> MatchingFiles(std::string_view dosWildcards, const Settings& settings);
 
 }  // namespace taxsuite::rt
