@@ -8,6 +8,7 @@
 namespace taxsuite::rt {
 
 // Error numbers the run-time raises itself; the full text table is ErrorText().
+constexpr int kErrSyntaxError = 2;
 constexpr int kErrIllegalFunctionCall = 5;
 constexpr int kErrOverflow = 6;
 constexpr int kErrOutOfMemory = 7;
