@@ -384,26 +384,26 @@ void SaveCommonImageFile(const SharedCommon& cb, const std::filesystem::path& pa
   tmp += ".tmp";
   {
     std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-    if (!f) rt::Raise(rt::ErrorNumberOfErrno(errno, rt::kErrPathNotFound), path.string());
+    if (!f) rt::Raise(rt::ErrorNumberOfErrno(errno, rt::kErrPathNotFound), path.string() + ": cannot write the image");
     f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     f.close();
     if (!f) {
       std::error_code ec;
       std::filesystem::remove(tmp, ec);
-      rt::Raise(rt::kErrDiskFull, path.string());
+      rt::Raise(rt::kErrDiskFull, path.string() + ": cannot write the image");
     }
   }
   std::error_code ec;
   std::filesystem::rename(tmp, path, ec);
   if (ec) {
     std::filesystem::remove(tmp, ec);
-    rt::Raise(rt::kErrPermissionDenied, path.string());
+    rt::Raise(rt::kErrPermissionDenied, path.string() + ": cannot write the image");
   }
 }
 
 void LoadCommonImageFile(SharedCommon& cb, const std::filesystem::path& path) {
   std::ifstream f(path, std::ios::binary);
-  if (!f) rt::Raise(rt::kErrFileNotFound, path.string());
+  if (!f) rt::Raise(rt::kErrFileNotFound, path.string() + ": cannot open the image");
   std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
   std::unique_ptr<SharedCommon> fresh = LoadCommonImage(bytes, path.string());
   cb = std::move(*fresh);
