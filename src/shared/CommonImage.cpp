@@ -384,7 +384,9 @@ void SaveCommonImageFile(const SharedCommon& cb, const std::filesystem::path& pa
   tmp += ".tmp";
   {
     std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-    if (!f) rt::Raise(rt::ErrorNumberOfErrno(errno, rt::kErrPathNotFound), path.string() + ": cannot write the image");
+    if (!f)
+      rt::Raise(rt::ErrorNumberOfErrno(errno, rt::kErrPathNotFound),
+                path.string() + ": cannot write the image");
     f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     f.close();
     if (!f) {
