@@ -456,9 +456,10 @@ constexpr std::string_view kFieldClasses[][2] = {
     {"SE", "SecondClassE"}, {"SF", "SecondClassF"}, {"SG", "SecondClassG"}, {"SH", "SecondClassH"},
 };
 
-// The field arrays and the option strings start as blanks, as a return loaded from its files would.
+// The field arrays, the option strings and the print choices start as blanks, as a return loaded from its
+// files would.
 bool StartsBlank(std::string_view member) {
-  if (member == "EntryText32") return true;
+  if (member == "EntryText32" || member == "FormPrintFlags") return true;
   for (const auto& c : kFieldClasses) {
     if (c[1] == member) return true;
   }

@@ -43,7 +43,8 @@ std::vector<std::pair<std::string, std::string>> ShowCommon(const SharedCommon& 
 // wrong kind, 6 a number that does not fit.
 void AssignCommon(SharedCommon& cb, const CommonRef& ref, std::string_view value);
 
-// Dimensions an array member anew (fresh elements; field arrays fresh with blanks). Error 2 when the name is
+// Dimensions an array member anew: fresh elements, blanks in the field arrays, the option strings and the
+// print choices. Error 2 when the name is
 // no array member, 9 for bad bounds.
 void DimCommon(SharedCommon& cb, std::string_view member, const std::vector<rt::Bounds>& bounds);
 

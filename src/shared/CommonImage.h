@@ -31,7 +31,8 @@ std::string SaveCommonImage(const SharedCommon& cb);
 
 // Reads an image into a fresh block. A short image is error 62, one that is not an image of this version,
 // is longer than its header says or is inconsistent anywhere is error 54; the detail names `source` and
-// the byte where reading stopped.
+// the byte where reading stopped. The open-file flags of the loaded block are cleared as well, since an
+// image made elsewhere may claim files that are not open in this run.
 std::unique_ptr<SharedCommon> LoadCommonImage(std::string_view bytes, std::string_view source);
 
 // Clears the flags of open files (see above).
