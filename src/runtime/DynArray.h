@@ -64,7 +64,9 @@ class DynArray {
   const T& At(const std::vector<int64_t>& idx) const { return elements_[Offset(idx)]; }
 
   // Does the index lie inside the bounds (one dimension)?
-  bool Contains(int64_t i) const { return bounds_.size() == 1 && i >= bounds_[0].lower && i <= bounds_[0].upper; }
+  bool Contains(int64_t i) const {
+    return bounds_.size() == 1 && i >= bounds_[0].lower && i <= bounds_[0].upper;
+  }
 
   // Elements in storage order (first index varies slowest), for the image and for bulk fills.
   std::vector<T>& Elements() { return elements_; }
@@ -83,11 +85,11 @@ class DynArray {
     for (std::size_t d = 0; d < bounds_.size(); ++d) {
       const Bounds& b = bounds_[d];
       if (idx[d] < b.lower || idx[d] > b.upper) {
-        Raise(kErrSubscriptOutOfRange,
-              "index " + std::to_string(idx[d]) + " outside " + std::to_string(b.lower) + " to " +
-                  std::to_string(b.upper));
+        Raise(kErrSubscriptOutOfRange, "index " + std::to_string(idx[d]) + " outside " +
+                                           std::to_string(b.lower) + " to " + std::to_string(b.upper));
       }
-      off = off * static_cast<std::size_t>(b.upper - b.lower + 1) + static_cast<std::size_t>(idx[d] - b.lower);
+      off =
+          off * static_cast<std::size_t>(b.upper - b.lower + 1) + static_cast<std::size_t>(idx[d] - b.lower);
     }
     return off;
   }

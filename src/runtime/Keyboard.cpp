@@ -414,29 +414,8 @@ std::optional<Key> CsiKey(const std::vector<int>& params, char final) {
 }
 
 std::optional<Key> Ss3Key(char final) {
-  switch (final) {
-    case 'A':
-      return CursorKeyOf(kUp, 0);
-    case 'B':
-      return CursorKeyOf(kDown, 0);
-    case 'C':
-      return CursorKeyOf(kRight, 0);
-    case 'D':
-      return CursorKeyOf(kLeft, 0);
-    case 'H':
-      return CursorKeyOf(kHome, 0);
-    case 'F':
-      return CursorKeyOf(kEnd, 0);
-    case 'P':
-    case 'Q':
-    case 'R':
-    case 'S':
-      return FunctionKeyOf(final - 'P' + 1, 0);
-    case 'M':
-      return keys::kEnter;
-    default:
-      break;
-  }
+  if (final == 'M') return keys::kEnter;
+  if (std::string_view("ABCDHFPQRS").find(final) != std::string_view::npos) return CsiKey({}, final);
   // The keypad in application mode.
   constexpr std::string_view kPad = "pqrstuvwxyjklmnoX";
   constexpr std::string_view kPadChars = "0123456789*+,-./=";

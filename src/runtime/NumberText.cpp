@@ -57,7 +57,9 @@ std::string Str(Currency c) {
   return Finish((neg ? "-" : "") + s);
 }
 
-std::string Str(int64_t n) { return (n < 0 ? "" : " ") + std::to_string(n); }
+std::string Str(int64_t n) {
+  return (n < 0 ? "" : " ") + std::to_string(n);
+}
 
 double Val(std::string_view s) {
   std::string t;

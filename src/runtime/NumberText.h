@@ -14,8 +14,12 @@ namespace taxsuite::rt {
 std::string Str(double x);
 std::string Str(Currency c);
 std::string Str(int64_t n);
-inline std::string Str(int32_t n) { return Str(static_cast<int64_t>(n)); }
-inline std::string Str(int16_t n) { return Str(static_cast<int64_t>(n)); }
+inline std::string Str(int32_t n) {
+  return Str(static_cast<int64_t>(n));
+}
+inline std::string Str(int16_t n) {
+  return Str(static_cast<int64_t>(n));
+}
 
 // The run-time's reading of a text: blanks and tabs anywhere are skipped, then an optional sign, digits with
 // at most one point and an optional exponent (E or D); reading stops at the first other character. Blank or

@@ -124,8 +124,10 @@ void Screen::PutAtCursor(uint8_t ch) {
 }
 
 void Screen::Print(std::string_view text) {
-  for (char c : text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
     if (c == '\r' || c == '\n') {
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;  // CR LF is one line end
       NewLine();
     } else {
       PutAtCursor(static_cast<uint8_t>(c));

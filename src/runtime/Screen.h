@@ -93,8 +93,8 @@ class Screen {
   void SetCursorVisible(bool visible);
   void SetCursorShape(int start, int stop);
 
-  // Printing at the cursor in the print colour: CR or LF starts a new line, every other byte shows as its
-  // glyph; after column 80 the next row begins, and past row 25 the screen scrolls up one row.
+  // Printing at the cursor in the print colour: CR, LF or CR LF starts a new line, every other byte shows as
+  // its glyph; after column 80 the next row begins, and past row 25 the screen scrolls up one row.
   void SetColour(int fore, int back) { attr_ = ColourAttr(fore, back); }
   void SetAttr(int attr) { attr_ = attr & 0xFF; }
   int Attr() const { return attr_; }
