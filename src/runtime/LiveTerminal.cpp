@@ -100,17 +100,19 @@ class Curses {
  private:
   void SetUpColours() {
     if (!has_colors() || start_color() == ERR) return;
-    if (COLORS >= 16 && COLOR_PAIRS > 128) {
+    if (COLORS >= 16 && COLOR_PAIRS >= 128) {
       pairsPerBack_ = 16;
-    } else if (COLOR_PAIRS > 64) {
+    } else if (COLOR_PAIRS >= 64) {
       pairsPerBack_ = 8;  // bright foregrounds become bold
     } else {
       return;
     }
+    assume_default_colors(COLOR_BLACK, COLOR_BLACK);  // pair 0 is attribute 0, black on black
     for (int back = 0; back < 8; ++back) {
       for (int fore = 0; fore < pairsPerBack_; ++fore) {
         short f = static_cast<short>(kCursesColour[fore & 7] + (fore >= 8 ? 8 : 0));
-        init_pair(static_cast<short>(1 + back * pairsPerBack_ + fore), f, kCursesColour[back]);
+        if (back + fore > 0)
+          init_pair(static_cast<short>(back * pairsPerBack_ + fore), f, kCursesColour[back]);
       }
     }
   }
@@ -118,9 +120,9 @@ class Curses {
   std::pair<attr_t, short> Attributes(uint8_t attr) const {
     int fore = attr & 15, back = (attr >> 4) & 7;
     attr_t a = (attr & kBlinkBit) ? A_BLINK : A_NORMAL;
-    if (pairsPerBack_ == 16) return {a, static_cast<short>(1 + back * 16 + fore)};
+    if (pairsPerBack_ == 16) return {a, static_cast<short>(back * 16 + fore)};
     if (fore >= 8) a |= A_BOLD;
-    if (pairsPerBack_ == 8) return {a, static_cast<short>(1 + back * 8 + (fore & 7))};
+    if (pairsPerBack_ == 8) return {a, static_cast<short>(back * 8 + (fore & 7))};
     if (back != 0) a |= A_REVERSE;  // no colours: the box stands out in reverse
     return {a, 0};
   }

@@ -111,6 +111,16 @@ TEST_F(Script, EmptyingTheBufferDropsOnlyTheLineThatHasArrived) {
   EXPECT_EQ(keyboard.Read(), keys::kEnter);
 }
 
+TEST_F(Script, TheReadmeExampleIsAValidScript) {
+  const std::string readme = test::ReadFile(test::SourcePath("README.md"));
+  const std::size_t b = readme.find("# comments start with #\nEnter");
+  ASSERT_NE(b, std::string::npos);
+  Play(readme.substr(b, readme.find("```", b) - b));
+  auto* script = dynamic_cast<ScriptedKeys*>(&keyboard.Source());
+  ASSERT_NE(script, nullptr);
+  EXPECT_EQ(script->Remaining(), 1u + 1 + 1 + 4 + 11 + 2 + 1);
+}
+
 TEST(KeyText, IsWhatInkeyGives) {
   EXPECT_EQ(keys::kAltQ.Text(), std::string("\0\x10", 2));
   EXPECT_EQ(keys::kEnter.Text(), "\r");
