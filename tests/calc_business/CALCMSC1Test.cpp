@@ -4,7 +4,7 @@
 
 #include "BusinessReturn.h"
 #include "calc_business/CALCMSC1.h"
-#include "runtime/ErrorNumber.h"
+#include "TestSupport.h"
 
 namespace taxsuite {
 namespace {

@@ -7,7 +7,7 @@
 #include "BusinessReturn.h"
 #include "TestSupport.h"
 #include "calc_business/DEPRC40F.h"
-#include "runtime/ErrorNumber.h"
+#include "TestSupport.h"
 
 namespace taxsuite {
 namespace {
