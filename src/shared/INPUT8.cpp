@@ -33,7 +33,7 @@ DataFileEntry& CurrentEntry(Machine& m) {
 }
 
 std::string DataName(const DataFileEntry& e) {
-  return std::string(rt::TrimDosName(e.DataName()));
+  return std::string(rt::TrimDosName(e.Data()));
 }
 
 std::string Describe(Machine& m) {
@@ -154,8 +154,8 @@ RecordLayout LoadLayout(rt::FileTable& files, std::string_view layoutName) {
 void ReadLayout(Machine& m) {
   DataFileEntry& e = CurrentEntry(m);
   // Read and checked whole before anything changes, so a bad layout leaves the tables as they were.
-  const RecordLayout layout = LoadLayout(m.rt.Files(), e.LayoutName());
-  CheckWidthTemplates(m.cb, layout, rt::TrimDosName(e.LayoutName()));
+  const RecordLayout layout = LoadLayout(m.rt.Files(), e.Layout());
+  CheckWidthTemplates(m.cb, layout, rt::TrimDosName(e.Layout()));
 
   UnfieldEveryDataFile(m);
   const auto count = static_cast<int16_t>(layout.fields.size());

@@ -31,8 +31,8 @@ class INPUT8Test : public test::TempDirTest {
     test::WriteFile("PARTNER.LAY", kPartnerLayout);
   }
   void Describe(int file, const std::string& layout, const std::string& data) {
-    m.cb.DataFileTable(file).SetLayoutName(layout);
-    m.cb.DataFileTable(file).SetDataName(data);
+    m.cb.DataFileTable(file).SetLayout(layout);
+    m.cb.DataFileTable(file).SetData(data);
   }
   DataFileEntry& Entry(int file) { return m.cb.DataFileTable(file); }
   void Open(int file) {
