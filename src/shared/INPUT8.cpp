@@ -104,11 +104,7 @@ RecordLayout LoadLayout(rt::FileTable& files, std::string_view layoutName) {
   const std::string name(rt::TrimDosName(layoutName));
   const int n = files.FreeFile();
   files.Open(n, name, rt::FileMode::kInput);
-  struct CloseOnExit {
-    rt::FileTable& files;
-    int n;
-    ~CloseOnExit() { files.Close(n); }
-  } closer{files, n};
+  rt::CloseOnExit closer(files, n);
 
   // The run-time's item input; the end of the file before an item names the item.
   auto read = [&](auto&& input, const std::string& what) {

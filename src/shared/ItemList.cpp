@@ -77,11 +77,7 @@ void LoadHeads(Machine& m, const ListFiles& names) {
   const std::string index(rt::TrimDosName(names.index));
   const int n = files.FreeFile();
   files.Open(n, index, rt::FileMode::kInput);
-  struct CloseOnExit {
-    rt::FileTable& files;
-    int n;
-    ~CloseOnExit() { files.Close(n); }
-  } closer{files, n};
+  rt::CloseOnExit closer(files, n);
 
   for (int list = 1; list <= kLastList && !files.Eof(n); ++list) {
     double first = 0;
