@@ -161,44 +161,43 @@ class ScheduleA {
     return rt::Val(cb_.FieldBuffers(buffer));
   }
 
-  // Data file 10: further state and local withholding, read straight from the field buffers.
-  void AddWithholdingFile(Currency& state, Currency& local) {
+  // Each record of a data file that exists, read into the buffer; a missing file is skipped without a word.
+  // The current data file is restored afterwards.
+  template <typename PerRecord>
+  void ForEachRecord(int16_t file, bool releaseBuffers, PerRecord perRecord) {
     const int16_t saved = cb_.CurrentDataFile;
-    cb_.CurrentDataFile = kWithholdingFile;
-    if (DataFileExists(kWithholdingFile)) {
+    cb_.CurrentDataFile = file;
+    if (DataFileExists(file)) {
       INPUT8::ReadLayout(m_);
       INPUT8::OpenDataFile(m_);
-      const int32_t count = RoundedRecordCount(kWithholdingFile);
+      const int32_t count = RoundedRecordCount(file);
       for (int32_t r = 1; r <= count; ++r) {
         INPUT8::ReadRecord(m_, r);
-        state += rt::ToCurrency(BufferValue(kWithholdingFile, r, kStateTaxBuffer));
-        local += rt::ToCurrency(BufferValue(kWithholdingFile, r, kLocalTaxBuffer));
+        perRecord(r);
       }
-      INPUT8::CloseDataFile(m_, kWithholdingFile);
-      cb_.FieldBuffers.Erase();
+      INPUT8::CloseDataFile(m_, file);
+      if (releaseBuffers) cb_.FieldBuffers.Erase();
     }
     cb_.CurrentDataFile = saved;
   }
 
+  // Data file 10: further state and local withholding, read straight from the field buffers.
+  void AddWithholdingFile(Currency& state, Currency& local) {
+    ForEachRecord(kWithholdingFile, true, [&](int32_t r) {
+      state += rt::ToCurrency(BufferValue(kWithholdingFile, r, kStateTaxBuffer));
+      local += rt::ToCurrency(BufferValue(kWithholdingFile, r, kLocalTaxBuffer));
+    });
+  }
+
   // Data file 20: record k counts when the main return marks it (E 75 + k entered, A 975 + k "Y").
   void AddWithholdingRecords() {
-    const int16_t saved = cb_.CurrentDataFile;
-    cb_.CurrentDataFile = kWithholdingRecordsFile;
-    if (DataFileExists(kWithholdingRecordsFile)) {
-      INPUT8::ReadLayout(m_);
-      INPUT8::OpenDataFile(m_);
-      const int32_t count = RoundedRecordCount(kWithholdingRecordsFile);
-      for (int32_t k = 1; k <= count; ++k) {
-        INPUT8::ReadRecord(m_, k);
-        INPUT8::UnpackRecord(m_);
-        if (!StartsBlank(cb_.EntryText21(75 + k).View()) && Yes(975 + k)) {
-          a_(3599) += Value(1314);
-          a_(3600) += Value(1315);
-        }
+    ForEachRecord(kWithholdingRecordsFile, false, [&](int32_t k) {
+      INPUT8::UnpackRecord(m_);
+      if (!StartsBlank(cb_.EntryText21(75 + k).View()) && Yes(975 + k)) {
+        a_(3599) += Value(1314);
+        a_(3600) += Value(1315);
       }
-      INPUT8::CloseDataFile(m_, kWithholdingRecordsFile);
-    }
-    cb_.CurrentDataFile = saved;
+    });
   }
 
   void MortgageInterest() {
