@@ -3,8 +3,8 @@
 #include <string>
 
 #include "BusinessReturn.h"
+#include "TestSupport.h"
 #include "calc_business/CALCMSC1.h"
-#include "runtime/ErrorNumber.h"
 
 namespace taxsuite {
 namespace {
