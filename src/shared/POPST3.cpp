@@ -2,9 +2,14 @@
 
 #include <string_view>
 
+#include "shared/ItemList.h"
 #include "toolkit/Box.h"
 
 namespace taxsuite::POPST3 {
+
+void POPST3(Machine& m) {
+  ItemList::LoadHeads(m, ItemList::StatementSetFiles(m.cb));
+}
 
 void EntryHelp(Machine& m) {
   static constexpr std::string_view kLines[] = {
