@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ReturnArrays.h"
+#include "calc_individual/IndividualPrograms.h"
+#include "runtime/NumberText.h"
+#include "suite/ChainRunner.h"
+
+namespace taxsuite {
+namespace {
+
+using test::Amount;
+
+// Stages 7 to 9 with only the credit modules flagged: each later module reads what an earlier one left.
+class CreditStages : public test::IndividualReturnTest {
+ protected:
+  void SetUp() override {
+    RegisterIndividualPrograms(reg_);
+    reg_.Add("ICOMP", [](Machine& mm) { mm.rt.Transcript("ICOMP reached"); });
+  }
+  int Run(const std::string& program) { return RunChain(M(), reg_, program, err_); }
+  void Flag(int group, int item) { M().cb.FormFlags(group, item, 1) = 1; }
+  std::string Errors() const { return err_.str(); }
+
+ private:
+  ProgramRegistry reg_;
+  std::ostringstream err_;
+};
+
+TEST_F(CreditStages, CareElderlyForeignMortgageAndInvestmentCreditsInStageOrder) {
+  auto& cb = M().cb;
+  cb.StageFlags(8) = 1;
+  cb.StageFlags(9) = 1;
+  Flag(3, 3);   // ICOMP57
+  Flag(3, 4);   // ICOMP65
+  Flag(1, 4);   // ICOMP66
+  Flag(3, 5);   // ICOMP67
+  Flag(3, 1);   // ICOMP69
+  Flag(2, 12);  // ICOMP71
+  cb.FilingStatus = 1;
+  cb.TaxMethod = 1;
+  cb.PersonAges(1) = 65;
+  // Care: one person, 2,500 of expenses, AGI 8,000.
+  SetE(89, "1");
+  SetC(432, "2500");
+  P(13) = Amount("50000");
+  A(31) = Amount("8000");
+  A(22) = Amount("8000");
+  // Tax and the foreign income of one country (standard deduction).
+  A(38) = Amount("3900");
+  A(40) = Amount("3900");
+  A(41) = Amount("60000");
+  A(52) = Amount("10000");
+  SetC(311, "100");
+  SetC(312, "80000");
+  SetA(180, "1");
+  SetD(78, "CANADA");
+  SetC(166, "20000");
+  SetC(167, "1000");
+  SetC(168, "20000");
+  SetC(170, "200");
+  SetC(177, "3500");
+  // Mortgage interest credit of the year, and an investment credit.
+  A(916) = Amount("300");
+  SetC(514, "10000");
+
+  ASSERT_EQ(Run("ICOMP7"), kExitNormal) << Errors();
+  const std::vector<std::string> path = {"ICOMP7: ICOMP57 -> ICOMP8",
+                                         "ICOMP8: ICOMP65 ICOMP66 ICOMP67 ICOMP69 -> ICOMP9",
+                                         "ICOMP9: ICOMP71 -> ICOMP", "ICOMP reached"};
+  EXPECT_EQ(M().rt.TranscriptLines(), path);
+
+  EXPECT_EQ(A(661), Amount("720")) << "2,400 x 30 percent";
+  EXPECT_EQ(A(371), Amount("713")) << "Schedule R";
+  EXPECT_EQ(A(53), Amount("720"));
+  EXPECT_EQ(A(54), Amount("713"));
+  EXPECT_EQ(A(921), Amount("300"));
+  // Tax to limit 10,000 - 300 - 713 - 720 = 8,267; 17,800 / 60,000 -> 0.2967; 0.2967 x 8,267 = 2,452.82
+  EXPECT_EQ(A(1572 + 32), Amount("8267"));
+  EXPECT_EQ(A(55), Amount("2453"));
+  // Form 3468: credits taken 720 + 713 + 300 + 2,453 = 4,186; net regular tax 5,814
+  EXPECT_EQ(A(724), Amount("4186"));
+  EXPECT_EQ(A(729), Amount("5814"));
+  EXPECT_EQ(A(730), Amount("1000"));
+}
+
+TEST_F(CreditStages, FuelCreditInStageThree) {
+  Flag(2, 2);  // ICOMP33
+  SetC(562, "1");
+  SetC(564, "100");
+  ASSERT_EQ(Run("ICOMP3"), kExitNormal) << Errors();
+  EXPECT_EQ(A(624), Amount("120")) << "102 + 18";
+}
+
+}  // namespace
+}  // namespace taxsuite
