@@ -1,15 +1,13 @@
-// What the credit modules of stages 3, 7, 8 and 9 share: reading entered fields, the small amount routines
-// (kept here until the individual amount helpers are linked), the minimum-tax income test and the tax
-// liability limit of the business credits.
+// What the credit modules of stages 3, 7, 8 and 9 share: reading entered fields by their numeric value, the
+// minimum-tax income test and the tax liability limit of the business credits.
 #pragma once
 
 #include <cstdint>
 #include <initializer_list>
-#include <string>
 #include <string_view>
 
+#include "calc_business/CALCMSC1.h"
 #include "runtime/Currency.h"
-#include "runtime/Errors.h"
 #include "runtime/NumberText.h"
 #include "shared/Machine.h"
 
@@ -35,68 +33,6 @@ inline rt::Currency ValueC(const Machine& m, int field) {
 }
 inline rt::Currency ValueD(const Machine& m, int field) {
   return rt::ToCurrency(rt::Val(m.cb.EntryText15(field).View()));
-}
-
-inline rt::Currency ExcessOverZero(rt::Currency a, rt::Currency b) {
-  const rt::Currency d = a - b;
-  return d < rt::Currency{} ? rt::Currency{} : d;
-}
-
-inline rt::Currency LesserNotBelowZero(rt::Currency a, rt::Currency b) {
-  const rt::Currency lesser = a < b ? a : b;
-  return lesser < rt::Currency{} ? rt::Currency{} : lesser;
-}
-
-inline rt::Currency GreaterOf(rt::Currency a, rt::Currency b) {
-  return a > b ? a : b;
-}
-
-// The whole-number reading of the amount helpers: leading blanks skipped, an optional sign, digits with
-// blanks between them skipped, the first other character ends the number. It is a 32-bit count.
-inline int32_t WholeNumberReading(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  int64_t value = 0;
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == ' ') continue;
-    if (c < '0' || c > '9') break;
-    value = value * 10 + (c - '0');
-    if (value > INT32_MAX)
-      rt::Raise(rt::kErrOverflow, "whole-number reading of \"" + std::string(text) + "\"");
-  }
-  return static_cast<int32_t>(negative ? -value : value);
-}
-
-// The whole-number reading of the text, or the default when it is empty or starts with a blank or NUL.
-inline rt::Currency ValueOrDefault(std::string_view text, rt::Currency fallback) {
-  if (text.empty() || text.front() == ' ' || text.front() == '\0') return fallback;
-  return Dollars(WholeNumberReading(text));
-}
-
-// Sum of the whole-number readings of class C fields first..last.
-inline rt::Currency SumFieldRangeC(const Machine& m, int first, int last) {
-  rt::Currency total;
-  for (int i = first; i <= last; ++i) total += Dollars(WholeNumberReading(m.cb.EntryText7(i).View()));
-  return total;
-}
-
-// An amount of the taxpayer ("T" or blank), the spouse ("S") or both (any other code) on a joint return;
-// the taxpayer's half of a joint amount is rounded to whole dollars and the spouse takes the rest.
-inline void SplitTaxpayerSpouse(const Machine& m, char code, rt::Currency amount, rt::Currency& taxpayer,
-                                rt::Currency& spouse) {
-  taxpayer = rt::Currency{};
-  spouse = rt::Currency{};
-  if (m.cb.FilingStatus != 2 || code == ' ' || code == 'T') {
-    taxpayer = amount;
-  } else if (code == 'S') {
-    spouse = amount;
-  } else {
-    taxpayer = rt::ToCurrency(rt::Int(amount.ToDouble() / 2 + 0.5));
-    spouse = amount - taxpayer;
-  }
 }
 
 // Any of the given amounts non-zero once taken to a whole number (the run-time's conversion to an integer).
@@ -135,12 +71,13 @@ inline TaxLiabilityLimit ComputeTaxLiabilityLimit(const Machine& m, rt::Currency
   TaxLiabilityLimit t;
   t.regularTax = m.cb.AmountsArray(52);
   t.creditsTaken = creditsBefore + ValueC(m, 156) + m.cb.AmountsArray(1448) + ValueC(m, 952);
-  t.netRegularTax = ExcessOverZero(t.regularTax, t.creditsTaken);
+  t.netRegularTax = CALCMSC1::ExcessOverZero(t.regularTax, t.creditsTaken);
   t.tentativeMinimumTax = m.cb.AmountsArray(1342);
   t.netIncomeTax = t.netRegularTax + m.cb.AmountsArray(1345);
   if (t.netRegularTax > threshold)
     t.quarterAboveThreshold = RoundedProduct(t.netRegularTax - threshold, 0.25);
-  t.room = ExcessOverZero(t.netIncomeTax, GreaterOf(t.tentativeMinimumTax, t.quarterAboveThreshold));
+  t.room = CALCMSC1::ExcessOverZero(t.netIncomeTax,
+                                    CALCMSC1::GreaterOf(t.tentativeMinimumTax, t.quarterAboveThreshold));
   return t;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "calc_business/CALCMSC1.h"
 #include "calc_individual/CreditHelpers.h"
 #include "runtime/Currency.h"
 #include "runtime/NumberText.h"
@@ -10,6 +11,8 @@ namespace taxsuite::ICOMP57 {
 
 namespace {
 using namespace CreditHelpers;
+using CALCMSC1::ExcessOverZero;
+using CALCMSC1::LesserNotBelowZero;
 
 constexpr int kFirstSlot = 650;
 constexpr int kLastSlot = 664;
@@ -51,8 +54,8 @@ void AddEarnedIncomeEntries(const Machine& m, rt::Currency& taxpayer, rt::Curren
     if (!IsYes(m, flag + 1) || IsYes(m, flag + 2)) continue;
     rt::Currency taxpayerPart;
     rt::Currency spousePart;
-    SplitTaxpayerSpouse(m, m.cb.ReturnFlags(flag).View().front(), ValueC(m, 131 + k), taxpayerPart,
-                        spousePart);
+    const int16_t owner = static_cast<unsigned char>(m.cb.ReturnFlags(flag).View().front());
+    CALCMSC1::SplitTaxpayerSpouse(m, owner, ValueC(m, 131 + k), taxpayerPart, spousePart);
     taxpayer += taxpayerPart;
     spouse += spousePart;
   }
@@ -63,8 +66,8 @@ void CurrentYearCredit(Machine& m) {
   auto& p = m.cb.PersonAmounts;
   const double persons = Persons(m, kPersons);
 
-  a(650) = SumFieldRangeC(m, 432, 434);
-  if (IsYes(m, 245)) a(650) += SumFieldRangeC(m, 441, 443);
+  a(650) = CALCMSC1::SumFieldRange(m, "C", 432, 434, 1);
+  if (IsYes(m, 245)) a(650) += CALCMSC1::SumFieldRange(m, "C", 441, 443, 1);
   a(651) = a(650);
 
   if (IsYes(m, 246)) {

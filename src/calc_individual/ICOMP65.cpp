@@ -1,5 +1,6 @@
 #include "calc_individual/ICOMP65.h"
 
+#include "calc_business/CALCMSC1.h"
 #include "calc_individual/CreditHelpers.h"
 #include "runtime/Currency.h"
 #include "runtime/NumberText.h"
@@ -8,6 +9,8 @@ namespace taxsuite::ICOMP65 {
 
 namespace {
 using namespace CreditHelpers;
+using CALCMSC1::ExcessOverZero;
+using CALCMSC1::LesserNotBelowZero;
 
 constexpr int kFirstSlot = 360;
 constexpr int kLastSlot = 374;

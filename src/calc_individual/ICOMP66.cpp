@@ -1,5 +1,6 @@
 #include "calc_individual/ICOMP66.h"
 
+#include "calc_business/CALCMSC1.h"
 #include "calc_individual/CreditHelpers.h"
 #include "runtime/Currency.h"
 
@@ -7,6 +8,8 @@ namespace taxsuite::ICOMP66 {
 
 namespace {
 using namespace CreditHelpers;
+using CALCMSC1::ExcessOverZero;
+using CALCMSC1::LesserNotBelowZero;
 
 constexpr int kCareCredit = 53;
 constexpr int kElderlyCredit = 54;

@@ -1,5 +1,6 @@
 #include "calc_individual/ICOMP67.h"
 
+#include "calc_business/CALCMSC1.h"
 #include "calc_individual/CreditHelpers.h"
 #include "calc_individual/ICOMP69.h"
 #include "runtime/Currency.h"
@@ -9,6 +10,9 @@ namespace taxsuite::ICOMP67 {
 
 namespace {
 using namespace CreditHelpers;
+using CALCMSC1::ExcessOverZero;
+using CALCMSC1::LesserNotBelowZero;
+using CALCMSC1::ValueOrDefault;
 
 constexpr int kFirstSlot = 1572;
 constexpr int kLastSlot = 1712;

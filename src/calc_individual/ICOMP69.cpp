@@ -1,5 +1,6 @@
 #include "calc_individual/ICOMP69.h"
 
+#include "calc_business/CALCMSC1.h"
 #include "calc_individual/CreditHelpers.h"
 #include "runtime/Currency.h"
 
@@ -7,6 +8,9 @@ namespace taxsuite::ICOMP69 {
 
 namespace {
 using namespace CreditHelpers;
+using CALCMSC1::ExcessOverZero;
+using CALCMSC1::GreaterOf;
+using CALCMSC1::LesserNotBelowZero;
 
 constexpr int kCurrentYearCredit = 916;
 constexpr int kCreditAllowed = 921;

@@ -1,5 +1,6 @@
 #include "calc_individual/ICOMP71.h"
 
+#include "calc_business/CALCMSC1.h"
 #include "calc_individual/CreditHelpers.h"
 #include "runtime/Currency.h"
 
@@ -7,6 +8,7 @@ namespace taxsuite::ICOMP71 {
 
 namespace {
 using namespace CreditHelpers;
+using CALCMSC1::LesserNotBelowZero;
 
 struct RatedLine {
   int slot;

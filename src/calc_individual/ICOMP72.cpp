@@ -1,5 +1,6 @@
 #include "calc_individual/ICOMP72.h"
 
+#include "calc_business/CALCMSC1.h"
 #include "calc_individual/CreditHelpers.h"
 #include "runtime/Currency.h"
 
@@ -7,6 +8,7 @@ namespace taxsuite::ICOMP72 {
 
 namespace {
 using namespace CreditHelpers;
+using CALCMSC1::LesserNotBelowZero;
 
 constexpr int kCreditBeforeLimit = 1275;
 // The threshold does not depend on the filing status on this form.

@@ -1,5 +1,6 @@
 #include "calc_individual/ICOMP73.h"
 
+#include "calc_business/CALCMSC1.h"
 #include "calc_individual/CreditHelpers.h"
 #include "runtime/Currency.h"
 
@@ -7,6 +8,7 @@ namespace taxsuite::ICOMP73 {
 
 namespace {
 using namespace CreditHelpers;
+using CALCMSC1::LesserNotBelowZero;
 
 constexpr int kEnteredTotal = 1475;
 constexpr int kCreditBeforeLimit = 790;

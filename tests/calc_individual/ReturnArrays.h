@@ -1,5 +1,4 @@
-// The arrays of an individual return as the starting program leaves them: dimensioned wide enough for every
-// slot and field the stages use, the field classes blank-filled to their widths.
+// An individual return as the starting program leaves it, for the tests of the individual stages.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,30 +10,13 @@
 
 #include "runtime/Currency.h"
 #include "shared/Machine.h"
+#include "standins/STARTER.h"
 
 namespace taxsuite::test {
 
-template <typename Array>
-void DimBlankFields(Array& fields, int32_t upper) {
-  fields.Dim(0, upper);
-  for (auto& field : fields.Elements()) field = "";
-}
-
+// The arrays as the starter dimensions them, the field classes blank-filled to their widths.
 inline void DimIndividualReturn(Machine& m) {
-  auto& cb = m.cb;
-  cb.AmountsArray.Dim(0, 6000);
-  cb.PersonAmounts.Dim(0, 400);
-  cb.PersonAges.Dim(0, 10);
-  cb.FormFlags.Dim({{1, 8}, {1, 20}, {1, 1}});
-  cb.StageFlags.Dim(0, 12);
-  DimBlankFields(cb.ReturnFlags, 3000);
-  DimBlankFields(cb.EntryText5, 3000);
-  DimBlankFields(cb.EntryText7, 3000);
-  DimBlankFields(cb.EntryText15, 3000);
-  DimBlankFields(cb.EntryText21, 3000);
-  DimBlankFields(cb.EntryText25, 3000);
-  DimBlankFields(cb.EntryTextG, 3000);
-  DimBlankFields(cb.EntryText73, 3000);
+  STARTER::DimensionArrays(m.cb);
 }
 
 inline rt::Currency Dollars(int64_t whole) {
