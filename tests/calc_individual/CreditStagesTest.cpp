@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "ReturnArrays.h"
+#include "TestSupport.h"
 #include "calc_individual/IndividualPrograms.h"
 #include "runtime/NumberText.h"
+#include "standins/STARTER.h"
 #include "suite/ChainRunner.h"
 
 namespace taxsuite {
@@ -14,7 +16,7 @@ namespace {
 
 using test::Amount;
 
-// Stages 7 to 9 with only the credit modules flagged: each later module reads what an earlier one left.
+// The credit stages with only the credit modules flagged: each later module reads what an earlier one left.
 class CreditStages : public test::IndividualReturnTest {
  protected:
   void SetUp() override {
@@ -31,47 +33,16 @@ class CreditStages : public test::IndividualReturnTest {
 };
 
 TEST_F(CreditStages, CareElderlyForeignMortgageAndInvestmentCreditsInStageOrder) {
-  auto& cb = M().cb;
-  cb.StageFlags(8) = 1;
-  cb.StageFlags(9) = 1;
-  Flag(3, 3);   // ICOMP57
-  Flag(3, 4);   // ICOMP65
-  Flag(1, 4);   // ICOMP66
-  Flag(3, 5);   // ICOMP67
-  Flag(3, 1);   // ICOMP69
-  Flag(2, 12);  // ICOMP71
-  cb.FilingStatus = 1;
-  cb.TaxMethod = 1;
-  cb.PersonAges(1) = 65;
-  // Care: one person, 2,500 of expenses, AGI 8,000.
-  SetE(89, "1");
-  SetC(432, "2500");
-  P(13) = Amount("50000");
-  A(31) = Amount("8000");
-  A(22) = Amount("8000");
-  // Tax and the foreign income of one country (standard deduction).
-  A(38) = Amount("3900");
-  A(40) = Amount("3900");
-  A(41) = Amount("60000");
-  A(52) = Amount("10000");
-  SetC(311, "100");
-  SetC(312, "80000");
-  SetA(180, "1");
-  SetD(78, "CANADA");
-  SetC(166, "20000");
-  SetC(167, "1000");
-  SetC(168, "20000");
-  SetC(170, "200");
-  SetC(177, "3500");
-  // Mortgage interest credit of the year, and an investment credit.
-  A(916) = Amount("300");
-  SetC(514, "10000");
-
+  STARTER::Start(M(), test::Fixture("individual/CREDITS.RET"), "CREDITS.RET");
   ASSERT_EQ(Run("ICOMP7"), kExitNormal) << Errors();
-  const std::vector<std::string> path = {"ICOMP7: ICOMP57 -> ICOMP8",
-                                         "ICOMP8: ICOMP65 ICOMP66 ICOMP67 ICOMP69 -> ICOMP9",
-                                         "ICOMP9: ICOMP71 -> ICOMP", "ICOMP reached"};
-  EXPECT_EQ(M().rt.TranscriptLines(), path);
+  // After the starter's line: the path of the chain and the modules that ran.
+  const std::vector<std::string>& lines = M().rt.TranscriptLines();
+  ASSERT_FALSE(lines.empty());
+  const std::vector<std::string> path(lines.begin() + 1, lines.end());
+  const std::vector<std::string> expected = {"ICOMP7: ICOMP57 -> ICOMP8",
+                                             "ICOMP8: ICOMP65 ICOMP66 ICOMP67 ICOMP69 -> ICOMP9",
+                                             "ICOMP9: ICOMP71 -> ICOMP", "ICOMP reached"};
+  EXPECT_EQ(path, expected);
 
   EXPECT_EQ(A(661), Amount("720")) << "2,400 x 30 percent";
   EXPECT_EQ(A(371), Amount("713")) << "Schedule R";
