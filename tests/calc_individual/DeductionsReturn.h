@@ -1,16 +1,16 @@
-// A loaded individual return for the deduction tests: every array at the starter's bounds with blank
-// fields, no settings file, and small data files written from a layout and the texts of their records.
+// The individual return of ReturnArrays.h in a fresh temporary directory for the deduction tests: no settings
+// file, and small data files written from a layout and the texts of their records.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ReturnArrays.h"
 #include "TestSupport.h"
 #include "runtime/Currency.h"
 #include "runtime/Settings.h"
 #include "shared/Machine.h"
-#include "standins/STARTER.h"
 
 namespace taxsuite::test {
 
@@ -46,7 +46,7 @@ class DeductionsTest : public TempDirTest {
   // A new return, for each case of a table.
   void Fresh(int16_t filingStatus = 1) {
     m = std::make_unique<Machine>();
-    STARTER::DimensionArrays(m->cb);
+    DimIndividualReturn(*m);
     m->cb.FilingStatus = filingStatus;
     m->rt.Files().UseSettings(rt::Settings{});
   }
@@ -74,10 +74,7 @@ class DeductionsTest : public TempDirTest {
   std::unique_ptr<Machine> m;
 };
 
-// Whole dollars, or dollars and cents.
-inline rt::Currency Dollars(int64_t whole) {
-  return rt::Currency::FromInt(whole);
-}
+// Dollars and cents.
 inline rt::Currency Cents(int64_t cents) {
   return rt::Currency::FromRaw(cents * 100);
 }
