@@ -1,19 +1,20 @@
 #include "calc_individual/ICOMP35.h"
 
+#include "calc_business/CALCMSC1.h"
 #include "calc_individual/IncomeAmounts.h"
 #include "runtime/Currency.h"
 
 namespace taxsuite::ICOMP35 {
 
 namespace {
+using CALCMSC1::ExcessOverZero;
+using CALCMSC1::LesserNotBelowZero;
 using IncomeAmounts::BeginsWithBlank;
 using IncomeAmounts::C;
 using IncomeAmounts::D;
 using IncomeAmounts::Dollars;
-using IncomeAmounts::ExcessOverZero;
 using IncomeAmounts::FlagOf;
 using IncomeAmounts::Half;
-using IncomeAmounts::LesserNotBelowZero;
 
 // Rates the schedule holds in single precision; their products are worked in double.
 constexpr float kNetEarningsRate = 0.9235f;

@@ -1,16 +1,17 @@
 #include "calc_individual/ICOMP43.h"
 
+#include "calc_business/CALCMSC1.h"
 #include "calc_individual/IncomeAmounts.h"
 #include "runtime/Currency.h"
 
 namespace taxsuite::ICOMP43 {
 
 namespace {
+using CALCMSC1::ExcessOverZero;
+using CALCMSC1::LesserNotBelowZero;
 using IncomeAmounts::C;
 using IncomeAmounts::Dollars;
-using IncomeAmounts::ExcessOverZero;
 using IncomeAmounts::FlagIs;
-using IncomeAmounts::LesserNotBelowZero;
 
 // Form 2441 Part III, lines 12 to 21.
 constexpr int kBenefitsReceived = 665;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "calc_business/CALCMSC1.h"
 #include "calc_individual/IncomeAmounts.h"
 #include "runtime/Currency.h"
 #include "runtime/Errors.h"
@@ -11,13 +12,13 @@
 namespace taxsuite::ICOMP44 {
 
 namespace {
+using CALCMSC1::LesserNotBelowZero;
 using IncomeAmounts::BeginsWithBlank;
 using IncomeAmounts::C;
 using IncomeAmounts::Dollars;
 using IncomeAmounts::FlagIs;
 using IncomeAmounts::FlagOf;
 using IncomeAmounts::JointHalves;
-using IncomeAmounts::LesserNotBelowZero;
 using IncomeAmounts::Shares;
 using IncomeAmounts::SplitTaxpayerSpouse;
 
@@ -51,7 +52,7 @@ struct Columns {
 // Records of a data file by its size: a missing or empty file has none.
 int RecordCount(Machine& m, int dataFile) {
   const DataFileEntry& entry = m.cb.DataFileTable(dataFile);
-  const std::string name = Text::Trim(entry.DataName());
+  const std::string name = Text::Trim(entry.Data());
   if (Text::IsBlank(name) || !m.rt.Files().Exists(name)) return 0;
   const int64_t size = m.rt.Files().Size(name);
   if (size <= 0) return 0;
@@ -184,7 +185,7 @@ void HealthInsurance(Columns& c) {
     } else if (!c.A(p.longHalf).IsZero()) {
       taken += c.A(p.longHalf);
     }
-    const rt::Currency limit = IncomeAmounts::ExcessOverZero(C(m, p.earnedIncome), taken);
+    const rt::Currency limit = CALCMSC1::ExcessOverZero(C(m, p.earnedIncome), taken);
     const rt::Currency deduction = LesserNotBelowZero(candidate, limit);
     c.A(kHealthInsurance) += deduction;
     c.P(p.deduction) = deduction;

@@ -1,17 +1,18 @@
 #include "calc_individual/ICOMP45.h"
 
+#include "calc_business/CALCMSC1.h"
 #include "calc_individual/IncomeAmounts.h"
 #include "runtime/Currency.h"
 
 namespace taxsuite::ICOMP45 {
 
 namespace {
+using CALCMSC1::ExcessOverZero;
+using CALCMSC1::LesserNotBelowZero;
 using IncomeAmounts::BeginsWithBlank;
 using IncomeAmounts::C;
 using IncomeAmounts::Dollars;
-using IncomeAmounts::ExcessOverZero;
 using IncomeAmounts::Half;
-using IncomeAmounts::LesserNotBelowZero;
 
 constexpr int kTotalIncome = 22;
 constexpr int kAdjustedGrossIncome = 31;

@@ -1,11 +1,11 @@
 // What the earned-income, income-line, social security and self-employment modules share: entry fields read
-// as amounts and flags, and the small amount helpers they use (the same rules as the shared amount helper
-// module, kept here until that module is linked).
+// as amounts and flags, the half of an amount, and the taxpayer and spouse shares as one value.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
+#include "calc_business/CALCMSC1.h"
 #include "runtime/Currency.h"
 #include "runtime/NumberText.h"
 #include "shared/Machine.h"
@@ -43,20 +43,13 @@ inline bool FlagIs(const Machine& m, int field, char c) {
   return FlagOf(m, field) == c;
 }
 
-inline rt::Currency ExcessOverZero(rt::Currency a, rt::Currency b) {
-  const rt::Currency d = a - b;
-  return d < rt::Currency{} ? rt::Currency{} : d;
-}
-
-inline rt::Currency LesserNotBelowZero(rt::Currency a, rt::Currency b) {
-  const rt::Currency lesser = a < b ? a : b;
-  return lesser < rt::Currency{} ? rt::Currency{} : lesser;
-}
-
-// The whole-number part of x x 0.5 + 0.5, in currency.
+// Half of an amount in whole dollars: the whole-number part of x x 0.5 + 0.5, worked exactly (the product
+// is not rounded to a ten-thousandth first).
 inline rt::Currency Half(rt::Currency x) {
-  const rt::Currency half = rt::Currency::FromRaw(rt::Currency::kScale / 2);
-  return rt::Int(x * half + half);
+  const int64_t twoDollars = 2 * rt::Currency::kScale;
+  const int64_t n = x.Raw() + rt::Currency::kScale;
+  const int64_t whole = n / twoDollars - (n % twoDollars < 0 ? 1 : 0);
+  return rt::Currency::FromInt(whole);
 }
 
 inline constexpr int kMarriedJointly = 2;
@@ -71,14 +64,11 @@ struct Shares {
   rt::Currency spouse;
 };
 
-// Split by an owner code: a return that is not joint gives all to the taxpayer; on a joint return a blank or
-// "T" is the taxpayer's, "S" the spouse's, and anything else is halved, the taxpayer's half in whole dollars
-// rounded half up and the spouse taking the rest.
+// The shares of an amount by an owner code (the character code of a field's first character).
 inline Shares SplitTaxpayerSpouse(const Machine& m, char code, rt::Currency amount) {
-  if (!IsJoint(m) || code == ' ' || code == 'T') return {amount, {}};
-  if (code == 'S') return {{}, amount};
-  const rt::Currency taxpayer = rt::ToCurrency(rt::Int(amount.ToDouble() / 2 + 0.5));
-  return {taxpayer, amount - taxpayer};
+  Shares shares;
+  CALCMSC1::SplitTaxpayerSpouse(m, static_cast<unsigned char>(code), amount, shares.taxpayer, shares.spouse);
+  return shares;
 }
 
 // Joint halves: halved on a joint return, all the taxpayer's otherwise.

@@ -7,6 +7,7 @@
 namespace taxsuite {
 namespace {
 
+using test::Cents;
 using test::Dollars;
 
 TEST(ICOMP42, EarnedIncomeOfEachPersonLessHalfTheSelfEmploymentTax) {
@@ -49,6 +50,27 @@ TEST(ICOMP42, EarnedIncomeOfEachPersonLessHalfTheSelfEmploymentTax) {
     EXPECT_EQ(r.P(12), spouse) << "run " << run << ": got " << rt::Str(r.P(12));
     EXPECT_EQ(r.A(758), taxpayer) << "run " << run;
     EXPECT_EQ(r.A(759), spouse) << "run " << run;
+  }
+}
+
+TEST(ICOMP42, HalfOfTheTaxIsInWholeDollarsRoundedUpAtTheHalf) {
+  struct Case {
+    rt::Currency tax;
+    rt::Currency half;
+  };
+  const Case kCases[] = {
+      {Dollars(301), Dollars(151)},
+      {Cents(30099), Dollars(150)},
+      {Cents(30100), Dollars(151)},
+      {rt::Currency::FromRaw(9999), rt::Currency{}},  // 0.9999: 0.99995 is still under 1
+      {Dollars(-3), Dollars(-1)},
+  };
+  for (const Case& c : kCases) {
+    test::IndividualReturn r;
+    r.A(379) = c.tax;
+    ICOMP42::ComputeEarnedIncome(r.M());
+    EXPECT_EQ(r.P(13), -c.half) << "tax " << rt::Str(c.tax) << ": expected " << rt::Str(-c.half) << ", got "
+                                << rt::Str(r.P(13));
   }
 }
 

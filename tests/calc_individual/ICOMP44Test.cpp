@@ -391,7 +391,7 @@ struct DataFileLines : test::TempDirTest {
     }
   }
   void DataFile(int n, const std::string& name, int16_t recordLength) {
-    r.M().cb.DataFileTable(n).SetDataName(name);
+    r.M().cb.DataFileTable(n).SetData(name);
     r.M().cb.DataFileTable(n).SetRecordLength(recordLength);
   }
 };

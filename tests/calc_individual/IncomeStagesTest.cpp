@@ -45,7 +45,7 @@ TEST_F(IncomeStages, SingleFilerWithABusinessAndBenefits) {
   r.P(88) = Dollars(30000);
   r.P(33) = Dollars(20000);
   test::WriteFile("SAMPLE.I01", std::string(100, ' '));
-  r.M().cb.DataFileTable(1).SetDataName("SAMPLE.I01");
+  r.M().cb.DataFileTable(1).SetData("SAMPLE.I01");
   r.M().cb.DataFileTable(1).SetRecordLength(100);
   r.A(1901) = Dollars(20000);
   r.C(141, "3000");

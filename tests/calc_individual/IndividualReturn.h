@@ -1,5 +1,5 @@
-// A return as the starter leaves it for the individual stages: the arrays the stage modules read dimensioned,
-// every amount 0 and every entry field blank.
+// A return as the starter leaves it before the individual stages: every array it owns dimensioned, every
+// amount 0 and every entry field blank.
 #pragma once
 
 #include <cstdint>
