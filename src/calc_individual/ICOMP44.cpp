@@ -90,8 +90,8 @@ void Exemptions(Columns& c) {
   c.A(2) = c.A(1) + IncomeAmounts::B(m, 4) + IncomeAmounts::B(m, 5) + IncomeAmounts::B(m, 6);
 }
 
-// A negative vehicle result of a person who is not using the actual-expense form is a reimbursement above
-// the expenses, and so wages.
+// A negative result in the person's slot is a reimbursement above the expenses, and so wages, unless the
+// person's form field is "Y".
 rt::Currency ExcessReimbursement(Columns& c, int formField, int vehicleSlot, int excessSlot) {
   if (FlagIs(c.m, formField, 'Y') || c.A(vehicleSlot) >= rt::Currency{}) return {};
   c.A(excessSlot) = rt::Abs(c.A(vehicleSlot));
@@ -209,7 +209,7 @@ void EmployeeExpenses(Columns& c) {
   c.A(kEmployeeExpenses) += c.A(704);
   c.Add(182, JointHalves(m, c.A(704)));
 
-  // Employee business expenses of a person on the actual-expense form ("A") that this form does not carry.
+  // A person's amount of kind "A" belongs on line 29 unless the person's form field is "Y".
   const auto adjustment = [&c, &m](int formField, int methodField, int amountSlot, int adjustmentSlot) {
     if (FlagIs(m, formField, 'Y') || !FlagIs(m, methodField, 'A') || c.A(amountSlot).IsZero()) return;
     c.A(adjustmentSlot) = c.A(amountSlot);
