@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "IndividualReturn.h"
 #include "ReturnArrays.h"
 #include "TestSupport.h"
 #include "runtime/Currency.h"
@@ -73,10 +74,5 @@ class DeductionsTest : public TempDirTest {
 
   std::unique_ptr<Machine> m;
 };
-
-// Dollars and cents.
-inline rt::Currency Cents(int64_t cents) {
-  return rt::Currency::FromRaw(cents * 100);
-}
 
 }  // namespace taxsuite::test
