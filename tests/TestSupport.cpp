@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <source_location>
 #include <sstream>
 
 namespace taxsuite::test {
@@ -35,14 +36,24 @@ std::string ReadFile(const std::filesystem::path& path) {
   return s.str();
 }
 
+namespace {
+
+// The source tree as this file's place in it tells, for runs where the environment does not name it (the
+// discovered tests get only the first of their environment settings).
+std::filesystem::path SourceRoot() {
+  return std::filesystem::path(std::source_location::current().file_name()).parent_path().parent_path();
+}
+
+}  // namespace
+
 std::filesystem::path Fixture(const std::string& relative) {
   const char* root = std::getenv("TAXSUITE_FIXTURES");
-  return std::filesystem::path(root ? root : "tests/fixtures") / relative;
+  return (root ? std::filesystem::path(root) : SourceRoot() / "tests" / "fixtures") / relative;
 }
 
 std::filesystem::path SourcePath(const std::string& relative) {
   const char* root = std::getenv("TAXSUITE_SOURCE");
-  return std::filesystem::path(root ? root : ".") / relative;
+  return (root ? std::filesystem::path(root) : SourceRoot()) / relative;
 }
 
 }  // namespace taxsuite::test
