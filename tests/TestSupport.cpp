@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <source_location>
 #include <sstream>
 
 namespace taxsuite::test {
@@ -36,24 +35,14 @@ std::string ReadFile(const std::filesystem::path& path) {
   return s.str();
 }
 
-namespace {
-
-// The source tree as this file's place in it tells, for runs where the environment does not name it (the
-// discovered tests get only the first of their environment settings).
-std::filesystem::path SourceRoot() {
-  return std::filesystem::path(std::source_location::current().file_name()).parent_path().parent_path();
-}
-
-}  // namespace
-
 std::filesystem::path Fixture(const std::string& relative) {
   const char* root = std::getenv("TAXSUITE_FIXTURES");
-  return (root ? std::filesystem::path(root) : SourceRoot() / "tests" / "fixtures") / relative;
+  return (root ? std::filesystem::path(root) : SourcePath("tests/fixtures")) / relative;
 }
 
 std::filesystem::path SourcePath(const std::string& relative) {
   const char* root = std::getenv("TAXSUITE_SOURCE");
-  return (root ? std::filesystem::path(root) : SourceRoot()) / relative;
+  return std::filesystem::path(root ? root : ".") / relative;
 }
 
 }  // namespace taxsuite::test
