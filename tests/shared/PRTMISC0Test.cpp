@@ -122,7 +122,6 @@ TEST_F(PRTMISC0Test, PrintBlockDownToTheLastLineThatIsNotBlank) {
   block(3) = "Kind of Property";
   block(5) = std::string(1, '\0');  // NULs are blank
   const std::string rule(80, '-');
-  auto padded = [](std::string s) { return s + std::string(80 - s.size(), ' '); };
 
   StartPage(0);  // a fresh page: no empty line first
   PRTMISC0::PrintBlock(m, block);
@@ -133,13 +132,13 @@ TEST_F(PRTMISC0Test, PrintBlockDownToTheLastLineThatIsNotBlank) {
   PRTMISC0::PrintBlock(m, block);
   std::vector<std::string> lines = Printed();
   const std::vector<std::string> first(lines.begin() + 7, lines.begin() + 11);
-  EXPECT_EQ(first, (std::vector<std::string>{padded("Form 8825 #1"), std::string(80, ' '),
-                                             padded("Kind of Property"), rule}));
+  EXPECT_EQ(first, (std::vector<std::string>{test::Padded("Form 8825 #1"), std::string(80, ' '),
+                                             test::Padded("Kind of Property"), rule}));
   const std::vector<std::string> second(lines.begin() + 19, lines.begin() + 24);
-  EXPECT_EQ(second, (std::vector<std::string>{std::string(80, ' '), padded("Form 8825 #1"),
-                                              std::string(80, ' '), padded("Kind of Property"), rule}));
+  EXPECT_EQ(second, (std::vector<std::string>{std::string(80, ' '), test::Padded("Form 8825 #1"),
+                                              std::string(80, ' '), test::Padded("Kind of Property"), rule}));
   EXPECT_EQ(lines.back(), rule);
-  EXPECT_EQ(lines[lines.size() - 2], padded("Line 4 of the statement"));
+  EXPECT_EQ(lines[lines.size() - 2], test::Padded("Line 4 of the statement"));
 }
 
 TEST_F(PRTMISC0Test, SsnAndEinSlotsHyphenateNumbersBeginningWithAnyDigit) {

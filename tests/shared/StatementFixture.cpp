@@ -35,7 +35,9 @@ std::string Shown(const std::string& line) {
 
 void StatementTest::SetUp() {
   TempDirTest::SetUp();
+  m.rt.Files().UseSettings(rt::Settings{});
   SharedCommon& cb = m.cb;
+  cb.ReturnBaseName = "SAMPLE";
   cb.PrintChannelTable.Dim(0, 9);
   cb.ChannelLineCount.Dim(0, 9);
   cb.HeadingVars.Dim(0, 30);
@@ -67,6 +69,40 @@ void StatementTest::SetStateForm(bool state) {
   m.cb.PrintQueue.Dim(0, 5);
   m.cb.FormIndex = 3;
   m.cb.PrintQueue(3).SetNextStage(state ? -1 : 1);
+}
+
+void WriteListFiles(const std::string& listFile, const std::string& indexFile,
+                    const std::vector<ListItem>& items) {
+  auto field = [](const std::string& text, std::size_t width) {
+    return (text + std::string(width, ' ')).substr(0, width);
+  };
+  std::vector<int> first(151, 0);
+  std::vector<double> total1(151, 0), total2(151, 0);
+  std::string bytes;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const ListItem& it = items[i];
+    int record = static_cast<int>(i) + 1;
+    int next = 0, previous = 0;
+    for (std::size_t j = i + 1; j < items.size() && next == 0; ++j) {
+      if (items[j].list == it.list) next = static_cast<int>(j) + 1;
+    }
+    for (std::size_t j = 0; j < i; ++j) {
+      if (items[j].list == it.list) previous = static_cast<int>(j) + 1;
+    }
+    if (first[static_cast<std::size_t>(it.list)] == 0) first[static_cast<std::size_t>(it.list)] = record;
+    total1[static_cast<std::size_t>(it.list)] += it.amount.empty() ? 0 : std::stod(it.amount);
+    total2[static_cast<std::size_t>(it.list)] += it.amount2.empty() ? 0 : std::stod(it.amount2);
+    std::string r = field(std::to_string(next), 10) + field(std::to_string(previous), 10) +
+                    std::string(1, static_cast<char>(it.list)) + field(it.description, 30) +
+                    field(it.amount, 10) + field(it.amount2, 10) + field(it.key, 8) + field(it.field, 5) +
+                    field(it.owner, 5);
+    bytes += r + std::string(150 - r.size(), ' ');
+  }
+  WriteFile(listFile, bytes);
+  std::ostringstream index;
+  for (std::size_t n = 1; n <= 150; ++n)
+    index << first[n] << ", " << total1[n] << ", " << total2[n] << "\r\n";
+  WriteFile(indexFile, index.str());
 }
 
 std::vector<std::string> PrintedLines(const std::string& fileName) {

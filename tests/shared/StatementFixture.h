@@ -24,6 +24,27 @@ class StatementTest : public TempDirTest {
   Machine m;
 };
 
+// The text padded with blanks to `width` columns; n blanks.
+inline std::string Padded(const std::string& s, std::size_t width = 80) {
+  return s + std::string(width > s.size() ? width - s.size() : 0, ' ');
+}
+inline std::string Blanks(std::size_t n) {
+  return std::string(n, ' ');
+}
+
+// One item of a list file written by hand: the common record, and for keyed records the key, the field
+// number and the owner (texts of their own, so a test can leave them blank).
+struct ListItem {
+  int list;
+  std::string description, amount, amount2;
+  std::string key, field, owner;
+};
+
+// Writes a list file of 150-byte records, each list's items chained in the order given (records numbered in
+// that order too), and its index of 150 lists: first record and the sums of the amount texts' values.
+void WriteListFiles(const std::string& listFile, const std::string& indexFile,
+                    const std::vector<ListItem>& items);
+
 // The lines of a print file (CR LF ends; a final line without one still counts). Every line must end in CR
 // LF.
 std::vector<std::string> PrintedLines(const std::string& fileName);
