@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ReturnArrays.h"
 #include "calc_individual/IndividualPrograms.h"
 #include "runtime/Currency.h"
 #include "suite/ChainRunner.h"
@@ -35,6 +36,8 @@ struct Stages : ::testing::Test {
   void Fresh() {
     m = std::make_unique<Machine>();
     err.str("");
+    // The modules that run read the whole return; the stage tests below narrow what they need.
+    test::DimIndividualReturn(*m);
     m->cb.FormFlags.Dim({{1, 8}, {1, 20}, {1, 1}});
     m->cb.StageFlags.Dim(0, 12);
     m->cb.AmountsArray.Dim(0, 4400);
