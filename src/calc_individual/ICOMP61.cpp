@@ -59,7 +59,9 @@ Worksheet FillWorksheet(Machine& m, int16_t status, Currency income, Currency ga
   Worksheet w;
   w.line5 = income - gain;
   w.line7 = TaxHelpers::GreaterOf(w.line5, floor28);
-  w.line8 = income - w.line7;
+  // not below 0: a worksheet forced on an income under the 28 percent floor would otherwise take the tax
+  // on the floor off the whole tax
+  w.line8 = TaxHelpers::ExcessOverZero(income, w.line7);
   CALCTAX::ComputeRegularTax(m, status, w.line7, w.line9);
   w.line10 = TaxHelpers::Rounded(w.line8.ToDouble() * 0.28);
   w.line11 = w.line9 + w.line10;
