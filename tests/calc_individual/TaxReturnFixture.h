@@ -6,12 +6,22 @@
 
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 
 #include "runtime/Currency.h"
 #include "runtime/NumberText.h"
 #include "shared/Machine.h"
+
+namespace taxsuite::rt {
+
+// Amounts in failure messages as the run-time prints them.
+inline void PrintTo(const Currency& c, std::ostream* os) {
+  *os << Str(c);
+}
+
+}  // namespace taxsuite::rt
 
 namespace taxsuite::test {
 
