@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/Currency.h"
+
 namespace taxsuite {
 
 template <std::size_t N>
@@ -17,7 +19,8 @@ class ByteRecord {
   static constexpr std::size_t kSize = N;
 
   int16_t Int16At(std::size_t pos) const {
-    return static_cast<int16_t>(static_cast<uint16_t>(bytes_[pos]) | (static_cast<uint16_t>(bytes_[pos + 1]) << 8));
+    return static_cast<int16_t>(static_cast<uint16_t>(bytes_[pos]) |
+                                (static_cast<uint16_t>(bytes_[pos + 1]) << 8));
   }
   void SetInt16At(std::size_t pos, int16_t v) {
     bytes_[pos] = static_cast<uint8_t>(static_cast<uint16_t>(v) & 0xFF);
@@ -49,6 +52,9 @@ class ByteRecord {
     for (std::size_t i = 0; i < width; ++i) bytes_[pos + i] = static_cast<uint8_t>(i < s.size() ? s[i] : ' ');
   }
 
+  uint8_t ByteAt(std::size_t pos) const { return bytes_[pos]; }
+  void SetByteAt(std::size_t pos, uint8_t c) { bytes_[pos] = c; }
+
   std::array<uint8_t, N>& Bytes() { return bytes_; }
   const std::array<uint8_t, N>& Bytes() const { return bytes_; }
 
@@ -58,10 +64,10 @@ class ByteRecord {
 
 // Element n of DataFileTable: detail data file n.
 struct DataFileEntry : ByteRecord<148> {
-  std::string LayoutName() const { return TextAt(68, 12); }
-  void SetLayoutName(std::string_view s) { SetTextAt(68, 12, s); }
-  std::string DataName() const { return TextAt(80, 40); }
-  void SetDataName(std::string_view s) { SetTextAt(80, 40, s); }
+  std::string Layout() const { return TextAt(68, 12); }
+  void SetLayout(std::string_view s) { SetTextAt(68, 12, s); }
+  std::string Data() const { return TextAt(80, 40); }
+  void SetData(std::string_view s) { SetTextAt(80, 40, s); }
   int16_t FileNumber() const { return Int16At(120); }
   void SetFileNumber(int16_t v) { SetInt16At(120, v); }
   int16_t OpenFlag() const { return Int16At(122); }
@@ -83,8 +89,8 @@ struct DataFileEntry : ByteRecord<148> {
 
 // One entry of a record layout: a class letter "A".."H" and a field number, or a filler and its width.
 struct FieldLayoutEntry : ByteRecord<3> {
-  char ClassLetter() const { return static_cast<char>(Bytes()[0]); }
-  void SetClassLetter(char c) { Bytes()[0] = static_cast<uint8_t>(c); }
+  char ClassLetter() const { return static_cast<char>(ByteAt(0)); }
+  void SetClassLetter(char c) { SetByteAt(0, static_cast<uint8_t>(c)); }
   int16_t Number() const { return Int16At(1); }
   void SetNumber(int16_t v) { SetInt16At(1, v); }
 };
@@ -93,12 +99,13 @@ struct FieldLayoutEntry : ByteRecord<3> {
 struct ListHeadEntry : ByteRecord<20> {
   int32_t FirstRecord() const { return Int32At(0); }
   void SetFirstRecord(int32_t v) { SetInt32At(0, v); }
-  int64_t FirstTotalRaw() const { return Int64At(4); }
-  void SetFirstTotalRaw(int64_t v) { SetInt64At(4, v); }
-  int64_t SecondTotalRaw() const { return Int64At(12); }
-  void SetSecondTotalRaw(int64_t v) { SetInt64At(12, v); }
+  rt::Currency FirstTotal() const { return rt::Currency::FromRaw(Int64At(4)); }
+  void SetFirstTotal(rt::Currency v) { SetInt64At(4, v.Raw()); }
+  rt::Currency SecondTotal() const { return rt::Currency::FromRaw(Int64At(12)); }
+  void SetSecondTotal(rt::Currency v) { SetInt64At(12, v.Raw()); }
 };
 
+// A list key of the return type's itemised-list pages; bytes 12 to 42 are reserved.
 struct ListKeyEntry : ByteRecord<43> {
   std::string Key() const { return TextAt(0, 8); }
   void SetKey(std::string_view s) { SetTextAt(0, 8, s); }
@@ -108,6 +115,7 @@ struct ListKeyEntry : ByteRecord<43> {
   void SetLastField(int16_t v) { SetInt16At(10, v); }
 };
 
+// Element n of PrintChannelTable: output channel n of printed statements.
 struct PrintChannelRecord : ByteRecord<48> {
   int16_t OpenFlag() const { return Int16At(0); }
   void SetOpenFlag(int16_t v) { SetInt16At(0, v); }
@@ -121,7 +129,10 @@ struct PrintChannelRecord : ByteRecord<48> {
   void SetPageNumber(int16_t v) { SetInt16At(46, v); }
 };
 
+// One form of the forms master list; bytes 107 to 128 are reserved.
 struct PrintQueueRecord : ByteRecord<129> {
+  int16_t LeadValue() const { return Int16At(0); }
+  void SetLeadValue(int16_t v) { SetInt16At(0, v); }
   std::string PrintCode() const { return TextAt(2, 8); }
   void SetPrintCode(std::string_view s) { SetTextAt(2, 8, s); }
   int16_t PrintFlagIndex() const { return Int16At(10); }
@@ -130,74 +141,131 @@ struct PrintQueueRecord : ByteRecord<129> {
   void SetName(std::string_view s) { SetTextAt(12, 22, s); }
   std::string Description() const { return TextAt(34, 34); }
   void SetDescription(std::string_view s) { SetTextAt(34, 34, s); }
+  // Positive: the preparation stage; negative: a state form; 0: none.
   int16_t NextStage() const { return Int16At(68); }
   void SetNextStage(int16_t v) { SetInt16At(68, v); }
   int16_t FormAttribute() const { return Int16At(70); }
   void SetFormAttribute(int16_t v) { SetInt16At(70, v); }
+  int16_t ValueAt72() const { return Int16At(72); }
+  void SetValueAt72(int16_t v) { SetInt16At(72, v); }
   std::string FormCode() const { return TextAt(74, 12); }
   void SetFormCode(std::string_view s) { SetTextAt(74, 12, s); }
-  int16_t InstanceFile() const { return Int16At(86); }
-  void SetInstanceFile(int16_t v) { SetInt16At(86, v); }
+  // Data-file number of the form's copies; 0 = the form has no detail records.
+  int16_t InstanceDataFile() const { return Int16At(86); }
+  void SetInstanceDataFile(int16_t v) { SetInt16At(86, v); }
   int16_t SelectionIndex() const { return Int16At(88); }
   void SetSelectionIndex(int16_t v) { SetInt16At(88, v); }
-  int16_t Counter() const { return Int16At(90); }
-  void SetCounter(int16_t v) { SetInt16At(90, v); }
+  int16_t CopyCount() const { return Int16At(90); }
+  void SetCopyCount(int16_t v) { SetInt16At(90, v); }
+  std::string ExtraText() const { return TextAt(92, 15); }
+  void SetExtraText(std::string_view s) { SetTextAt(92, 15, s); }
 };
 
+// One selected form of a print run (also the record of the saved selection file).
 struct PrintJobRecord : ByteRecord<95> {
   std::string PrintCode() const { return TextAt(2, 8); }
   void SetPrintCode(std::string_view s) { SetTextAt(2, 8, s); }
+  // Character 2 of the title is its mark cell; characters 4 to 25 are the short title.
   std::string Title() const { return TextAt(11, 63); }
   void SetTitle(std::string_view s) { SetTextAt(11, 63, s); }
-  int16_t ValueAt74() const { return Int16At(74); }
-  void SetValueAt74(int16_t v) { SetInt16At(74, v); }
-  int16_t ValueAt76() const { return Int16At(76); }
-  void SetValueAt76(int16_t v) { SetInt16At(76, v); }
+  int16_t SelectionIndex() const { return Int16At(74); }
+  void SetSelectionIndex(int16_t v) { SetInt16At(74, v); }
+  int16_t CopyCount() const { return Int16At(76); }
+  void SetCopyCount(int16_t v) { SetInt16At(76, v); }
+  std::string CopyLabel() const { return TextAt(78, 15); }
+  void SetCopyLabel(std::string_view s) { SetTextAt(78, 15, s); }
   int16_t ValueAt93() const { return Int16At(93); }
   void SetValueAt93(int16_t v) { SetInt16At(93, v); }
 };
 
+// Element 1 of PrintCtl: the state of one print run across programs.
 struct PrintCtlRecord : ByteRecord<284> {
+  static constexpr int kStates = 84;       // state codes fill 29..196
+  static constexpr int kPrinterSlots = 8;  // slot words at 223 + 2k and 243 + 2k
+  static constexpr int kCountWords = 10;   // 263..282
+  static constexpr int kOutputChannels = 3;
+
+  int16_t PrintItemCount() const { return Int16At(2); }
+  void SetPrintItemCount(int16_t v) { SetInt16At(2, v); }
+  int16_t JobCount() const { return Int16At(4); }
+  void SetJobCount(int16_t v) { SetInt16At(4, v); }
   int16_t JobIndex() const { return Int16At(6); }
   void SetJobIndex(int16_t v) { SetInt16At(6, v); }
   int16_t Page() const { return Int16At(8); }
   void SetPage(int16_t v) { SetInt16At(8, v); }
+  // -99 before the hand-over to the federal dispatcher.
   int16_t DispatchMark() const { return Int16At(12); }
   void SetDispatchMark(int16_t v) { SetInt16At(12, v); }
   int16_t CopyNumber() const { return Int16At(14); }
   void SetCopyNumber(int16_t v) { SetInt16At(14, v); }
+  char FederalChoice() const { return static_cast<char>(ByteAt(18)); }
+  void SetFederalChoice(char c) { SetByteAt(18, static_cast<uint8_t>(c)); }
+  char StateChoice() const { return static_cast<char>(ByteAt(19)); }
+  void SetStateChoice(char c) { SetByteAt(19, static_cast<uint8_t>(c)); }
+  char PlannerChoice() const { return static_cast<char>(ByteAt(20)); }
+  void SetPlannerChoice(char c) { SetByteAt(20, static_cast<uint8_t>(c)); }
+  int16_t Phase() const { return Int16At(21); }
+  void SetPhase(int16_t v) { SetInt16At(21, v); }
   int16_t StateCount() const { return Int16At(25); }
   void SetStateCount(int16_t v) { SetInt16At(25, v); }
   int16_t CurrentState() const { return Int16At(27); }
   void SetCurrentState(int16_t v) { SetInt16At(27, v); }
   // State code i (from 1), two characters at 29 + 2(i - 1).
-  std::string StateCode(int i) const { return TextAt(29 + 2 * static_cast<std::size_t>(i - 1), 2); }
-  void SetStateCode(int i, std::string_view s) { SetTextAt(29 + 2 * static_cast<std::size_t>(i - 1), 2, s); }
-  // Output channel k (1 to 3) of the print-control record.
-  int16_t OutputOpenFlag(int k) const { return Int16At(209 + 2 * static_cast<std::size_t>(k - 1)); }
-  void SetOutputOpenFlag(int k, int16_t v) { SetInt16At(209 + 2 * static_cast<std::size_t>(k - 1), v); }
-  int16_t OutputFileNumber(int k) const { return Int16At(217 + 2 * static_cast<std::size_t>(k - 1)); }
-  void SetOutputFileNumber(int k, int16_t v) { SetInt16At(217 + 2 * static_cast<std::size_t>(k - 1), v); }
+  std::string StateCode(int i) const { return TextAt(StatePos(i), 2); }
+  void SetStateCode(int i, std::string_view s) { SetTextAt(StatePos(i), 2, s); }
+  int16_t PlannerPassCounter() const { return Int16At(197); }
+  void SetPlannerPassCounter(int16_t v) { SetInt16At(197, v); }
+  // Output channel k (1 to 3), opened by programs outside the chain.
+  int16_t OutputOpenFlag(int k) const { return Int16At(WordPos(209, k, kOutputChannels)); }
+  void SetOutputOpenFlag(int k, int16_t v) { SetInt16At(WordPos(209, k, kOutputChannels), v); }
+  int16_t OutputFileNumber(int k) const { return Int16At(WordPos(217, k, kOutputChannels)); }
+  void SetOutputFileNumber(int k, int16_t v) { SetInt16At(WordPos(217, k, kOutputChannels), v); }
+  // Printer slot k (1 to 8): its flag at 223 + 2k and its download value at 243 + 2k.
+  int16_t SlotFlag(int k) const { return Int16At(WordPos(225, k, kPrinterSlots)); }
+  void SetSlotFlag(int k, int16_t v) { SetInt16At(WordPos(225, k, kPrinterSlots), v); }
+  int16_t SlotDownload(int k) const { return Int16At(WordPos(245, k, kPrinterSlots)); }
+  void SetSlotDownload(int k, int16_t v) { SetInt16At(WordPos(245, k, kPrinterSlots), v); }
+  // Per-entry count word i (1 to 10), compared with PrintCopyLimit.
+  int16_t CountWord(int i) const { return Int16At(WordPos(263, i, kCountWords)); }
+  void SetCountWord(int i, int16_t v) { SetInt16At(WordPos(263, i, kCountWords), v); }
+  // "A": append to the print file.
+  char AppendChoice() const { return static_cast<char>(ByteAt(283)); }
+  void SetAppendChoice(char c) { SetByteAt(283, static_cast<uint8_t>(c)); }
+
+ private:
+  // Indexed words outside their range are a subscript error, never a write into a neighbour.
+  static std::size_t WordPos(std::size_t first, int k, int count);
+  static std::size_t StatePos(int i);
 };
 
+// An entry of the ticked forms list.
 struct TickedFormEntry : ByteRecord<71> {
+  static constexpr uint8_t kTicked = 251;
   std::string FormLine() const { return TextAt(12, 50); }
   void SetFormLine(std::string_view s) { SetTextAt(12, 50, s); }
-  uint8_t Tick() const { return Bytes()[62]; }
-  void SetTick(uint8_t c) { Bytes()[62] = c; }
+  uint8_t Tick() const { return ByteAt(62); }
+  void SetTick(uint8_t c) { SetByteAt(62, c); }
   int16_t InputScreenIndex() const { return Int16At(64); }
   void SetInputScreenIndex(int16_t v) { SetInt16At(64, v); }
 };
 
+// An input screen of the return type: its code (the label shown in the input-sheet panel), where the label
+// stands and the length of the trimmed code.
 struct InputScreenEntry : ByteRecord<26> {
   std::string ScreenCode() const { return TextAt(0, 20); }
   void SetScreenCode(std::string_view s) { SetTextAt(0, 20, s); }
-  int16_t MenuNumber() const { return Int16At(20); }
-  void SetMenuNumber(int16_t v) { SetInt16At(20, v); }
-  int16_t SecondNumber() const { return Int16At(22); }
-  void SetSecondNumber(int16_t v) { SetInt16At(22, v); }
-  int16_t Mark() const { return Int16At(24); }
-  void SetMark(int16_t v) { SetInt16At(24, v); }
+  int16_t Row() const { return Int16At(20); }
+  void SetRow(int16_t v) { SetInt16At(20, v); }
+  int16_t Column() const { return Int16At(22); }
+  void SetColumn(int16_t v) { SetInt16At(22, v); }
+  int16_t CodeLength() const { return Int16At(24); }
+  void SetCodeLength(int16_t v) { SetInt16At(24, v); }
 };
+
+static_assert(sizeof(DataFileEntry) == 148 && sizeof(FieldLayoutEntry) == 3 && sizeof(ListHeadEntry) == 20 &&
+              sizeof(ListKeyEntry) == 43 && sizeof(PrintChannelRecord) == 48 &&
+              sizeof(PrintQueueRecord) == 129 && sizeof(PrintJobRecord) == 95 &&
+              sizeof(PrintCtlRecord) == 284 && sizeof(TickedFormEntry) == 71 &&
+              sizeof(InputScreenEntry) == 26);
 
 }  // namespace taxsuite

@@ -1,7 +1,11 @@
 #include "standins/Standins.h"
 
+#include "standins/EndOfChain.h"
+
 namespace taxsuite {
 
-void RegisterStandins(ProgramRegistry& registry) { (void)registry; }
+void RegisterStandins(ProgramRegistry& registry) {
+  RegisterEndOfChain(registry);
+}
 
 }  // namespace taxsuite

@@ -1,15 +1,28 @@
 #include "suite/CommandLine.h"
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <ostream>
 
+#include "runtime/Errors.h"
+#include "shared/CommonAccess.h"
+#include "shared/CommonImage.h"
+#include "standins/STARTER.h"
 #include "suite/ChainRunner.h"
 #include "suite/Programs.h"
+#include "suite/Terminal.h"
 
 namespace taxsuite {
 
 namespace {
-int Usage(std::ostream& err) {
+
+namespace fs = std::filesystem;
+
+int Usage(std::ostream& err, const std::string& problem = {}) {
+  if (!problem.empty()) err << "taxsuite: " << problem << "\n";
   err << "usage: taxsuite run PROGRAM --return FILE.RET [--dir DIR] [--keys SCRIPT] [--screen-log FILE]\n"
          "                            [--save-image OUT.CBK] [--show EXPR]... [--transcript FILE]\n"
          "       taxsuite run PROGRAM --image IN.CBK ...\n"
@@ -17,19 +30,170 @@ int Usage(std::ostream& err) {
          "       taxsuite programs\n";
   return kExitUsage;
 }
+
+struct RunOptions {
+  std::string program;
+  std::optional<std::string> returnFile, image, dir, saveImage, transcript, keys, screenLog;
+  std::vector<CommonRef> shows;
+};
+
+// Parses the expressions of --show and `show` before anything runs, so a typing error costs no run.
+bool ParseShows(const std::vector<std::string>& exprs, std::vector<CommonRef>& out, std::ostream& err) {
+  for (const std::string& e : exprs) {
+    try {
+      CommonRef ref = ParseCommonRef(e);
+      CheckCommonRef(ref);
+      out.push_back(std::move(ref));
+    } catch (const rt::RuntimeError& x) {
+      err << "taxsuite: " << x.Detail() << "\n";
+      return false;
+    }
+  }
+  return true;
+}
+
+// Prints `EXPR = value` for each expression; an element outside the bounds is reported and makes the
+// status 2.
+int PrintShows(const SharedCommon& cb, const std::vector<CommonRef>& shows, std::ostream& out,
+               std::ostream& err) {
+  int status = kExitNormal;
+  for (const CommonRef& ref : shows) {
+    try {
+      for (const auto& [expr, value] : ShowCommon(cb, ref)) out << expr << " = " << value << "\n";
+    } catch (const rt::RuntimeError& x) {
+      err << "taxsuite: " << x.Detail() << "\n";
+      status = kExitRuntimeError;
+    }
+  }
+  return status;
+}
+
+// Runs in a directory and goes back to where it was, whatever happens.
+class InDirectory {
+ public:
+  explicit InDirectory(const fs::path& dir) : old_(fs::current_path()) { fs::current_path(dir); }
+  ~InDirectory() {
+    std::error_code ec;
+    fs::current_path(old_, ec);
+  }
+  InDirectory(const InDirectory&) = delete;
+  InDirectory& operator=(const InDirectory&) = delete;
+
+ private:
+  fs::path old_;
+};
+
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  RunOptions o;
+  o.program = args[1];
+  std::vector<std::string> showTexts;
+  struct Option {
+    const char* name;
+    std::optional<std::string>* value;
+  };
+  const Option kOptions[] = {
+      {"--return", &o.returnFile},    {"--image", &o.image},           {"--dir", &o.dir},
+      {"--save-image", &o.saveImage}, {"--transcript", &o.transcript}, {"--keys", &o.keys},
+      {"--screen-log", &o.screenLog}};
+  for (std::size_t i = 2; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (i + 1 >= args.size()) return Usage(err, a + " needs a value");
+    const std::string& v = args[++i];
+    if (a == "--show") {
+      showTexts.push_back(v);
+      continue;
+    }
+    bool known = false;
+    for (const Option& opt : kOptions) {
+      if (a != opt.name) continue;
+      if (opt.value->has_value()) return Usage(err, a + " given twice");
+      *opt.value = v;
+      known = true;
+    }
+    if (!known) return Usage(err, "unknown option " + a);
+  }
+  if (o.returnFile.has_value() == o.image.has_value()) return Usage(err, "give either --return or --image");
+  if (!ParseShows(showTexts, o.shows, err)) return kExitUsage;
+
+  // The run's directory: --dir, else the return file's folder, else where we are.
+  fs::path runDir = o.dir          ? fs::path(*o.dir)
+                    : o.returnFile ? fs::absolute(*o.returnFile).parent_path()
+                                   : fs::current_path();
+  std::error_code ec;
+  if (!fs::is_directory(runDir, ec)) return Usage(err, "no such directory: " + runDir.string());
+
+  ProgramRegistry registry = BuildProgramRegistry();
+  auto m = std::make_unique<Machine>();
+  int status = kExitNormal;
+  auto callerPath = [](const std::optional<std::string>& p) { return p ? fs::absolute(*p).string() : std::string(); };
+  try {
+    SetUpScreenAndKeys(*m, callerPath(o.keys), callerPath(o.screenLog));
+  } catch (const rt::RuntimeError& e) {
+    err << "taxsuite: " << e.what() << "\n";
+    return kExitRuntimeError;
+  }
+  // What the chain says waits until a live terminal has ended, or it would be lost with the screen.
+  std::ostringstream chainErr;
+  try {
+    if (o.image) LoadCommonImageFile(m->cb, *o.image);
+    fs::path returnPath = o.returnFile ? fs::absolute(*o.returnFile) : fs::path();
+    InDirectory in(runDir);
+    if (o.returnFile) STARTER::Start(*m, returnPath, *o.returnFile);
+    status = RunChain(*m, registry, o.program, chainErr);
+  } catch (const rt::RuntimeError& e) {
+    // The start failed (a bad return file or image): nothing ran.
+    EndScreen(*m);
+    err << e.Detail() << "\n";
+    return kExitRuntimeError;
+  }
+  EndScreen(*m);
+  err << chainErr.str();
+
+  if (o.transcript) {
+    std::ofstream t(*o.transcript, std::ios::binary | std::ios::trunc);
+    for (const std::string& line : m->rt.TranscriptLines()) t << line << "\n";
+    if (!t) {
+      err << "taxsuite: " << *o.transcript << ": cannot write the transcript\n";
+      status = kExitRuntimeError;
+    }
+  }
+  // The block after a run-time error is still worth a look, but it is no hand-over point to start from.
+  int shown = PrintShows(m->cb, o.shows, out, err);
+  if (status == kExitNormal) status = shown;
+  if (o.saveImage && status == kExitNormal) {
+    try {
+      SaveCommonImageFile(m->cb, *o.saveImage);
+    } catch (const rt::RuntimeError& e) {
+      err << e.Detail() << "\n";
+      status = kExitRuntimeError;
+    }
+  }
+  return status;
+}
+
+int Show(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  std::vector<CommonRef> shows;
+  if (!ParseShows(std::vector<std::string>(args.begin() + 2, args.end()), shows, err)) return kExitUsage;
+  auto cb = std::make_unique<SharedCommon>();
+  try {
+    LoadCommonImageFile(*cb, args[1]);
+  } catch (const rt::RuntimeError& e) {
+    err << e.Detail() << "\n";
+    return kExitRuntimeError;
+  }
+  return PrintShows(*cb, shows, out, err);
+}
+
 }  // namespace
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.empty()) return Usage(err);
-  ProgramRegistry registry = BuildProgramRegistry();
   if (args[0] == "programs" && args.size() == 1) {
-    for (const std::string& n : registry.Names()) out << n << "\n";
+    for (const std::string& n : BuildProgramRegistry().Names()) out << n << "\n";
     return kExitNormal;
   }
-  if (args[0] == "run" && args.size() >= 2) {
-    auto m = std::make_unique<Machine>();
-    return RunChain(*m, registry, args[1], err);
-  }
+  if (args[0] == "run" && args.size() >= 2) return Run(args, out, err);
+  if (args[0] == "show" && args.size() >= 3) return Show(args, out, err);
   return Usage(err);
 }
 

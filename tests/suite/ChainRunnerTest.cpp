@@ -1,11 +1,10 @@
-#include "suite/ChainRunner.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <sstream>
 
 #include "runtime/Runtime.h"
+#include "suite/ChainRunner.h"
 
 namespace taxsuite {
 namespace {
@@ -18,14 +17,21 @@ struct Chain : ::testing::Test {
 };
 
 TEST_F(Chain, ProgramNamesNormalise) {
-  const char* kSame[] = {"NATFORMS.exe", "NATFORMS.Exe", "natforms", "  natforms.EXE ", "C:\\SUITE\\NatForms.exe"};
+  const char* kSame[] = {"NATFORMS.exe", "NATFORMS.Exe", "natforms", "  natforms.EXE ",
+                         "C:\\SUITE\\NatForms.exe"};
   for (const char* n : kSame) EXPECT_EQ(rt::NormaliseProgramName(n), "NATFORMS") << n;
 }
 
 TEST_F(Chain, HandsOverInOrderAndEndsWhenAProgramReturns) {
   std::string path;
-  reg.Add("A", [&](Machine& mm) { path += "A"; mm.rt.Chain("b.exe"); });
-  reg.Add("B", [&](Machine& mm) { path += "B"; mm.rt.Chain("C"); });
+  reg.Add("A", [&](Machine& mm) {
+    path += "A";
+    mm.rt.Chain("b.exe");
+  });
+  reg.Add("B", [&](Machine& mm) {
+    path += "B";
+    mm.rt.Chain("C");
+  });
   reg.Add("C", [&](Machine&) { path += "C"; });
   EXPECT_EQ(Run("a"), kExitNormal);
   EXPECT_EQ(path, "ABC");

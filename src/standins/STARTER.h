@@ -1,0 +1,43 @@
+// The starter: our stand-in for the program of the wider suite that starts a chain. It dimensions the
+// arrays it owns and loads a return file into the common block.
+//
+// A return file, line by line (`#` starts a comment outside a text):
+//   Member = value                      an integer, a currency amount (exact decimal) or a "text"
+//   dim Member lo hi [lo hi]...         dimension an array anew with other bounds
+//   Member(i[,j...]) = value            an array element
+//   D440 = "1500"   SA3 = "Y"           a field: class letter (S for the second set) and number
+//   Table(n).Field = value              a named field of a record element (DataFileTable(2).Layout)
+//   record n: ...   item n: ...         data-file records and list items (not supported yet)
+// Every error is a run-time error whose detail reads `FILE:LINE: message`.
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <string_view>
+
+#include "runtime/DynArray.h"
+#include "shared/Machine.h"
+
+namespace taxsuite::STARTER {
+
+struct ArrayDefault {
+  std::string_view member;
+  int dims;
+  rt::Bounds bounds[3];
+};
+
+// The default bounds of every array the starter owns, in one table.
+std::span<const ArrayDefault> ArrayDefaults();
+
+// Dimensions every array of ArrayDefaults() (the field arrays and option strings filled with blanks) and
+// sets WidthTemplates 1 to 8 to texts of the class widths.
+void DimensionArrays(SharedCommon& cb);
+
+// Loads the lines of a return file; `fileName` names it in messages.
+void LoadReturnText(SharedCommon& cb, std::string_view text, std::string_view fileName);
+
+// The whole start of a chain: DimensionArrays, then the return file (error 53 when it is missing), then the
+// transcript line. `shownName` is the file's name as the user gave it.
+void Start(Machine& m, const std::filesystem::path& returnFile, std::string_view shownName);
+
+}  // namespace taxsuite::STARTER
