@@ -1,7 +1,9 @@
 #include "calc_individual/ICOMP64.h"
 
 #include <cstdint>
+#include <string_view>
 
+#include "calc_business/DEPRC40F.h"
 #include "calc_individual/TaxHelpers.h"
 
 namespace taxsuite::ICOMP64 {
@@ -47,6 +49,11 @@ constexpr int kTaxableBeforeExemptions = 1308;
 constexpr int kBeforeNol = 1311;
 constexpr int kAtNol = 4000;
 constexpr int kGainRuleFlag = 3478;
+
+// Fields of a depreciation list record.
+constexpr int16_t kListAmountField = 189;
+constexpr int16_t kListAdjustmentField = 190;
+constexpr int16_t kListActivityField = 191;
 
 // Adjustment lines: line slot, entered field, the slot added to it.
 struct AdjustmentLine {
@@ -222,8 +229,7 @@ Currency TentativeMinimumTax(int16_t status, Currency base) {
   return rt::RoundHalfUp(TaxHelpers::Times(base, kRate26));
 }
 
-}  // namespace
-
+// One record: field 191 holding "PASS" marks an asset of a passive activity.
 void AddDepreciationRecord(Machine& m, std::string_view amount, std::string_view adjustment,
                            std::string_view activity) {
   auto& a = m.cb.AmountsArray;
@@ -232,6 +238,19 @@ void AddDepreciationRecord(Machine& m, std::string_view amount, std::string_view
   a(activity.find("PASS") != std::string_view::npos ? kPassiveDepreciation : kDepreciation) += value;
   a(kListAmount) += rt::ToCurrency(rt::Val(amount));
 }
+
+// Each asset's minimum-tax depreciation from the depreciation list data file; no file is an empty list.
+void AddDepreciationList(Machine& m) {
+  if (!DEPRC40F::ListDataFile::Exists(m)) return;
+  DEPRC40F::ListDataFile list(m);
+  for (int64_t record = 1; record <= list.RecordCount(); ++record) {
+    list.Read(record);
+    AddDepreciationRecord(m, list.Field(kListAmountField), list.Field(kListAdjustmentField),
+                          list.Field(kListActivityField));
+  }
+}
+
+}  // namespace
 
 void ComputeForm6251(Machine& m) {
   auto& a = m.cb.AmountsArray;
@@ -247,8 +266,7 @@ void ComputeForm6251(Machine& m) {
   for (int slot = 1317; slot <= 1329; ++slot) {
     if (slot != 1326) a(slot) = a(slot + 2502);
   }
-  // The depreciation list data file adds each record through AddDepreciationRecord here, once its reader
-  // is linked.
+  AddDepreciationList(m);
   if (a(kListAmount) < Currency()) a(kListAmount) = Currency();
 
   a(kLossDeduction) = rt::Abs(C(m, 130) + a(1451));

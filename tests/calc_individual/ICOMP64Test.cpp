@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "TaxReturnFixture.h"
+#include "TestSupport.h"
 #include "calc_individual/ICOMP64.h"
+#include "runtime/Errors.h"
 
 namespace taxsuite {
 namespace {
@@ -297,14 +301,80 @@ TEST_F(Form6251, ChildsExemptionIsLimitedByEarnedIncome) {
   ExpectSlots({{1334, 3950}, {1336, 16050}}, "earned-income amounts");
 }
 
-TEST_F(Form6251, DepreciationListRecords) {
-  ICOMP64::AddDepreciationRecord(*m, "100", "250", "RENTAL PASSIVE");
-  ICOMP64::AddDepreciationRecord(*m, "-30", "40", "passive");
-  ICOMP64::AddDepreciationRecord(*m, "", "15.5", "PASS");
-  ICOMP64::AddDepreciationRecord(*m, "5", "-10", "");
-  EXPECT_EQ(A(1320), Dollars(250) + test::Cents(1550)) << "got" << Show(A(1320));
-  EXPECT_EQ(A(1317), Dollars(30)) << "got" << Show(A(1317));
+// The depreciation list data file of an individual return, fielded by the list header IDINP95.DAT:
+// fields 0 to 188 one byte each, then 189 and 190 of 10 and 191 of 20.
+struct Form6251List : test::TempDirTest {
+  std::unique_ptr<Machine> m = std::make_unique<Machine>();
+
+  void SetUp() override {
+    test::TempDirTest::SetUp();
+    test::DimensionIndividualReturn(*m);
+    m->cb.FilingStatus = 1;
+    m->cb.PersonAges(1) = 40;
+    m->cb.ReturnTypeLetter = "I";
+    m->cb.TaxYearDigits = "95";
+    m->cb.ListDataFileName = "SAMPLE.LST";
+    std::string header = "229\r\n0\r\n0\r\n191\r\n";
+    for (int i = 0; i <= 191; ++i) {
+      int width = i < 189 ? 1 : i == 191 ? 20 : 10;
+      header +=
+          std::to_string(i) + ", 0, 0, " + std::to_string(width) + ", 0, 0, 0, \"N\", \"F\", \"\", \"\"\r\n";
+    }
+    test::WriteFile("IDINP95.DAT", header);
+  }
+  rt::Currency& A(int slot) { return m->cb.AmountsArray(slot); }
+  static std::string Record(const std::string& amount, const std::string& adjustment,
+                            const std::string& activity) {
+    auto padded = [](std::string s, std::size_t width) {
+      s.resize(width, ' ');
+      return s;
+    };
+    return std::string(189, ' ') + padded(amount, 10) + padded(adjustment, 10) + padded(activity, 20);
+  }
+  void Run() { ICOMP64::ComputeForm6251(*m); }
+};
+
+TEST_F(Form6251List, DepreciationOfEachRecordInsideAndOutsidePassiveActivities) {
+  A(3819) = Dollars(1000);
+  A(3822) = Dollars(500);
+  test::WriteFile("SAMPLE.LST", Record("100", "250", "RENTAL PASSIVE") + Record("-30", "40", "passive") +
+                                    Record("", "15.5", "PASS") + Record("5", "-10", ""));
+  Run();
+  // "PASS" anywhere, in capitals, marks a passive activity
+  EXPECT_EQ(A(1317), Dollars(1030)) << "got" << Show(A(1317));
+  EXPECT_EQ(A(1320), test::Cents(76550)) << "got" << Show(A(1320));
   EXPECT_EQ(A(1325), Dollars(75)) << "got" << Show(A(1325));
+  EXPECT_EQ(A(1717), Dollars(1030));
+  EXPECT_EQ(A(1720), test::Cents(76550));
+  EXPECT_EQ(A(1725), Dollars(75));
+  EXPECT_EQ(m->rt.Files().FreeFile(), 1) << "the list data file is closed again";
+}
+
+TEST_F(Form6251List, NoFileAnEmptyFileAndANegativeTotal) {
+  A(3819) = Dollars(1000);
+  Run();
+  EXPECT_EQ(A(1317), Dollars(1000));
+
+  test::WriteFile("SAMPLE.LST", "");
+  Run();
+  EXPECT_EQ(A(1317), Dollars(1000));
+
+  test::WriteFile("SAMPLE.LST", Record("-200", "0", "") + Record("50", "0", ""));
+  Run();
+  EXPECT_EQ(A(1325), Dollars(0));
+  EXPECT_EQ(A(1725), Dollars(0));
+}
+
+TEST_F(Form6251List, AHeaderWithoutTheFieldsIsAnError) {
+  test::WriteFile("IDINP95.DAT", "20\r\n0\r\n0\r\n0\r\n0, 0, 0, 20, 0, 0, 0, \"N\", \"F\", \"\", \"\"\r\n");
+  test::WriteFile("SAMPLE.LST", std::string(20, ' '));
+  try {
+    Run();
+    FAIL() << "a list without field 189 ran";
+  } catch (const rt::RuntimeError& e) {
+    EXPECT_EQ(e.Number(), 9) << e.what();
+    EXPECT_NE(std::string(e.Detail()).find("SAMPLE.LST"), std::string::npos) << e.Detail();
+  }
 }
 
 }  // namespace
