@@ -2,15 +2,16 @@
 
 #include <cstdint>
 
+#include "calc_business/CALCMSC1.h"
 #include "calc_individual/TaxHelpers.h"
 
 namespace taxsuite::ICOMP60 {
 
 namespace {
 
+using CALCMSC1::ExcessOverZero;
 using rt::Currency;
 using TaxHelpers::Dollars;
-using TaxHelpers::ExcessOverZero;
 using TaxHelpers::Is;
 
 constexpr int kAdjustedGrossIncome = 31;
@@ -237,7 +238,7 @@ void ComputeDeductionsAndExemptions(Machine& m) {
   a(kItemized) = a(kScheduleATotal);
   a(kStandard) = BasicStandardDeduction(m.cb.FilingStatus);
   if (Is(m.cb.ReturnFlags(5), 'Y') || Is(m.cb.ReturnFlags(10), 'Y')) {
-    Currency earned = TaxHelpers::GreaterOf(DependantEarnedIncome(m), Dollars(650));
+    Currency earned = CALCMSC1::GreaterOf(DependantEarnedIncome(m), Dollars(650));
     if (a(kStandard) > earned) a(kStandard) = earned;
   }
   int64_t perBox = (m.cb.FilingStatus == 1 || m.cb.FilingStatus == 4) ? 950 : 750;

@@ -1,5 +1,6 @@
 #include "calc_individual/ICOMP61.h"
 
+#include "calc_business/CALCMSC1.h"
 #include "calc_individual/CALCTAX.h"
 #include "calc_individual/TaxHelpers.h"
 
@@ -58,15 +59,15 @@ BracketFloors RegularFloors(int16_t status) {
 Worksheet FillWorksheet(Machine& m, int16_t status, Currency income, Currency gain, Currency floor28) {
   Worksheet w;
   w.line5 = income - gain;
-  w.line7 = TaxHelpers::GreaterOf(w.line5, floor28);
+  w.line7 = CALCMSC1::GreaterOf(w.line5, floor28);
   // not below 0: a worksheet forced on an income under the 28 percent floor would otherwise take the tax
   // on the floor off the whole tax
-  w.line8 = TaxHelpers::ExcessOverZero(income, w.line7);
+  w.line8 = CALCMSC1::ExcessOverZero(income, w.line7);
   CALCTAX::ComputeRegularTax(m, status, w.line7, w.line9);
   w.line10 = TaxHelpers::Rounded(w.line8.ToDouble() * 0.28);
   w.line11 = w.line9 + w.line10;
   CALCTAX::ComputeRegularTax(m, status, income, w.line12);
-  w.line13 = TaxHelpers::LesserNotBelowZero(w.line11, w.line12);
+  w.line13 = CALCMSC1::LesserNotBelowZero(w.line11, w.line12);
   return w;
 }
 
@@ -83,9 +84,9 @@ void ComputeCapitalGainTax(Machine& m) {
   if (!applies && !TaxHelpers::Is(m.cb.ReturnFlags(580), 'Y')) return;
 
   a(kLine1) = income;
-  a(kLine2) = TaxHelpers::LesserNotBelowZero(a(kShortAndLongGain), a(kNetGain));
+  a(kLine2) = CALCMSC1::LesserNotBelowZero(a(kShortAndLongGain), a(kNetGain));
   a(kLine3) = TaxHelpers::Value(m.cb.EntryText7(1548));
-  a(kLine4) = TaxHelpers::ExcessOverZero(a(kLine2), a(kLine3));
+  a(kLine4) = CALCMSC1::ExcessOverZero(a(kLine2), a(kLine3));
   a(kLine6) = floors.rate28;
   Worksheet w = FillWorksheet(m, status, income, a(kLine4), floors.rate28);
   a(kLine5) = w.line5;

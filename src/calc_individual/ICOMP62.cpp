@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "calc_business/CALCMSC1.h"
 #include "calc_individual/CALCTAX.h"
 #include "calc_individual/ICOMP61.h"
 #include "calc_individual/TaxHelpers.h"
@@ -10,10 +11,10 @@ namespace taxsuite::ICOMP62 {
 
 namespace {
 
+using CALCMSC1::ExcessOverZero;
+using CALCMSC1::LesserNotBelowZero;
 using rt::Currency;
 using TaxHelpers::Dollars;
-using TaxHelpers::ExcessOverZero;
-using TaxHelpers::LesserNotBelowZero;
 
 constexpr int kWages = 3;
 constexpr int kBusinessIncome = 8;
@@ -130,7 +131,7 @@ void ComputeForm8615(Machine& m) {
   a(kInvestmentIncome) = InvestmentIncome(m);
   if (a(kInvestmentIncome) <= Dollars(kAllowanceBase)) return;
   a(kAllowance) = a(kItemized) == a(kDeductionTaken)
-                      ? TaxHelpers::GreaterOf(C(m, 1233) + Dollars(650), Dollars(kAllowanceBase))
+                      ? CALCMSC1::GreaterOf(C(m, 1233) + Dollars(650), Dollars(kAllowanceBase))
                       : Dollars(kAllowanceBase);
   a(kNetInvestmentIncome) = a(kInvestmentIncome) - a(kAllowance);
   if (a(kNetInvestmentIncome) <= Currency()) return;
@@ -187,7 +188,7 @@ void ComputeForm8615(Machine& m) {
   } else {
     CALCTAX::ComputeRegularTax(m, child, a(kTaxableIncome), a(kWholeIncomeTax));
   }
-  a(kForm8615Tax) = TaxHelpers::GreaterOf(a(kSumOfTaxes), a(kWholeIncomeTax));
+  a(kForm8615Tax) = CALCMSC1::GreaterOf(a(kSumOfTaxes), a(kWholeIncomeTax));
   m.cb.TaxMethod = 7;
   a(kTaxMethodCopy) = Dollars(7);
 }

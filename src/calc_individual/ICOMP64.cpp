@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "calc_business/CALCMSC1.h"
 #include "calc_business/DEPRC40F.h"
 #include "calc_individual/TaxHelpers.h"
 
@@ -10,10 +11,10 @@ namespace taxsuite::ICOMP64 {
 
 namespace {
 
+using CALCMSC1::ExcessOverZero;
+using CALCMSC1::LesserNotBelowZero;
 using rt::Currency;
 using TaxHelpers::Dollars;
-using TaxHelpers::ExcessOverZero;
-using TaxHelpers::LesserNotBelowZero;
 using TaxHelpers::Rounded;
 
 constexpr int kWages = 3;
@@ -201,7 +202,7 @@ Currency ChildLimit(Machine& m, Currency amti) {
   }
   if (share > Dollars(1000)) a(kChildShareFlag) = Dollars(1);
   return a(kWages) + a(377) + a(382) - a(25) + a(384) + m.cb.PersonAmounts(78) +
-         TaxHelpers::GreaterOf(share, Dollars(1000));
+         CALCMSC1::GreaterOf(share, Dollars(1000));
 }
 
 Currency Exemption(Machine& m, bool child, bool alternative) {

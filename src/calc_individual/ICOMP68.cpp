@@ -1,14 +1,15 @@
 #include "calc_individual/ICOMP68.h"
 
+#include "calc_business/CALCMSC1.h"
 #include "calc_individual/TaxHelpers.h"
 
 namespace taxsuite::ICOMP68 {
 
 namespace {
 
+using CALCMSC1::ExcessOverZero;
 using rt::Currency;
 using TaxHelpers::Dollars;
-using TaxHelpers::ExcessOverZero;
 
 constexpr int kRegularTax = 48;
 constexpr int kForeignTaxCredit = 55;
@@ -49,7 +50,7 @@ void ApplySharedFigure(Machine& m) {
   // a group figure that cancels this return's own gives it no share
   if (own != all) ratio = all.IsZero() ? Currency() : rt::ToCurrency(rt::Divide(own, all));
   Currency share = rt::RoundHalfUp(rest * ratio);
-  Currency tax = TaxHelpers::LesserNotBelowZero(own, share);
+  Currency tax = CALCMSC1::LesserNotBelowZero(own, share);
   if (tax == share && share < own) a(kNoTaxFlag) = Dollars(1);
   SetAmt(m, tax);
 }

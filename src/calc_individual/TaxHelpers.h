@@ -1,5 +1,5 @@
-// What the tax modules of stage 7 and 8 share: reading entered fields, the rounding they use, and the three
-// amount comparisons of the individual helpers.
+// What the tax modules of stages 7 and 8 share: reading entered fields, the rounding they use and the status
+// of the alternative-status computation.
 #pragma once
 
 #include <cstddef>
@@ -43,22 +43,6 @@ inline rt::Currency Times(rt::Currency amount, double rate) {
 
 inline rt::Currency Dollars(int64_t whole) {
   return rt::Currency::FromInt(whole);
-}
-
-// a - b, or 0 when that is negative.
-inline rt::Currency ExcessOverZero(rt::Currency a, rt::Currency b) {
-  rt::Currency c = a - b;
-  return c < rt::Currency() ? rt::Currency() : c;
-}
-
-// The smaller of a and b, or 0 when that is negative.
-inline rt::Currency LesserNotBelowZero(rt::Currency a, rt::Currency b) {
-  rt::Currency c = a < b ? a : b;
-  return c < rt::Currency() ? rt::Currency() : c;
-}
-
-inline rt::Currency GreaterOf(rt::Currency a, rt::Currency b) {
-  return a > b ? a : b;
 }
 
 // The filing status that the alternative-status computation (its code 1 to 6) is taxed under; any other code

@@ -1,5 +1,5 @@
 // An individual return as the starting program leaves it, for the tests of the calculation modules: every
-// array the modules read dimensioned, the entry fields blank.
+// array dimensioned, the entry fields blank.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include "runtime/Currency.h"
 #include "runtime/NumberText.h"
 #include "shared/Machine.h"
+#include "standins/STARTER.h"
 
 namespace taxsuite::rt {
 
@@ -34,27 +35,9 @@ inline rt::Currency Cents(int64_t c) {
   return rt::Currency::FromRaw(c * (rt::Currency::kScale / 100));
 }
 
-template <typename Array>
-void DimBlank(Array& fields, int32_t upper) {
-  fields.Dim(0, upper);
-  for (auto& f : fields.Elements()) f = "";
-}
-
-// Bounds that cover every slot and field number the individual modules use.
+// The arrays as the starting program dimensions them, so a slot beyond its bounds fails here too.
 inline void DimensionIndividualReturn(Machine& m) {
-  m.cb.FormFlags.Dim({{1, 8}, {1, 20}, {1, 1}});
-  m.cb.StageFlags.Dim(0, 12);
-  m.cb.AmountsArray.Dim(0, 6000);
-  m.cb.PersonAmounts.Dim(0, 400);
-  m.cb.PersonAges.Dim(0, 10);
-  DimBlank(m.cb.ReturnFlags, 3000);
-  DimBlank(m.cb.EntryText5, 3000);
-  DimBlank(m.cb.EntryText7, 3000);
-  DimBlank(m.cb.EntryText15, 3000);
-  DimBlank(m.cb.EntryText21, 3000);
-  DimBlank(m.cb.EntryText25, 3000);
-  DimBlank(m.cb.EntryTextG, 3000);
-  DimBlank(m.cb.EntryText73, 3000);
+  STARTER::DimensionArrays(m.cb);
 }
 
 // A fresh return for each case; taxpayer 40 years old, one exemption of 2,500 (the 1995 amount).
