@@ -263,7 +263,7 @@ TEST_F(Deductions, AlternativeStatusPhaseOutWorksheet) {
     EXPECT_EQ(A(708), Dollars(c.steps)) << "code \"" << code << "\", income " << c.income;
     EXPECT_EQ(A(709), c.percentage) << "code \"" << code << "\": got" << Show(A(709));
     EXPECT_EQ(A(2627), Dollars(c.reduction)) << "code \"" << code << "\", income " << c.income;
-    EXPECT_EQ(A(2628), Dollars(c.exemptions == 0 ? 0 : c.exemptions)) << "code \"" << code << "\"";
+    EXPECT_EQ(A(2628), Dollars(c.exemptions)) << "code \"" << code << "\"";
     EXPECT_EQ(A(401), Dollars(c.exemptions)) << "code \"" << code << "\", income " << c.income;
     EXPECT_EQ(A(402), Dollars(c.income) - Dollars(c.exemptions));
   }
