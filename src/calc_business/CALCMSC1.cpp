@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runtime/Errors.h"
+#include "shared/INPUT4.h"
 
 namespace taxsuite::CALCMSC1 {
 
@@ -13,30 +14,6 @@ constexpr int16_t kFilingJoint = 2;
 constexpr int16_t kCodeBlank = 32;
 constexpr int16_t kCodeTaxpayer = 84;  // "T"
 constexpr int16_t kCodeSpouse = 83;    // "S"
-
-// The fixed-width element of a class array, as the field-access module gives it.
-std::string FieldText(const SharedCommon& cb, std::string_view classLetter, int16_t index) {
-  switch (classLetter.empty() ? '\0' : classLetter[0]) {
-    case 'A':
-      return cb.ReturnFlags(index).Str();
-    case 'B':
-      return cb.EntryText5(index).Str();
-    case 'C':
-      return cb.EntryText7(index).Str();
-    case 'D':
-      return cb.EntryText15(index).Str();
-    case 'E':
-      return cb.EntryText21(index).Str();
-    case 'F':
-      return cb.EntryText25(index).Str();
-    case 'G':
-      return cb.EntryTextG(index).Str();
-    case 'H':
-      return cb.EntryText73(index).Str();
-    default:
-      return "ERROR";
-  }
-}
 
 // Characters from..from+1 (1-based) of a text, as far as it has them.
 std::string_view Mid2(std::string_view s, std::size_t from) {
@@ -67,13 +44,13 @@ int64_t WholeNumberOf(std::string_view text) {
   return negative ? -value : value;
 }
 
-rt::Currency SumFieldRange(const Machine& m, std::string_view classLetter, int16_t first, int16_t last,
+rt::Currency SumFieldRange(Machine& m, std::string_view classLetter, int16_t first, int16_t last,
                            int16_t step) {
   if (step == 0) step = 1;
   rt::Currency total;
   // Counted in 32 bits so a range ending near the integer limit cannot wrap into an endless loop.
   for (int32_t i = first; step > 0 ? i <= last : i >= last; i += step) {
-    total += rt::ToCurrency(WholeNumberOf(FieldText(m.cb, classLetter, static_cast<int16_t>(i))));
+    total += rt::ToCurrency(WholeNumberOf(INPUT4::GetField(m, classLetter, i)));
   }
   return total;
 }

@@ -17,7 +17,7 @@ int64_t WholeNumberOf(std::string_view text);
 
 // Sum of the whole-number readings of the fields of a class from first to last by step (down when the step
 // is negative; a step of 0 is taken as 1). A class letter outside A to H reads its fields as "ERROR", so 0.
-rt::Currency SumFieldRange(const Machine& m, std::string_view classLetter, int16_t first, int16_t last,
+rt::Currency SumFieldRange(Machine& m, std::string_view classLetter, int16_t first, int16_t last,
                            int16_t step);
 
 // Taxpayer and spouse shares of an amount by owner code (a character code): on a joint return a blank or

@@ -1,7 +1,160 @@
 #include "calc_individual/ICOMP65.h"
 
+#include "calc_business/CALCMSC1.h"
+#include "calc_individual/CreditHelpers.h"
+#include "runtime/Currency.h"
+#include "runtime/NumberText.h"
+
 namespace taxsuite::ICOMP65 {
 
-void ComputeScheduleR(Machine& /*m*/) {}
+namespace {
+using namespace CreditHelpers;
+using CALCMSC1::ExcessOverZero;
+using CALCMSC1::LesserNotBelowZero;
+
+constexpr int kFirstSlot = 360;
+constexpr int kLastSlot = 374;
+// The income limits are on adjusted gross income (line 32), not on the total adjustments of slot 30.
+constexpr int kAdjustedGrossIncome = 31;
+constexpr int kTaxpayerDisabled = 1026;
+constexpr int kSpouseDisabled = 1027;
+constexpr int kSeparateNotEligible = 158;
+constexpr int kEnteredCredit = 1220;
+
+struct Person {
+  bool aged;  // 65 or older
+  bool disabled;
+  bool Qualifies() const { return aged || disabled; }
+};
+
+bool Eligible(const Machine& m, rt::Currency income, rt::Currency nontaxable, const Person& taxpayer,
+              const Person& spouse) {
+  switch (m.cb.FilingStatus) {
+    case 2: {
+      const bool both = taxpayer.Qualifies() && spouse.Qualifies();
+      if (income >= Dollars(20000) && !(both && nontaxable < Dollars(5000))) return false;
+      return !both || (income < Dollars(25000) && nontaxable < Dollars(7500));
+    }
+    case 3:
+      return income < Dollars(12500) && nontaxable < Dollars(3750);
+    default:  // single, head of household, qualifying widow(er)
+      return income < Dollars(17500) && nontaxable < Dollars(5000);
+  }
+}
+
+// The box of Part I that applies, 0 for none.
+int BoxOf(const Machine& m, const Person& taxpayer, const Person& spouse) {
+  switch (m.cb.FilingStatus) {
+    case 2:
+      if (taxpayer.aged && spouse.aged) return 3;
+      if (!taxpayer.aged && !spouse.aged) {
+        if (taxpayer.disabled && spouse.disabled) return 5;
+        return taxpayer.disabled || spouse.disabled ? 4 : 0;
+      }
+      return (taxpayer.aged ? spouse.disabled : taxpayer.disabled) ? 6 : 7;
+    case 3:
+      if (taxpayer.aged) return 8;
+      return taxpayer.disabled ? 9 : 0;
+    default:
+      if (taxpayer.aged) return 1;
+      return taxpayer.disabled ? 2 : 0;
+  }
+}
+
+rt::Currency InitialAmount(int box) {
+  switch (box) {
+    case 3:
+    case 5:
+    case 6:
+      return Dollars(7500);
+    case 8:
+    case 9:
+      return Dollars(3750);
+    default:
+      return Dollars(5000);
+  }
+}
+
+rt::Currency IncomeLimit(int box) {
+  switch (box) {
+    case 1:
+    case 2:
+      return Dollars(7500);
+    case 8:
+    case 9:
+      return Dollars(5000);
+    default:
+      return Dollars(10000);
+  }
+}
+
+rt::Currency DisabilityIncome(const Machine& m, int box, const Person& taxpayer, const Person& spouse) {
+  const rt::Currency own = ValueC(m, 2518) + m.cb.PersonAmounts(14);
+  const rt::Currency spouses = ValueC(m, 2519) + m.cb.PersonAmounts(15);
+  switch (box) {
+    case 6:  // the disabled one is the spouse under 65
+      return (taxpayer.aged ? spouses : own) + Dollars(5000);
+    case 4:
+      return spouse.disabled ? spouses : own;
+    case 5:
+      return own + spouses;
+    default:
+      return own;
+  }
+}
+
+bool HasDisabilityLine(int box) {
+  return box == 2 || box == 4 || box == 5 || box == 6 || box == 9;
+}
+
+// Where the minimum tax may apply, the credit may not take the regular tax less the care credit below the
+// tentative minimum tax.
+void LimitByTentativeMinimumTax(Machine& m) {
+  auto& a = m.cb.AmountsArray;
+  const int16_t status = m.cb.FilingStatus;
+  const rt::Currency exemption = Dollars(status == 2 || status == 5 ? 45000 : status == 3 ? 22500 : 33750);
+  const rt::Currency income = rt::Abs(ValueC(m, 130) + a(1451)) + a(22) + ValueC(m, 1792);
+  if (!(income > exemption && HasMinimumTaxItems(m))) return;
+  const rt::Currency room = ExcessOverZero(ExcessOverZero(a(52), a(53)), a(1337));
+  if (a(371) > room) a(371) = room;
+}
+}  // namespace
+
+void ComputeScheduleR(Machine& m) {
+  auto& a = m.cb.AmountsArray;
+  for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) a(slot) = rt::Currency{};
+  const rt::Currency nontaxable = ExcessOverZero(a(19), a(20));
+  const Person taxpayer{m.cb.PersonAges(1) >= 65, IsYes(m, kTaxpayerDisabled)};
+  const Person spouse{m.cb.PersonAges(2) >= 65, IsYes(m, kSpouseDisabled)};
+
+  // A separate filer who lived with the spouse has no box at all.
+  if (m.cb.FilingStatus == 3 && IsYes(m, kSeparateNotEligible)) return;
+  if (!Eligible(m, a(kAdjustedGrossIncome), nontaxable, taxpayer, spouse)) return;
+  const int box = BoxOf(m, taxpayer, spouse);
+  if (box == 0) return;
+
+  a(360) = InitialAmount(box);
+  if (HasDisabilityLine(box)) {
+    a(361) = DisabilityIncome(m, box, taxpayer, spouse);
+    a(362) = LesserNotBelowZero(a(360), a(361));
+  } else {
+    a(362) = a(360);
+  }
+  a(363) = nontaxable;
+  a(364) = ValueC(m, 2520) + a(363);
+  a(365) = a(kAdjustedGrossIncome);
+  a(366) = IncomeLimit(box);
+  a(367) = ExcessOverZero(a(365), a(366));
+  a(368) = rt::Int(rt::ToCurrency(a(367).ToDouble() / 2) + rt::ToCurrency(0.5));
+  a(369) = a(364) + a(368);
+  a(370) = a(362) - a(369);
+  if (a(370) > rt::Currency{}) a(371) = rt::RoundHalfUp(a(370) * rt::ToCurrency(0.15));
+
+  LimitByTentativeMinimumTax(m);
+
+  a(372) = a(371);
+  const auto entered = m.cb.EntryText7(kEnteredCredit).View();
+  if (!StartsBlank(entered) && rt::Val(entered) >= 0) a(371) = ValueC(m, kEnteredCredit);
+}
 
 }  // namespace taxsuite::ICOMP65

@@ -1,7 +1,52 @@
 #include "calc_individual/ICOMP71.h"
 
+#include "calc_business/CALCMSC1.h"
+#include "calc_individual/CreditHelpers.h"
+#include "runtime/Currency.h"
+
 namespace taxsuite::ICOMP71 {
 
-void ComputeForm3468(Machine& /*m*/) {}
+namespace {
+using namespace CreditHelpers;
+using CALCMSC1::LesserNotBelowZero;
+
+struct RatedLine {
+  int slot;
+  int field;
+  double rate;
+};
+
+const RatedLine kLines[] = {
+    {710, 514, 0.10}, {711, 515, 0.20}, {712, 516, 0.10}, {713, 517, 0.13},
+    {714, 518, 0.25}, {715, 519, 0.10}, {716, 521, 0.10}, {717, 522, 0.065},
+};
+constexpr int kOtherCredits = 1449;
+constexpr int kCreditBeforeLimit = 718;
+constexpr int kSeparateHalfThreshold = 157;  // "Y": a separate filer takes half the threshold
+}  // namespace
+
+void ComputeForm3468(Machine& m) {
+  auto& a = m.cb.AmountsArray;
+  for (int slot = 710; slot <= 734; ++slot) a(slot) = rt::Currency{};
+  a(kOtherCredits) = rt::Currency{};
+
+  for (const RatedLine& line : kLines) a(line.slot) = RoundedProduct(ValueC(m, line.field), line.rate);
+  a(kOtherCredits) = ValueC(m, 523) + a(4296);
+  for (const RatedLine& line : kLines) a(kCreditBeforeLimit) += a(line.slot);
+  a(kCreditBeforeLimit) += ValueC(m, 520) + a(kOtherCredits);
+  if (a(kCreditBeforeLimit) <= rt::Currency{}) return;
+
+  a(719) = a(52);
+  a(720) = a(53);
+  a(721) = a(54);
+  a(731) = a(921);
+  a(722) = a(55);
+  a(723) = a(1376);
+  const bool halfThreshold = m.cb.FilingStatus == 3 && IsYes(m, kSeparateHalfThreshold);
+  const TaxLiabilityLimit t = ComputeTaxLiabilityLimit(m, a(720) + a(721) + a(731) + a(722) + a(723),
+                                                       Dollars(halfThreshold ? 12500 : 25000));
+  StoreTaxLiabilityLimit(m, 724, t);
+  a(730) = LesserNotBelowZero(a(kCreditBeforeLimit), a(729));
+}
 
 }  // namespace taxsuite::ICOMP71

@@ -1,7 +1,38 @@
 #include "calc_individual/ICOMP72.h"
 
+#include "calc_business/CALCMSC1.h"
+#include "calc_individual/CreditHelpers.h"
+#include "runtime/Currency.h"
+
 namespace taxsuite::ICOMP72 {
 
-void ComputeForm5884(Machine& /*m*/) {}
+namespace {
+using namespace CreditHelpers;
+using CALCMSC1::LesserNotBelowZero;
+
+constexpr int kCreditBeforeLimit = 1275;
+// The threshold does not depend on the filing status on this form.
+constexpr int64_t kThreshold = 25000;
+}  // namespace
+
+void ComputeForm5884(Machine& m) {
+  auto& a = m.cb.AmountsArray;
+  for (int slot = 1271; slot <= 1292; ++slot) a(slot) = rt::Currency{};
+  a(1271) = RoundedProduct(ValueC(m, 540), 0.40);
+  a(kCreditBeforeLimit) = a(1271) + a(1442);
+  if (a(kCreditBeforeLimit) <= rt::Currency{}) return;
+
+  a(1276) = a(52);
+  a(1277) = a(53);
+  a(1278) = a(54);
+  a(1279) = a(921);
+  a(1280) = a(55);
+  a(1283) = a(1376);
+  rt::Currency taken;
+  for (int slot = 1277; slot <= 1283; ++slot) taken += a(slot);
+  const TaxLiabilityLimit t = ComputeTaxLiabilityLimit(m, taken, Dollars(kThreshold));
+  StoreTaxLiabilityLimit(m, 1284, t);
+  a(1290) = LesserNotBelowZero(a(kCreditBeforeLimit), a(1289));
+}
 
 }  // namespace taxsuite::ICOMP72

@@ -1,7 +1,40 @@
 #include "calc_individual/ICOMP73.h"
 
+#include "calc_business/CALCMSC1.h"
+#include "calc_individual/CreditHelpers.h"
+#include "runtime/Currency.h"
+
 namespace taxsuite::ICOMP73 {
 
-void ComputeFurtherBusinessCredit(Machine& /*m*/) {}
+namespace {
+using namespace CreditHelpers;
+using CALCMSC1::LesserNotBelowZero;
+
+constexpr int kEnteredTotal = 1475;
+constexpr int kCreditBeforeLimit = 790;
+}  // namespace
+
+void ComputeFurtherBusinessCredit(Machine& m) {
+  auto& a = m.cb.AmountsArray;
+  for (int slot = 788; slot <= 803; ++slot) a(slot) = rt::Currency{};
+  a(788) = a(1445);
+  a(789) = ValueC(m, 1473) + a(788);
+  a(kCreditBeforeLimit) =
+      StartsBlank(m.cb.EntryText7(kEnteredTotal).View()) ? a(789) : ValueC(m, kEnteredTotal);
+  if (a(kCreditBeforeLimit) <= rt::Currency{}) return;
+
+  a(791) = a(52);
+  a(792) = a(53);
+  a(793) = a(54);
+  a(794) = a(55);
+  a(795) = a(921);
+  a(796) = a(1376);
+  rt::Currency taken;
+  for (int slot = 792; slot <= 796; ++slot) taken += a(slot);
+  const TaxLiabilityLimit t =
+      ComputeTaxLiabilityLimit(m, taken, Dollars(m.cb.FilingStatus == 3 ? 12500 : 25000));
+  StoreTaxLiabilityLimit(m, 797, t);
+  a(803) = LesserNotBelowZero(a(kCreditBeforeLimit), a(802));
+}
 
 }  // namespace taxsuite::ICOMP73

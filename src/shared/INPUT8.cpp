@@ -6,7 +6,6 @@
 #include "runtime/Errors.h"
 #include "runtime/Paths.h"
 #include "shared/FieldClasses.h"
-#include "shared/TextHelpers.h"
 
 namespace taxsuite::INPUT8 {
 

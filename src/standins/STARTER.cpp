@@ -7,6 +7,7 @@
 
 #include "runtime/Errors.h"
 #include "shared/CommonAccess.h"
+#include "standins/ReturnFiles.h"
 
 namespace taxsuite::STARTER {
 
@@ -100,30 +101,33 @@ int32_t Bound(std::string_view word) {
   return static_cast<int32_t>(v);
 }
 
-void DimLine(SharedCommon& cb, std::string_view rest) {
+// What a return file's lines load: the block, and the record and item lines to write at the end.
+struct Loading {
+  SharedCommon& cb;
+  ReturnFileLines& files;
+  int line = 0;
+};
+
+void DimLine(Loading& l, std::string_view rest) {
   std::vector<std::string_view> w = Words(rest);
   if (w.size() < 3 || w.size() % 2 == 0) {
     rt::Raise(2, "dim needs an array name and pairs of bounds: dim NAME lo hi [lo hi]...");
   }
   std::vector<rt::Bounds> bounds;
   for (std::size_t i = 1; i < w.size(); i += 2) bounds.push_back({Bound(w[i]), Bound(w[i + 1])});
-  DimCommon(cb, w[0], bounds);
-}
-
-// Lines that the data-file work will read; they are refused until it lands.
-void NotYet(SharedCommon&, std::string_view keyword) {
-  rt::Raise(rt::kErrIllegalFunctionCall, "\"" + std::string(keyword) + "\" lines are not supported yet");
+  DimCommon(l.cb, w[0], bounds);
 }
 
 struct Keyword {
   std::string_view word;
-  void (*handle)(SharedCommon& cb, std::string_view rest);
+  void (*handle)(Loading& l, std::string_view rest);
 };
 
 const Keyword kKeywords[] = {
     {"dim", DimLine},
-    {"record", [](SharedCommon& cb, std::string_view) { NotYet(cb, "record"); }},
-    {"item", [](SharedCommon& cb, std::string_view) { NotYet(cb, "item"); }},
+    {"record",
+     [](Loading& l, std::string_view rest) { l.files.records.push_back(ParseRecordLine(rest, l.line)); }},
+    {"item", [](Loading& l, std::string_view rest) { l.files.items.push_back(ParseItemLine(rest, l.line)); }},
 };
 
 void AssignmentLine(SharedCommon& cb, std::string_view line) {
@@ -138,16 +142,16 @@ void AssignmentLine(SharedCommon& cb, std::string_view line) {
   AssignCommon(cb, ref, value);
 }
 
-void Line(SharedCommon& cb, std::string_view line) {
+void Line(Loading& l, std::string_view line) {
   for (const Keyword& k : kKeywords) {
     if (line.substr(0, k.word.size()) != k.word) continue;
     std::string_view rest = line.substr(k.word.size());
     char next = rest.empty() ? ' ' : rest[0];
     if (next != ' ' && next != '\t' && (next < '0' || next > '9')) continue;  // a member's name
-    k.handle(cb, rest);
+    k.handle(l, rest);
     return;
   }
-  AssignmentLine(cb, line);
+  AssignmentLine(l.cb, line);
 }
 
 }  // namespace
@@ -164,7 +168,9 @@ void DimensionArrays(SharedCommon& cb) {
     cb.WidthTemplates(k) = std::string(static_cast<std::size_t>(kClassWidths[k - 1]), ' ');
 }
 
-void LoadReturnText(SharedCommon& cb, std::string_view text, std::string_view fileName) {
+ReturnFileLines LoadReturnText(SharedCommon& cb, std::string_view text, std::string_view fileName) {
+  ReturnFileLines files;
+  Loading l{cb, files};
   int number = 0;
   std::size_t pos = 0;
   while (pos < text.size()) {
@@ -174,13 +180,15 @@ void LoadReturnText(SharedCommon& cb, std::string_view text, std::string_view fi
     pos = end + 1;
     ++number;
     if (line.empty()) continue;
+    l.line = number;
     try {
-      Line(cb, line);
+      Line(l, line);
     } catch (const rt::RuntimeError& e) {
       throw rt::RuntimeError(e.Number(),
                              std::string(fileName) + ":" + std::to_string(number) + ": " + e.Detail());
     }
   }
+  return files;
 }
 
 void Start(Machine& m, const std::filesystem::path& returnFile, std::string_view shownName) {
@@ -188,7 +196,7 @@ void Start(Machine& m, const std::filesystem::path& returnFile, std::string_view
   if (!f) rt::Raise(rt::kErrFileNotFound, std::string(shownName) + ": cannot open the return file");
   std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
   DimensionArrays(m.cb);
-  LoadReturnText(m.cb, text, shownName);
+  WriteReturnFiles(m, LoadReturnText(m.cb, text, shownName), shownName);
   m.rt.Transcript("STARTER " + std::string(shownName) + " ReturnTypeLetter=\"" + m.cb.ReturnTypeLetter +
                   "\" ReturnBaseName=\"" + m.cb.ReturnBaseName + "\"");
 }

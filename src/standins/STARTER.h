@@ -7,7 +7,8 @@
 //   Member(i[,j...]) = value            an array element
 //   D440 = "1500"   SA3 = "Y"           a field: class letter (S for the second set) and number
 //   Table(n).Field = value              a named field of a record element (DataFileTable(2).Layout)
-//   record n: ...   item n: ...         data-file records and list items (not supported yet)
+//   record n: A63="1" D357="50"       one record of data file n, packed by its layout (ReturnFiles.h)
+//   item n: "Meals" 1501 @71="x"      one entry of itemised list n
 // Every error is a run-time error whose detail reads `FILE:LINE: message`.
 #pragma once
 
@@ -17,6 +18,7 @@
 
 #include "runtime/DynArray.h"
 #include "shared/Machine.h"
+#include "standins/ReturnFiles.h"
 
 namespace taxsuite::STARTER {
 
@@ -33,10 +35,12 @@ std::span<const ArrayDefault> ArrayDefaults();
 // sets WidthTemplates 1 to 8 to texts of the class widths.
 void DimensionArrays(SharedCommon& cb);
 
-// Loads the lines of a return file; `fileName` names it in messages.
-void LoadReturnText(SharedCommon& cb, std::string_view text, std::string_view fileName);
+// Loads the lines of a return file; `fileName` names it in messages. The record and item lines come back,
+// parsed, for WriteReturnFiles.
+ReturnFileLines LoadReturnText(SharedCommon& cb, std::string_view text, std::string_view fileName);
 
-// The whole start of a chain: DimensionArrays, then the return file (error 53 when it is missing), then the
+// The whole start of a chain: DimensionArrays, then the return file (error 53 when it is missing), the
+// return's files its record and item lines describe, written fresh in the current directory, then the
 // transcript line. `shownName` is the file's name as the user gave it.
 void Start(Machine& m, const std::filesystem::path& returnFile, std::string_view shownName);
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "BusinessReturn.h"
-#include "calc_business/CALCMSC1.h"
 #include "TestSupport.h"
+#include "calc_business/CALCMSC1.h"
 
 namespace taxsuite {
 namespace {

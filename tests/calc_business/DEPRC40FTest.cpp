@@ -2,12 +2,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "BusinessReturn.h"
 #include "TestSupport.h"
 #include "calc_business/DEPRC40F.h"
-#include "TestSupport.h"
 
 namespace taxsuite {
 namespace {
@@ -31,16 +31,6 @@ class ListHeaderTest : public test::TempDirTest {
     m_->cb.TaxYearDigits = "95";
   }
   Machine& M() { return *m_; }
-  // The error a call raises, its detail kept for the message.
-  int ErrorOf(ListHeader& h, std::string& detail) {
-    try {
-      DEPRC40F::ReadListHeader(M(), h);
-    } catch (const rt::RuntimeError& e) {
-      detail = e.Detail();
-      return e.Number();
-    }
-    return 0;
-  }
 
  private:
   std::unique_ptr<Machine> m_;
@@ -131,10 +121,11 @@ TEST_F(ListHeaderTest, ShortMissingOrNegativeHeadersFailByName) {
     std::filesystem::remove("PDINP95.DAT");
     if (!c.text.empty()) test::WriteFile("PDINP95.DAT", c.text);
     ListHeader h;
-    std::string detail;
-    EXPECT_EQ(ErrorOf(h, detail), c.error) << c.text;
-    EXPECT_NE(detail.find(c.detail), std::string::npos)
-        << "detail \"" << detail << "\", expected " << c.detail;
+    std::optional<rt::RuntimeError> e = test::ErrorOf([&] { DEPRC40F::ReadListHeader(M(), h); });
+    ASSERT_TRUE(e.has_value()) << c.text;
+    EXPECT_EQ(e->Number(), c.error) << c.text;
+    EXPECT_NE(e->Detail().find(c.detail), std::string::npos)
+        << "detail \"" << e->Detail() << "\", expected " << c.detail;
     EXPECT_EQ(M().rt.Files().FreeFile(), 1) << "the header is closed after " << c.detail;
   }
 }

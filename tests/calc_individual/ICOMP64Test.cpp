@@ -308,7 +308,7 @@ struct Form6251List : test::TempDirTest {
 
   void SetUp() override {
     test::TempDirTest::SetUp();
-    test::DimensionIndividualReturn(*m);
+    test::DimIndividualReturn(*m);
     m->cb.FilingStatus = 1;
     m->cb.PersonAges(1) = 40;
     m->cb.ReturnTypeLetter = "I";

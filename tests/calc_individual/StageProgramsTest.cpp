@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "TaxReturnFixture.h"
+#include "ReturnArrays.h"
 #include "calc_individual/IndividualPrograms.h"
 #include "runtime/Currency.h"
 #include "suite/ChainRunner.h"
@@ -36,7 +36,13 @@ struct Stages : ::testing::Test {
   void Fresh() {
     m = std::make_unique<Machine>();
     err.str("");
-    test::DimensionIndividualReturn(*m);
+    // The modules that run read the whole return; the stage tests below narrow what they need.
+    test::DimIndividualReturn(*m);
+    m->cb.FormFlags.Dim({{1, 8}, {1, 20}, {1, 1}});
+    m->cb.StageFlags.Dim(0, 12);
+    m->cb.AmountsArray.Dim(0, 4400);
+    m->cb.EntryText7.Dim(0, 3000);
+    for (auto& field : m->cb.EntryText7.Elements()) field = "";
   }
 
   int Run(const std::string& program) { return RunChain(*m, reg, program, err); }

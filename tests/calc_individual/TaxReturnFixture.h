@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
+#include "ReturnArrays.h"
 #include "runtime/Currency.h"
 #include "runtime/NumberText.h"
 #include "shared/Machine.h"
-#include "standins/STARTER.h"
 
 namespace taxsuite::rt {
 
@@ -26,18 +26,9 @@ inline void PrintTo(const Currency& c, std::ostream* os) {
 
 namespace taxsuite::test {
 
-inline rt::Currency Dollars(int64_t d) {
-  return rt::Currency::FromInt(d);
-}
-
 // Hundredths, for amounts with cents.
 inline rt::Currency Cents(int64_t c) {
   return rt::Currency::FromRaw(c * (rt::Currency::kScale / 100));
-}
-
-// The arrays as the starting program dimensions them, so a slot beyond its bounds fails here too.
-inline void DimensionIndividualReturn(Machine& m) {
-  STARTER::DimensionArrays(m.cb);
 }
 
 // A fresh return for each case; taxpayer 40 years old, one exemption of 2,500 (the 1995 amount).
@@ -47,7 +38,7 @@ struct TaxReturn : ::testing::Test {
   void SetUp() override { Fresh(); }
   void Fresh() {
     m = std::make_unique<Machine>();
-    DimensionIndividualReturn(*m);
+    DimIndividualReturn(*m);
     m->cb.PersonAges(1) = 40;
     m->cb.ExemptionAmount = Dollars(2500);
   }

@@ -49,7 +49,7 @@ TEST(TaxStages, StageSevenAndEightComputeTheTaxAndTheMinimumTax) {
   for (const StatusCase& c : kStatuses) {
     auto machine = std::make_unique<Machine>();
     Machine& m = *machine;
-    test::DimensionIndividualReturn(m);
+    test::DimIndividualReturn(m);
     ProgramRegistry reg;
     RegisterIndividualPrograms(reg);
     reg.Add("ICOMP", [](Machine&) {});

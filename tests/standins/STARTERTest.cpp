@@ -142,8 +142,10 @@ TEST(Starter, BadLinesNameTheFileAndLine) {
       {"dim FilingStatus 0 5", 2, "FilingStatus is not an array"},
       {"dim AmountsArray 5 1", rt::kErrSubscriptOutOfRange, "upper bound below lower bound"},
       {"dim AmountsArray 0 x", rt::kErrTypeMismatch, "bound \"x\" is not a whole number"},
-      {"record 2: A63=\"1\"", rt::kErrIllegalFunctionCall, "\"record\" lines are not supported yet"},
-      {"item 4: \"Meals\" 1501", rt::kErrIllegalFunctionCall, "\"item\" lines are not supported yet"},
+      {"record 2 A63=\"1\"", 2, "no \":\" at \"A63=\"1\"\"; expected record N: FIELD=\"value\" ..."},
+      {"item 4: Meals", 2,
+       "no description in double quotes at \"Meals\"; expected item N: \"description\" [AMOUNT [AMOUNT2]] "
+       "[@OFFSET=\"text\"]..."},
   };
   for (const Case& c : kCases) {
     auto cb = Started();
