@@ -1,7 +1,267 @@
 #include "calc_individual/ICOMP35.h"
 
+#include "calc_business/CALCMSC1.h"
+#include "calc_individual/IncomeAmounts.h"
+#include "runtime/Currency.h"
+
 namespace taxsuite::ICOMP35 {
 
-void ComputeScheduleSE(Machine& /*m*/) {}
+namespace {
+using CALCMSC1::ExcessOverZero;
+using CALCMSC1::LesserNotBelowZero;
+using IncomeAmounts::BeginsWithBlank;
+using IncomeAmounts::C;
+using IncomeAmounts::D;
+using IncomeAmounts::Dollars;
+using IncomeAmounts::FlagOf;
+using IncomeAmounts::Half;
+
+// Rates the schedule holds in single precision; their products are worked in double.
+constexpr float kNetEarningsRate = 0.9235f;
+constexpr float kFullRate = 0.153f;
+constexpr float kMedicareRate = 0.029f;
+constexpr float kSocialSecurityRate = 0.124f;
+constexpr float kNonfarmTestPercent = 72.189f;
+constexpr double kTwoThirds = 0.667;  // held as 0.667, so that 1,000 x two-thirds is 667
+
+const rt::Currency kWageBase = Dollars(61200);
+const rt::Currency kTaxAboveWageBase = rt::ToCurrency(7588.80);  // 61,200 x 12.4 percent
+const rt::Currency kMinimumEarnings = Dollars(400);
+const rt::Currency kMinimumChurchEarnings = Dollars(100);
+const rt::Currency kChurchIncomeShortLimit = rt::ToCurrency(108.27);
+const rt::Currency kFarmGrossLimit = Dollars(2400);
+const rt::Currency kProfitLimit = Dollars(1733);
+const rt::Currency kOptionalMaximum = Dollars(1600);
+
+// "Rounded": the whole-number part of the value + 0.5.
+rt::Currency Rounded(rt::Currency x, double rate) {
+  return rt::ToCurrency(rt::RoundHalfUp(x.ToDouble() * rate));
+}
+
+// The fields, flags and slots of one person.
+struct Person {
+  int farmEntered;     // class D, line 1
+  int nonfarmEntered;  // class D, line 2
+  int churchEntered;   // class D, line 5a
+  int furtherLine2;    // class C
+  int exemption;       // class A: "Y" takes the exempt earnings out of line 2
+  int secondAnswer;    // class A
+  int method;          // class A: "1" works the optional methods
+  int shortBlock;      // short schedule lines 1 to 5
+  int shortHalf;       // short schedule line 6
+  int churchCarried;   // the church employee income carried in, as stored
+  int farmProfitSlot;
+  int nonfarmProfitSlot;
+};
+
+constexpr Person kTaxpayer{327, 329, 68, 2521, 1032, 532, 1030, 375, 467, 3453, 403, 404};
+constexpr Person kSpouse{328, 330, 69, 2522, 1033, 533, 1031, 405, 468, 3454, 433, 434};
+
+struct Inputs {
+  rt::Currency farmProfit;
+  rt::Currency nonfarmProfit;
+  rt::Currency exemptEarnings;
+  rt::Currency grossFarm;
+  rt::Currency grossNonfarm;
+  rt::Currency church;
+  rt::Currency wages;
+  rt::Currency line8aMore;
+  rt::Currency tips;
+  rt::Currency tipsTest;
+};
+
+Inputs InputsOf(const Machine& m, bool spouse) {
+  const auto a = [&m](int slot) { return m.cb.AmountsArray(slot); };
+  const auto p = [&m](int element) { return m.cb.PersonAmounts(element); };
+  if (!spouse) {
+    return {p(34) + p(59),
+            p(33) + p(65) + p(97) + p(86) + a(450),
+            a(450),
+            p(92) + p(61),
+            p(94) + p(63) + a(450),
+            p(96),
+            p(88),
+            p(69),
+            a(848),
+            a(844)};
+  }
+  return {p(6) + p(60),
+          p(10) + p(66) + p(98) + p(87) + a(451),
+          a(451),
+          p(91) + p(62),
+          p(93) + p(64) + a(451),
+          p(95),
+          p(8),
+          p(73),
+          a(856),
+          a(852)};
+}
+
+class PersonPass {
+ public:
+  PersonPass(Machine& m, const Person& who, bool spouse)
+      : m_(m), who_(who), in_(InputsOf(m, spouse)), s_(who.shortBlock), l_(who.shortBlock + 5) {}
+
+  void Run() {
+    A(who_.churchCarried) = in_.church;
+    if (Is(who_.exemption, 'Y')) {
+      m_.cb.SEAnswerFlagB = -1;
+      A(454) = rt::Currency::FromInt(-1);
+    }
+    if (Is(who_.secondAnswer, 'Y')) {
+      m_.cb.SEAnswerFlagA = -1;
+      A(453) = rt::Currency::FromInt(-1);
+    }
+    OptionalMethodTests();
+    if (ChoosesLongSchedule()) {
+      LongSchedule(Is(who_.method, '1'));
+    } else {
+      ShortSchedule();
+    }
+  }
+
+ private:
+  rt::Currency& A(int slot) { return m_.cb.AmountsArray(slot); }
+  bool Is(int flag, char c) const { return FlagOf(m_, flag) == c; }
+  rt::Currency EnteredIfGiven(int dField) const {
+    return BeginsWithBlank(m_.cb.EntryText15(dField).View()) ? rt::Currency{} : D(m_, dField);
+  }
+
+  void OptionalMethodTests() {
+    farmMethod_ =
+        in_.grossFarm > rt::Currency{} && (in_.grossFarm <= kFarmGrossLimit || in_.farmProfit < kProfitLimit);
+    if (farmMethod_) {
+      A(l_ + 17) = LesserNotBelowZero(kOptionalMaximum,
+                                      rt::ToCurrency(rt::Int(in_.grossFarm.ToDouble() * kTwoThirds)));
+    }
+    const rt::Currency nonfarmTest =
+        rt::ToCurrency(in_.grossNonfarm.ToDouble() * double(kNonfarmTestPercent) / 100);
+    // The form's condition on the prior years is not asked.
+    nonfarmMethod_ = in_.nonfarmProfit < kProfitLimit && in_.nonfarmProfit < nonfarmTest;
+    if (nonfarmMethod_) {
+      A(l_ + 18) = ExcessOverZero(kOptionalMaximum, A(l_ + 17));
+      A(l_ + 19) = LesserNotBelowZero(A(l_ + 18), Rounded(in_.grossNonfarm, kTwoThirds));
+    }
+  }
+
+  bool ChoosesLongSchedule() const {
+    const rt::Currency earnings = in_.wages + in_.farmProfit + in_.nonfarmProfit + D(m_, who_.farmEntered) +
+                                  D(m_, who_.nonfarmEntered) + in_.line8aMore + C(m_, who_.furtherLine2);
+    const bool exempt = Is(who_.exemption, 'Y');
+    if (earnings > kWageBase || in_.tipsTest > rt::Currency{}) return true;
+    if (exempt && !BeginsWithBlank(m_.cb.EntryText7(who_.furtherLine2).View())) return true;
+    bool longSchedule = true;
+    if (in_.church <= kChurchIncomeShortLimit) {
+      longSchedule = Is(who_.method, '1') && (farmMethod_ || nonfarmMethod_);
+    }
+    // An exempt person with profits to take out needs the long schedule.
+    if (exempt &&
+        !(rt::RoundHalfUp(in_.farmProfit).IsZero() && rt::RoundHalfUp(in_.nonfarmProfit).IsZero())) {
+      longSchedule = true;
+    }
+    return longSchedule;
+  }
+
+  // Lines 1 and 2 of either schedule.
+  void ProfitLines(int first) {
+    A(first) = in_.farmProfit + EnteredIfGiven(who_.farmEntered);
+    rt::Currency nonfarm = in_.nonfarmProfit + EnteredIfGiven(who_.nonfarmEntered);
+    if (!Is(who_.exemption, 'Y') && !Is(who_.secondAnswer, 'Y')) nonfarm += C(m_, who_.furtherLine2);
+    if (Is(who_.exemption, 'Y')) nonfarm -= in_.exemptEarnings;
+    A(first + 1) = nonfarm;
+  }
+
+  void ShortSchedule() {
+    ProfitLines(s_);
+    A(s_ + 2) = A(s_) + A(s_ + 1);
+    A(s_ + 3) = Rounded(A(s_ + 2), double(kNetEarningsRate));
+    if (A(s_ + 3) >= kMinimumEarnings) {
+      A(s_ + 4) = A(s_ + 3) <= kWageBase ? Rounded(A(s_ + 3), double(kFullRate))
+                                         : Rounded(A(s_ + 3), double(kMedicareRate)) + kTaxAboveWageBase;
+    }
+    A(who_.shortHalf) = Half(A(s_ + 4));
+    if (nonfarmMethod_) {
+      A(l_ + 18) = rt::Currency{};
+      A(l_ + 19) = rt::Currency{};
+    }
+    if (farmMethod_) A(l_ + 17) = rt::Currency{};
+  }
+
+  void NetEarningsLines() {
+    A(l_ + 2) = A(l_) + A(l_ + 1);
+    // A loss is carried to line 4a as it is.
+    A(l_ + 3) = A(l_ + 2) > rt::Currency{} ? Rounded(A(l_ + 2), double(kNetEarningsRate)) : A(l_ + 2);
+  }
+
+  void LongSchedule(bool optionalMethods) {
+    ProfitLines(l_);
+    NetEarningsLines();
+    if (optionalMethods && (farmMethod_ || nonfarmMethod_)) {
+      if (farmMethod_) A(l_) = rt::Currency{};
+      if (nonfarmMethod_) A(l_ + 1) = rt::Currency{};
+      NetEarningsLines();
+      A(l_ + 4) = A(l_ + 17) + A(l_ + 19);
+    }
+    A(l_ + 5) = A(l_ + 3) + A(l_ + 4);
+
+    A(l_ + 6) = D(m_, who_.churchEntered) + in_.church;
+    if (!A(l_ + 6).IsZero() && A(l_ + 5) < kMinimumEarnings) A(l_ + 5) = rt::Currency{};
+    if (Is(who_.secondAnswer, 'Y')) A(l_ + 6) -= in_.church;
+    if (A(l_ + 5) < kMinimumEarnings && A(l_ + 6).IsZero()) return;
+
+    // Church employee earnings under 100 do not count; the product is tested before it is rounded, so that
+    // 108.27 (99.99) gives none, as the short schedule's limit of 108.27 means.
+    const double churchEarnings = A(l_ + 6).ToDouble() * double(kNetEarningsRate);
+    A(l_ + 7) = churchEarnings < kMinimumChurchEarnings.ToDouble()
+                    ? rt::Currency{}
+                    : Rounded(A(l_ + 6), double(kNetEarningsRate));
+    A(l_ + 8) = A(l_ + 5) + A(l_ + 7);
+
+    A(l_ + 9) = in_.wages + in_.line8aMore;
+    A(l_ + 10) = in_.tips;
+    A(l_ + 11) = A(l_ + 9) + A(l_ + 10);
+    A(l_ + 12) = ExcessOverZero(kWageBase, A(l_ + 11));
+    if (A(l_ + 12) > rt::Currency{}) {
+      A(l_ + 13) = Rounded(LesserNotBelowZero(A(l_ + 8), A(l_ + 12)), double(kSocialSecurityRate));
+    }
+    A(l_ + 14) = Rounded(A(l_ + 8), double(kMedicareRate));
+    A(l_ + 15) = A(l_ + 13) + A(l_ + 14);
+    A(l_ + 16) = Half(A(l_ + 15));
+  }
+
+  Machine& m_;
+  const Person& who_;
+  const Inputs in_;
+  const int s_;
+  const int l_;
+  bool farmMethod_ = false;
+  bool nonfarmMethod_ = false;
+};
+
+void ClearSlots(Machine& m, int first, int last) {
+  for (int slot = first; slot <= last; ++slot) m.cb.AmountsArray(slot) = rt::Currency{};
+}
+}  // namespace
+
+void ComputeScheduleSE(Machine& m) {
+  auto& a = m.cb.AmountsArray;
+  for (const bool spouse : {false, true}) {
+    const Person& who = spouse ? kSpouse : kTaxpayer;
+    const Inputs in = InputsOf(m, spouse);
+    a(who.farmProfitSlot) = in.farmProfit;
+    a(who.nonfarmProfitSlot) =
+        FlagOf(m, who.exemption) == 'Y' ? in.nonfarmProfit - in.exemptEarnings : in.nonfarmProfit;
+  }
+  ClearSlots(m, 375, 399);
+  ClearSlots(m, 405, 429);
+  for (int slot : {3453, 3454, 467, 468}) a(slot) = rt::Currency{};
+
+  PersonPass(m, kTaxpayer, false).Run();
+  PersonPass(m, kSpouse, true).Run();
+
+  const rt::Currency both = D(m, 327) + a(403) + D(m, 328) + a(433) + D(m, 329) + a(404) + D(m, 330) +
+                            a(434) + D(m, 68) + a(3453) + D(m, 69) + a(3454) + C(m, 2521) + C(m, 2522);
+  a(622) = Rounded(both, double(kNetEarningsRate));
+}
 
 }  // namespace taxsuite::ICOMP35
