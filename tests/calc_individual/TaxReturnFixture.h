@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "IndividualReturn.h"
 #include "ReturnArrays.h"
 #include "runtime/Currency.h"
 #include "runtime/NumberText.h"
@@ -25,11 +26,6 @@ inline void PrintTo(const Currency& c, std::ostream* os) {
 }  // namespace taxsuite::rt
 
 namespace taxsuite::test {
-
-// Hundredths, for amounts with cents.
-inline rt::Currency Cents(int64_t c) {
-  return rt::Currency::FromRaw(c * (rt::Currency::kScale / 100));
-}
 
 // A fresh return for each case; taxpayer 40 years old, one exemption of 2,500 (the 1995 amount).
 struct TaxReturn : ::testing::Test {
