@@ -111,4 +111,11 @@ void PostListEntry(Machine& m, int16_t list, std::string_view description, rt::C
   }
 }
 
+void PostToLine(Machine& m, int16_t list, std::string_view description, rt::Currency amount, int totalField,
+                int flagField) {
+  PostListEntry(m, list, description, amount, -1);
+  m.cb.EntryText15(totalField) = Text::Trim(rt::Str(m.cb.ListHeadTable(list).FirstTotal()));
+  m.cb.ReturnFlags(flagField) = "Y";
+}
+
 }  // namespace taxsuite::LOADLIST

@@ -18,4 +18,9 @@ namespace taxsuite::LOADLIST {
 void PostListEntry(Machine& m, int16_t list, std::string_view description, rt::Currency amount,
                    int16_t removeZero);
 
+// How the page and schedule routines itemise a line: the amount posted with removeZero -1, then the line's
+// class D field carries the list's first total (as trimmed text) and its class A flag says "Y".
+void PostToLine(Machine& m, int16_t list, std::string_view description, rt::Currency amount, int totalField,
+                int flagField);
+
 }  // namespace taxsuite::LOADLIST

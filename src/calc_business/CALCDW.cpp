@@ -1,0 +1,57 @@
+#include "calc_business/CALCDW.h"
+
+#include <string>
+
+#include "calc_business/DetailRecords.h"
+#include "shared/FilingInfo.h"
+#include "shared/JULDATE2.h"
+#include "shared/TextHelpers.h"
+
+namespace taxsuite::CALCDW {
+
+namespace {
+
+// Form 1120 with Form 7004, Form 1120S with Form 7004, Form 1065 with Form 8736, Form 1041 with Form 8736,
+// Form 990-T (a corporation's) with Form 7004, Form 5500 with Form 5558.
+constexpr DueDateRule kRules[] = {
+    {'C', 3, 9, false, 99, 181}, {'S', 3, 9, false, 90, 131}, {'P', 4, 7, false, 0, 0},
+    {'F', 4, 7, false, 0, 0},    {'N', 5, 11, false, 0, 0},   {'B', 7, 10, true, 0, 0},
+};
+
+int32_t DaysOf(std::string text) {
+  return JULDATE2::TextToDays(text);
+}
+
+int32_t FifteenthAfter(int32_t yearEnd, int16_t months) {
+  return DaysOf(FilingInfo::DueDateText(yearEnd, months));
+}
+
+void SetDays(Machine& m, int slot, int32_t days) {
+  m.cb.AmountsArray(slot) = rt::ToCurrency(static_cast<int64_t>(days));
+}
+
+}  // namespace
+
+std::optional<DueDateRule> RuleOf(std::string_view returnType) {
+  return DetailRecords::BasesFor<DueDateRule>(kRules, returnType);
+}
+
+void ComputeDueDate(Machine& m) {
+  const std::optional<DueDateRule> rule = RuleOf(m.cb.ReturnTypeLetter);
+  if (!rule) return;
+  const int32_t yearEnd = FilingInfo::YearEndDays(m, "1231" + m.cb.TaxYearDigits);
+
+  // The last day of a month is the 15th of the next one less 15 days.
+  const int32_t due = rule->lastDayOfMonth
+                          ? FifteenthAfter(yearEnd, static_cast<int16_t>(rule->months + 1)) - 15
+                          : FifteenthAfter(yearEnd, rule->months);
+  int32_t extended = FifteenthAfter(yearEnd, rule->extendedMonths);
+  if (rule->answerField > 0 && FilingInfo::BeginsWithY(m.cb.ReturnFlags(rule->answerField).View())) {
+    const std::string entered = m.cb.EntryText7(rule->enteredField).Str();
+    if (!Text::IsBlank(entered)) extended = DaysOf(Text::Trim(entered));
+  }
+  SetDays(m, kDueDateSlot, FilingInfo::OffWeekend(due));
+  SetDays(m, kExtendedDueDateSlot, FilingInfo::OffWeekend(extended));
+}
+
+}  // namespace taxsuite::CALCDW

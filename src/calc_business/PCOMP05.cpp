@@ -1,0 +1,121 @@
+#include "calc_business/PCOMP05.h"
+
+#include <string>
+
+#include "calc_business/CALCMSC1.h"
+#include "calc_business/DEPRC40F.h"
+#include "calc_business/DetailRecords.h"
+#include "calc_business/LOADLIST.h"
+
+namespace taxsuite::PCOMP05 {
+
+namespace {
+
+using CALCMSC1::ValueOrDefault;
+using DetailRecords::StartsBlank;
+using DetailRecords::ValueD;
+
+// The list, its Schedule K field (class D) and the flag (class A) of each itemised line.
+struct ItemisedLine {
+  int16_t list;
+  int totalField;
+  int flagField;
+};
+constexpr ItemisedLine kCasualtyGains{9, 42, 30};
+constexpr ItemisedLine kCasualtyLoss{12, 47, 33};
+constexpr ItemisedLine kCredits{16, 59, 37};
+constexpr ItemisedLine kAmtItems{17, 68, 39};
+
+void Post(Machine& m, const ItemisedLine& line, std::string_view description, rt::Currency amount) {
+  LOADLIST::PostToLine(m, line.list, description, amount, line.totalField, line.flagField);
+}
+
+// Slots 390 and 394 over the depreciation list, records marked "PASS" in field 186 left out.
+void AmtDepreciation(Machine& m) {
+  constexpr int16_t kPassMark = 186, kAmtDepreciation = 185, kPreference = 184;
+  auto& a = m.cb.AmountsArray;
+  if (!DEPRC40F::ListDataFile::Exists(m)) return;
+  DEPRC40F::ListDataFile list(m);
+  const int64_t count = list.RecordCount();
+  for (int64_t record = 1; record <= count; ++record) {
+    list.Read(record);
+    if (list.Field(kPassMark).find("PASS") == std::string::npos) {
+      a(390) += rt::ToCurrency(list.Value(kAmtDepreciation));
+      a(394) += rt::ToCurrency(list.Value(kPreference));
+    }
+    // The preference never runs negative, record by record.
+    if (a(394) < rt::Currency()) a(394) = rt::Currency();
+  }
+}
+
+void SelfEmploymentWorksheet(Machine& m) {
+  auto& a = m.cb.AmountsArray;
+  const rt::Currency zero;
+  a(366) = zero;
+  DetailRecords::ClearSlots(m, 524, 532);
+  a(524) = a(43);
+  a(525) = a(20);
+  a(526) = a(242) < zero ? rt::Abs(a(242)) : zero;
+  if (!StartsBlank(m.cb.EntryText15(60).View())) {
+    a(366) = ValueD(m, 60);
+    return;
+  }
+  a(527) = ValueD(m, 73) + a(43) + a(20) + a(526);
+  a(528) = a(242) > zero ? a(242) : zero;
+  a(529) = a(527) - a(528);
+  a(530) = a(529) < zero ? a(529) + ValueD(m, 74) : a(529) - ValueD(m, 74);
+  a(531) = ValueOrDefault(m.cb.EntryText15(75).View(), a(23));
+  a(532) = a(531) - ValueD(m, 76);
+  a(366) = a(530) + a(532);
+}
+
+}  // namespace
+
+void ComputeScheduleK1065(Machine& m) {
+  auto& a = m.cb.AmountsArray;
+  auto& d = m.cb.EntryText15;
+  const auto entered = [&](int field) { return !StartsBlank(d(field).View()); };
+  DetailRecords::ClearSlots(m, 19, 45);
+  // Slot 394 is Form 8825's has-the-form mark of stage 0; here it becomes the AMT preference.
+  for (int slot : {366, 390, 391, 394}) a(slot) = rt::Currency();
+
+  a(43) = ValueOrDefault(d(31).View(), a(12));
+  a(19) = a(339);
+  a(20) = ValueD(m, 32) - ValueD(m, 33);
+  a(21) = ValueOrDefault(d(37).View(), a(81));
+  a(22) = ValueOrDefault(d(38).View(), a(83));
+  a(23) = entered(40) ? ValueD(m, 40) : ValueD(m, 12);
+  a(24) = ValueOrDefault(d(41).View(), a(227) - a(220));
+  if (!a(210).IsZero() || !a(211).IsZero() || !a(212).IsZero()) {
+    Post(m, kCasualtyGains, "Form 4684, Ln 38a and b or 39", a(210) + a(211) + a(212));
+  }
+  a(44) = ValueD(m, 42);
+  a(25) = entered(44) ? ValueD(m, 44) : a(352);
+  if (!a(198).IsZero()) Post(m, kCasualtyLoss, "Form 4684, Line 32", rt::Abs(a(198)));
+  a(26) = ValueD(m, 47);
+  a(27) = entered(49) ? ValueD(m, 49) : ValueD(m, 34) + ValueD(m, 35) + ValueD(m, 36) + ValueD(m, 39);
+  a(28) = entered(50) ? ValueD(m, 50) : ValueD(m, 45);
+  if (!a(285).IsZero()) Post(m, kCredits, "Form 5884 Jobs Credit", a(285));
+  if (!a(335).IsZero()) Post(m, kCredits, "Form 6765 Research Credit", a(335));
+  if (entered(314)) Post(m, kCredits, "Form 6765 Orphan Drug Credit", ValueD(m, 314));
+  a(45) = ValueD(m, 59);
+
+  SelfEmploymentWorksheet(m);
+  AmtDepreciation(m);
+
+  a(391) = entered(63) ? ValueD(m, 63) : a(390);
+  if (!a(394).IsZero()) Post(m, kAmtItems, "AMT Depreciation Preference", a(394));
+  if (!a(392).IsZero()) Post(m, kAmtItems, "AMT Adj. for Installment Sales", a(392));
+  a(29) = DetailRecords::IsYes(m, 38) ? a(366) : rt::Currency();
+  a(366) = a(29);
+
+  rt::Currency total = a(43);
+  for (int slot = 19; slot <= 24; ++slot) total += a(slot);
+  for (int field : {34, 35, 36, 39, 42}) total += ValueD(m, field);
+  for (int field : {43, 45, 48}) total -= ValueD(m, field);
+  total -= a(25) + a(26);
+  total -= ValueD(m, 77) + ValueD(m, 80);
+  a(30) = total;
+}
+
+}  // namespace taxsuite::PCOMP05
