@@ -35,11 +35,16 @@ rt::Currency ModifiedIncome(const Machine& m) {
   return Text::IsBlank(field.View()) ? m.cb.AmountsArray(1735) : ValueC(m, 1218);
 }
 
-// Half of what the income stays below its limit, rounded up, capped at 25,000 (12,500).
-rt::Currency HalfCapped(const Machine& m, rt::Currency belowLimit) {
+// The four lines of an allowance from first on: what the income stays below its limit, half of it rounded
+// up and capped at 25,000 (12,500), the passive-loss allowance already used, and the allowance left.
+void StoreAllowanceLeft(Machine& m, int first, rt::Currency belowLimit) {
+  auto& a = m.cb.AmountsArray;
   const rt::Currency half = rt::ToCurrency(rt::RoundHalfUp(belowLimit.ToDouble() * 0.5));
   const rt::Currency cap = ByStatus(m, 25000);
-  return half > cap ? cap : half;
+  a(first) = belowLimit;
+  a(first + 1) = half > cap ? cap : half;
+  a(first + 2) = a(1434);
+  a(first + 3) = ExcessOverZero(a(first + 1), a(first + 2));
 }
 
 // Groups 1 to 3 of the special allowances; the credit allowed, or nothing when group 2 has no credits
@@ -55,10 +60,7 @@ rt::Currency SpecialAllowances(Machine& m) {
     if (a(4258) >= a(4257)) {
       a(4263) = rt::Currency();
     } else {
-      a(4259) = a(4257) - a(4258);
-      a(4260) = HalfCapped(m, a(4259));
-      a(4261) = a(1434);
-      a(4262) = ExcessOverZero(a(4260), a(4261));
+      StoreAllowanceLeft(m, 4259, a(4257) - a(4258));
       a(4263) = LesserNotBelowZero(a(4256), ValueC(m, 1392));
       group1 = true;
     }
@@ -81,10 +83,7 @@ rt::Currency SpecialAllowances(Machine& m) {
       if (a(4271) >= a(4270)) {
         a(4278) = rt::Currency();
       } else {
-        a(4272) = a(4270) - a(4271);
-        a(4273) = HalfCapped(m, a(4272));
-        a(4274) = a(1434);
-        a(4275) = ExcessOverZero(a(4273), a(4274));
+        StoreAllowanceLeft(m, 4272, a(4270) - a(4271));
         a(2637) = ValueC(m, 1443);
         a(4276) = a(4267);
         a(4277) = ExcessOverZero(a(2637), a(4276));
