@@ -97,6 +97,10 @@ void ComputeForm6252(Machine& m) {
       line(Line::k36) = ValueD(m, f + 8);
       if (line(Line::k36) > line(Line::k35)) line(Line::k36) = line(Line::k35);
       line(Line::k37) = ExcessOverZero(line(Line::k35), line(Line::k36));
+    } else {
+      // A capital sale keeps its recapture part in the gain, as line 26 does; line 36 stays 0, so the
+      // resale's gain is line 37 and is posted instead of being lost.
+      line(Line::k37) = line(Line::k35);
     }
   }
 }
