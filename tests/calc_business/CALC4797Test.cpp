@@ -222,7 +222,7 @@ TEST_F(Form4797, EachRecaptureSection) {
     EXPECT_EQ(R(24), Dollars(0)) << c.name;
     EXPECT_EQ(B(6), Dollars(c.above)) << c.name;
     EXPECT_EQ(B(16), Dollars(c.recapture)) << c.name;
-    EXPECT_EQ(B(0) + B(1) + B(12) + B(13), Dollars(0)) << c.name << ": not a Part I or II sale";
+    EXPECT_EQ(B(0) + B(1) + B(12) + B(13), Dollars(0)) << c.name << ": not in the sale columns";
   }
 }
 
