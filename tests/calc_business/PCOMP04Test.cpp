@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "StageReturn.h"
+#include "calc_business/PCOMP04.h"
+#include "runtime/NumberText.h"
+
+namespace taxsuite {
+namespace {
+
+using test::Dollars;
+
+class Page1065 : public test::StageReturnTest {
+ protected:
+  void Begin() {
+    Fresh();
+    M().cb.ReturnTypeLetter = "P";
+  }
+  void Run() { PCOMP04::ComputePage1Form1065(M()); }
+  std::string Field(int d) { return M().cb.EntryText15(d).Str(); }
+};
+
+TEST_F(Page1065, IncomeAndDeductionLines) {
+  Begin();
+  Load("item 4: \"Office supplies\" 300\n");
+  Set("D5", "500000");
+  Set("D6", "12000");
+  A(2) = Dollars(210000);  // cost of goods sold, kept
+  A(92) = Dollars(3000);   // D8 blank: the other partnerships' amount
+  A(242) = Dollars(8000);
+  Set("D440", "1500");
+  Set("D7", "1000");
+  Set("D9", "500");
+  A(284) = Dollars(2000);  // D11 blank: Schedule K's employment credit
+  Set("D10", "90000");
+  A(9) = Dollars(25000);  // depreciation, kept
+  Set("D18", "5000");
+  Set("D12", "10.60");
+  Set("D13", "10.60");
+  Set("D14", "5000");
+  for (const char* f : {"D19", "D20", "D21"}) Set(f, "1000");
+  Set("D22", "999");  // replaced by list 4's total
+  Set("D46", "1001");
+  for (int slot : {1, 3, 4, 5, 6, 7, 8, 10, 11, 12}) A(slot) = Dollars(77);
+  Run();
+  Run();  // a second run replaces its own list entry
+
+  EXPECT_EQ(A(1), Dollars(488000));
+  EXPECT_EQ(A(2), Dollars(210000));
+  EXPECT_EQ(A(3), Dollars(278000));
+  EXPECT_EQ(A(4), Dollars(3000));
+  EXPECT_EQ(A(5), Dollars(6500));
+  EXPECT_EQ(A(6), Dollars(289000));
+  EXPECT_EQ(A(7), Dollars(2000));
+  EXPECT_EQ(A(8), Dollars(88000));
+  EXPECT_EQ(A(9), Dollars(25000));
+  EXPECT_EQ(A(10), Dollars(20000));
+  // Half of 1,001 rounded half up is 501, beside the 300 already listed: D22 reads 801.
+  EXPECT_EQ(M().cb.ListHeadTable(4).FirstTotal(), Dollars(801));
+  EXPECT_EQ(Field(22).substr(0, 4), "801 ");
+  EXPECT_EQ(M().cb.ReturnFlags(10).View(), "Y");
+  // 10.60 and 10.60 count 10 and 10: 20 + 5,000 + 3,000 + 801 = 8,821; then + 88,000 + 20,000.
+  EXPECT_EQ(A(11), Dollars(116821));
+  EXPECT_EQ(A(12), Dollars(172179));
+}
+
+TEST_F(Page1065, Form4797Line) {
+  struct Case {
+    const char *d220, *d440;
+    int64_t s242, s197, expected;
+  };
+  const Case kCases[] = {
+      {"750", "100", 9000, 40, 750},  // entered directly
+      {"", "100", 0, 40, 40},         // no Form 4797 gain: the Form 4684 line, whatever D440 holds
+      {"", "100", -300, 40, -400},    // a loss less D440
+  };
+  for (const Case& c : kCases) {
+    Begin();
+    Set("D220", c.d220);
+    Set("D440", c.d440);
+    A(242) = Dollars(c.s242);
+    A(197) = Dollars(c.s197);
+    Run();
+    EXPECT_EQ(A(5), Dollars(c.expected))
+        << "D220 \"" << c.d220 << "\", slot 242 " << c.s242 << ": got " << rt::Str(A(5));
+  }
+}
+
+TEST_F(Page1065, NoMealsLeavesTheListAndOtherDeductionsAsEntered) {
+  Begin();
+  Load("item 4: \"Meals & entertainment expenses\" 400\n");
+  Set("D22", "650");
+  const std::string list = test::ReadFile("TEST.OVF");
+  const std::string index = test::ReadFile("TEST.LST");
+  Run();
+  EXPECT_EQ(test::ReadFile("TEST.OVF"), list);
+  EXPECT_EQ(test::ReadFile("TEST.LST"), index);
+  EXPECT_EQ(Field(22).substr(0, 4), "650 ");
+  EXPECT_EQ(M().cb.ReturnFlags(10).View(), " ");
+  EXPECT_EQ(A(11), Dollars(650));
+}
+
+}  // namespace
+}  // namespace taxsuite
