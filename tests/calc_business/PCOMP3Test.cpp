@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "StageReturn.h"
+#include "calc_business/BusinessPrograms.h"
+#include "calc_business/CALCDW.h"
+#include "runtime/NumberText.h"
+#include "shared/CommonImage.h"
+#include "shared/JULDATE2.h"
+#include "shared/TextHelpers.h"
+#include "standins/EndOfChain.h"
+#include "standins/STARTER.h"
+#include "suite/ChainRunner.h"
+
+namespace taxsuite {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Dollars;
+
+// The sample partnership through stage 0, then stage 3 from the block stage 0 left, saved as an image as
+// the suite's programs between them would hand it over.
+class Stage3 : public test::StageReturnTest {
+ protected:
+  void SetUp() override {
+    StageReturnTest::SetUp();
+    RegisterBusinessPrograms(registry_);
+    RegisterEndOfChain(registry_);
+    for (const auto& entry : fs::directory_iterator(test::SourcePath("examples/partnership"))) {
+      if (entry.is_regular_file()) fs::copy_file(entry.path(), entry.path().filename());
+    }
+    STARTER::Start(M(), "SAMPLE.RET", "SAMPLE.RET");
+    ASSERT_EQ(Run(M(), "PCOMP0"), kExitNormal) << err_.str();
+    SaveCommonImageFile(M().cb, "STAGE0.CBK");
+
+    stage3_ = std::make_unique<Machine>();
+    stage3_->rt.Files().UseSettings(rt::Settings{});
+    LoadCommonImageFile(stage3_->cb, "STAGE0.CBK");
+    ASSERT_EQ(Run(*stage3_, "PCOMP3"), kExitNormal) << err_.str();
+  }
+  int Run(Machine& m, const std::string& program) { return RunChain(m, registry_, program, err_); }
+  Machine& S() { return *stage3_; }
+  rt::Currency& Slot(int n) { return stage3_->cb.AmountsArray(n); }
+  std::string Field(int d) { return Text::RTrim(stage3_->cb.EntryText15(d).Str()); }
+
+  ProgramRegistry registry_;
+  std::ostringstream err_;
+  std::unique_ptr<Machine> stage3_;
+};
+
+// Worked out by hand from the sample's entries and stage 0's amounts (Form 8825 net 22,950, Form 4797
+// ordinary gain 63,750 and section 1231 net 152,871, casualty gains 8,000, installment adjustment 47,429).
+const std::pair<int, int64_t> kStage3[] = {
+    // Page 1: 650,000 - 8,000; less cost of goods sold 180,000; 2,400 from other partnerships; Form 4797
+    // 63,750 less D440 2,500; salaries 140,000 less the 1,500 credit; depreciation 21,000 less 3,000.
+    {1, 642000},
+    {3, 462000},
+    {4, 2400},
+    {5, 61250},
+    {6, 525650},
+    {7, 1500},
+    {8, 138500},
+    {10, 18000},
+    // 36,000 + 4,200 + 800 + 18,000 + 9,500 + 6,300 + 5,000 + 4,100 + other deductions 13,501 (6,200 +
+    // 4,800 + half the meals, 2,501), then + 138,500 + 18,000.
+    {11, 253901},
+    {12, 271749},
+    // Form 4562: cost 12,000 + 8,000; elected 9,000 + 6,000 + 2,000; listed 1,400; carryover 1,500; the
+    // business income 271,749 + 22,950 + 36,000 + 3,000 capped at 17,500.
+    {357, 20000},
+    {358, 17000},
+    {359, 1400},
+    {360, 1500},
+    {361, 17500},
+    {345, 17500},
+    {348, 18400},
+    {349, 17500},
+    {351, 17500},
+    {352, 17500},
+    {353, 1500},
+    {549, 7200},
+    {389, 9000},
+    {522, 11600},
+    {523, 450},
+    // Schedule K
+    {43, 271749},
+    {19, 22950},
+    {20, 3000},
+    {21, 1850},
+    {22, 640},
+    {23, 36000},
+    {24, 152871},
+    {44, 8000},
+    {25, 17500},
+    {26, 0},
+    {27, 1200},
+    {28, 900},
+    {45, 3700},
+    // Self-employment: 271,749 + 3,000 less the Form 4797 gain 63,750, plus guaranteed payments 36,000.
+    {527, 274749},
+    {529, 210999},
+    {366, 246999},
+    {29, 246999},
+    // AMT: depreciation 2,600 + 4,100 (the "PASS" asset out); preference 650, -400, so 250.
+    {390, 6700},
+    {391, 6700},
+    {394, 250},
+    // 271,749 + 217,311 + 1,200 + 8,000 - 2,500 - 900 - 17,500
+    {30, 477360},
+    // M-1: line 4 1,200 + 2,501; line 6 350; line 7 the section 179 deduction 17,500.
+    {64, 3701},
+    {69, 17850},
+    {65, 495210},
+    {61, 455509},
+    // M-2: 120,000 + 455,509 + 2,000 - (250,000 + 12,000 + 1,500)
+    {71, 577509},
+    {72, 263500},
+    {73, 314009},
+    {642, 2},
+};
+
+TEST_F(Stage3, SamplePartnership) {
+  const std::vector<std::string>& lines = S().rt.TranscriptLines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].substr(0, 7), "PCOMP3:");
+  EXPECT_EQ(lines[0].substr(lines[0].size() - 8), "-> PCOMP");
+  EXPECT_EQ(lines[1].substr(0, 5), "PCOMP");
+
+  for (const auto& [slot, amount] : kStage3) {
+    EXPECT_EQ(Slot(slot), Dollars(amount))
+        << "AmountsArray(" << slot << ") = " << rt::Str(Slot(slot)) << ", expected " << amount;
+  }
+  EXPECT_EQ(Field(22), "13501");
+  EXPECT_EQ(Field(42), "8000");
+  EXPECT_EQ(Field(59), "3700");
+  EXPECT_EQ(Field(68), "47679");  // the preference 250 and the installment adjustment 47,429
+
+  // The lines close on themselves.
+  EXPECT_EQ(Slot(12), Slot(6) - Slot(11));
+  EXPECT_EQ(Slot(65) - Slot(69), Slot(30));
+  EXPECT_EQ(Slot(61) + Slot(64) + Slot(62), Slot(65));
+  EXPECT_EQ(Slot(73), Slot(71) - Slot(72));
+
+  auto text = [&](int slot) { return JULDATE2::DaysToText(static_cast<int32_t>(rt::ToInt64(Slot(slot)))); };
+  EXPECT_EQ(text(CALCDW::kDueDateSlot), "041596");
+  EXPECT_EQ(text(CALCDW::kExtendedDueDateSlot), "071596");
+}
+
+TEST_F(Stage3, SecondRunChangesNothing) {
+  const std::vector<rt::Currency> amounts(S().cb.AmountsArray.Elements().begin(),
+                                          S().cb.AmountsArray.Elements().end());
+  const char* kFiles[] = {"SAMPLE.OVF", "SAMPLE.LST", "SAMPLE.P02", "SAMPLE.P05", "SAMPLE.DEP"};
+  std::vector<std::string> files;
+  for (const char* f : kFiles) files.push_back(test::ReadFile(f));
+
+  ASSERT_EQ(Run(S(), "PCOMP3"), kExitNormal) << err_.str();
+  const auto& again = S().cb.AmountsArray.Elements();
+  ASSERT_EQ(again.size(), amounts.size());
+  for (std::size_t i = 0; i < amounts.size(); ++i) {
+    EXPECT_EQ(again[i], amounts[i]) << "AmountsArray(" << i << ") = " << rt::Str(again[i]) << ", was "
+                                    << rt::Str(amounts[i]);
+  }
+  for (std::size_t i = 0; i < files.size(); ++i) EXPECT_EQ(test::ReadFile(kFiles[i]), files[i]) << kFiles[i];
+}
+
+}  // namespace
+}  // namespace taxsuite
