@@ -1,6 +1,9 @@
 #include "suite/Programs.h"
 
 #include "calc_individual/IndividualPrograms.h"
+#include "prep_depreciation/DepreciationPrograms.h"
+#include "prep_stage1/Stage1Programs.h"
+#include "prep_stage34/Stage34Programs.h"
 #include "standins/Standins.h"
 
 namespace taxsuite {
@@ -9,6 +12,9 @@ ProgramRegistry BuildProgramRegistry() {
   ProgramRegistry r;
   RegisterStandins(r);
   RegisterIndividualPrograms(r);
+  RegisterStage1Programs(r);
+  RegisterDepreciationPrograms(r);
+  RegisterStage34Programs(r);
   return r;
 }
 
