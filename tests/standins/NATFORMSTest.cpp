@@ -80,7 +80,13 @@ class PrintRunTest : public test::TempDirTest {
     TempDirTest::SetUp();
     for (const auto& d : kDefinitions) test::WriteFile(d[0], d[1]);
     test::WriteFile("PPART.LAY", "80,1,H,32\r\n");
+    Reset();
+  }
+  // A fresh machine for the next case of a table.
+  void Reset() {
+    m = std::make_unique<Machine>();
     m->rt.Files().UseSettings(rt::Settings{});
+    err.str("");
   }
 
   // Jobs by print code; a job "BBB" takes selection string 1 over three copies.
@@ -190,9 +196,7 @@ TEST_F(PrintRunTest, AStageThatChangesThePageIdentityStopsTheRun) {
       {StageFault::kFormInstance, "P00PREP7 changed FormInstance from 1 to 0 (form \"AAA\" page 1 copy 1)"},
   };
   for (const Case& c : kCases) {
-    m = std::make_unique<Machine>();
-    m->rt.Files().UseSettings(rt::Settings{});
-    err.str("");
+    Reset();
     EXPECT_EQ(Run({"AAA"}, "", false, c.fault), kExitRuntimeError) << c.detail;
     EXPECT_EQ(err.str(),
               std::string("Run-time error 5: Illegal function call (") + c.detail + ") in NATFORMS\n");
@@ -224,9 +228,7 @@ TEST_F(PrintRunTest, BadRunsFailByName) {
        "Run-time error 53: File not found (DEFS\\AAA.FDF: no form definition for form \"AAA\") in NATFORMS"},
   };
   for (const Case& c : kCases) {
-    m = std::make_unique<Machine>();
-    m->rt.Files().UseSettings(rt::Settings{});
-    err.str("");
+    Reset();
     std::filesystem::create_directory("DEFS");
     EXPECT_EQ(Run(c.jobs, c.extra), kExitRuntimeError) << c.message;
     EXPECT_EQ(err.str(), c.message + "\n");
