@@ -235,16 +235,29 @@ TEST_F(PrintRunTest, BadRunsFailByName) {
   }
 }
 
+// REGFORMS takes only a state form's page that a stage hands back.
 TEST_F(PrintRunTest, RegformsWithoutAStatePageIsAnError) {
-  test::WriteFile("PRINT.RET", std::string(kReturn) + "dim PrintJobs 0 1\n");
-  STARTER::Start(*m, "PRINT.RET", "PRINT.RET");
-  ProgramRegistry registry;
-  RegisterStandins(registry);
-  EXPECT_EQ(RunChain(*m, registry, "REGFORMS", err), kExitRuntimeError);
-  EXPECT_EQ(
-      err.str(),
-      "Run-time error 5: Illegal function call (REGFORMS: no state form page was handed over (form \"\", "
-      "DispatchMark -99)) in REGFORMS\n");
+  struct Case {
+    const char* first;
+    const char* detail;
+  };
+  const Case kCases[] = {
+      {"REGFORMS", "REGFORMS: no state form page was handed over (DispatchMark -99)"},
+      {"NATFORMS", "REGFORMS: form \"AAA\" is no state form"},  // a federal form's stage goes astray
+  };
+  for (const Case& c : kCases) {
+    Reset();
+    test::WriteFile("PRINT.RET",
+                    std::string(kReturn) +
+                        "dim PrintJobs 0 1\nPrintJobs(1).PrintCode = \"AAA\"\nPrintCtl(1).JobCount = 1\n");
+    STARTER::Start(*m, "PRINT.RET", "PRINT.RET");
+    ProgramRegistry registry;
+    RegisterStandins(registry);
+    registry.Add("P00PREP7", [](Machine& mm) { mm.rt.Chain("REGFORMS.Exe"); });
+    EXPECT_EQ(RunChain(*m, registry, c.first, err), kExitRuntimeError) << c.first;
+    EXPECT_EQ(err.str(),
+              std::string("Run-time error 5: Illegal function call (") + c.detail + ") in REGFORMS\n");
+  }
 }
 
 TEST(PrintRunCopies, ChosenCopiesFollowTheSelectionString) {
