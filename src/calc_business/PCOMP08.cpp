@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc_business/DetailRecords.h"
 #include "runtime/Currency.h"
 #include "runtime/NumberText.h"
 #include "shared/INPUT8.h"
@@ -16,6 +17,7 @@ namespace taxsuite::PCOMP08 {
 
 namespace {
 
+using DetailRecords::StartsBlank;
 using rt::Currency;
 
 constexpr int16_t kPartnerFile = 2;
@@ -108,10 +110,6 @@ constexpr int kContributed = 364;
 constexpr int kEndingPct = 276;
 constexpr int kEndingCapital = 277;
 
-bool StartsBlank(std::string_view text) {
-  return text.empty() || text.front() == ' ' || text.front() == '\0';
-}
-
 bool HasSpecialFields(int item) {
   return item != kMoneyItem && item != kPropertyItem;
 }
@@ -176,9 +174,9 @@ class Allocation {
  private:
   // Field access; the partner's fields and the return's share the arrays.
   std::string_view D(int field) const { return m_.cb.EntryText15(field).View(); }
-  bool Yes(int field) const { return m_.cb.ReturnFlags(field).View().front() == 'Y'; }
+  bool Yes(int field) const { return DetailRecords::IsYes(m_, field); }
   double ValueD(int field) const { return rt::Val(D(field)); }
-  Currency AmountD(int field) const { return rt::ToCurrency(ValueD(field)); }
+  Currency AmountD(int field) const { return DetailRecords::ValueD(m_, field); }
   Currency Total(const Source& s) const;
   Currency Slot(int slot) const { return a_(slot); }
   bool SlotIs(int slot, int64_t value) const { return a_(slot) == Currency::FromInt(value); }
@@ -244,7 +242,7 @@ Currency Allocation::Total(const Source& s) const {
     case 'S':
       return a_(s.number);
     case 'C':
-      return rt::ToCurrency(rt::Val(m_.cb.EntryText7(s.number).View()));
+      return DetailRecords::ValueOf(m_.cb.EntryText7(s.number).View());
     case 'D':
       return AmountD(s.number);
     default:
@@ -295,9 +293,7 @@ void Allocation::Prepare() {
   auto& cb = m_.cb;
   for (int field = 4; field <= 6; ++field) cb.EntryText73(field) = "";
   cb.EntryText15(29) = "";
-  auto clear = [&](int first, int last) {
-    for (int slot = first; slot <= last; ++slot) a_(slot) = Currency{};
-  };
+  auto clear = [&](int first, int last) { DetailRecords::ClearSlots(m_, first, last); };
   clear(31, 42);
   clear(367, 387);
   clear(460, 508);
@@ -776,14 +772,7 @@ void Allocation::SetDistributionTotals() {
     a_(644) = AmountD(kPropertyDistributions);
   }
   const auto& partners = m_.cb.EntryText7(kPartnersToReport);
-  a_(362) = StartsBlank(partners.View()) ? a_(1101) : rt::ToCurrency(rt::Val(partners.View()));
-}
-
-bool PartnerFileExists(Machine& m) {
-  const auto& table = m.cb.DataFileTable;
-  if (!table.Contains(kPartnerFile)) return false;
-  const std::string name = Text::Trim(table(kPartnerFile).Data());
-  return !name.empty() && m.rt.Files().Exists(name);
+  a_(362) = StartsBlank(partners.View()) ? a_(1101) : DetailRecords::ValueOf(partners.View());
 }
 
 }  // namespace
@@ -791,7 +780,7 @@ bool PartnerFileExists(Machine& m) {
 void AllocateScheduleK1(Machine& m) {
   Allocation allocation(m);
   allocation.Prepare();
-  if (!PartnerFileExists(m)) return;  // the totals stand, every share and flag is 0
+  if (!DetailRecords::DataFileExists(m, kPartnerFile)) return;  // the totals stand, every share and flag is 0
 
   CurrentFileRestorer restorer{m, m.cb.CurrentDataFile};
   m.cb.CurrentDataFile = kPartnerFile;

@@ -1,7 +1,44 @@
 #include "calc_individual/ICOMP41.h"
 
+#include "runtime/NumberText.h"
+
 namespace taxsuite::ICOMP41 {
 
-void SplitGiftCarryovers(Machine& /*m*/) {}
+namespace {
+
+constexpr int kFiftyPercentGroup = 1412;
+constexpr int kThirtyPercentGroup = 1413;
+
+struct GiftTable {
+  int rows;
+  int firstCode;  // class A
+  int codeStep;
+  int firstAmount;  // class C
+  int amountStep;
+};
+
+constexpr GiftTable kTables[] = {{5, 427, 1, 1170, 5}, {4, 440, 2, 1197, 6}};
+
+}  // namespace
+
+void SplitGiftCarryovers(Machine& m) {
+  SharedCommon& cb = m.cb;
+  rt::Currency& fifty = cb.AmountsArray(kFiftyPercentGroup);
+  rt::Currency& thirty = cb.AmountsArray(kThirtyPercentGroup);
+  fifty = rt::Currency();
+  thirty = rt::Currency();
+  for (const GiftTable& t : kTables) {
+    for (int r = 0; r < t.rows; ++r) {
+      const rt::Currency amount =
+          rt::ToCurrency(rt::Val(cb.EntryText7(t.firstAmount + t.amountStep * r).View()));
+      // Only code "2" is the 30 percent group; any other code, a blank among them, is the 50 percent group.
+      if (cb.ReturnFlags(t.firstCode + t.codeStep * r).View()[0] == '2') {
+        thirty += amount;
+      } else {
+        fifty += amount;
+      }
+    }
+  }
+}
 
 }  // namespace taxsuite::ICOMP41

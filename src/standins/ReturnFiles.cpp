@@ -11,6 +11,7 @@
 #include "shared/FieldClasses.h"
 #include "shared/INPUT8.h"
 #include "shared/ItemList.h"
+#include "shared/SUPPLIST.h"
 #include "shared/TextHelpers.h"
 
 namespace taxsuite::STARTER {
@@ -84,7 +85,8 @@ class Cursor {
 };
 
 constexpr std::string_view kRecordUsage = "record N: FIELD=\"value\" ...";
-constexpr std::string_view kItemUsage = "item N: \"description\" [AMOUNT [AMOUNT2]] [@OFFSET=\"text\"]...";
+constexpr std::string_view kItemUsage =
+    "item N: \"description\" [AMOUNT [AMOUNT2]] [key=\"KEY\"] [field=F] [owner=K] [@OFFSET=\"text\"]...";
 
 // A field of a class "A".."H": the letter and its number.
 std::pair<char, int> FieldName(std::string_view name, Cursor& c) {
@@ -184,6 +186,11 @@ void WriteLists(Machine& m, const std::vector<ItemLine>& items, std::string_view
       r.SetDescription(item.description);
       if (!item.amounts.empty()) r.SetFirstAmount(AmountText(item.amounts[0]));
       if (item.amounts.size() > 1) r.SetSecondAmount(AmountText(item.amounts[1]));
+      SUPPLIST::KeyedRecord keyed(r);
+      if (item.key) keyed.SetKey(*item.key);
+      if (item.field) keyed.SetFieldNumber(*item.field);
+      if (item.owner) keyed.SetOwner(*item.owner);
+      r = keyed;
       for (const auto& [offset, text] : item.texts)
         r.SetTextAt(static_cast<std::size_t>(offset), text.size(), text);
       if (head.last > 0) records[static_cast<std::size_t>(head.last - 1)].SetNext(number);
@@ -206,6 +213,32 @@ void WriteLists(Machine& m, const std::vector<ItemLine>& items, std::string_view
     WriteWholeFile(m, names.list, bytes);
     WriteWholeFile(m, names.index, index);
   });
+}
+
+// key="KEY", field=F or owner=K of a keyed statement record, each at most once and before any @OFFSET text.
+void KeyedWord(Cursor& c, ItemLine& item) {
+  const std::string word(c.Word());
+  auto once = [&](bool given) {
+    if (given) c.Fail(word + " given twice");
+    if (!item.texts.empty()) c.Fail(word + " after an @OFFSET text");
+    c.Expect('=');
+  };
+  if (word == "key") {
+    once(item.key.has_value());
+    std::string key = c.Quoted("list key");
+    if (key.empty() || key.size() > SUPPLIST::KeyedRecord::kKeyWidth) {
+      rt::Raise(rt::kErrTypeMismatch, "key=" + Quote(key) + " is not 1 to 8 characters");
+    }
+    item.key = std::move(key);
+  } else if (word == "field") {
+    once(item.field.has_value());
+    item.field = c.Number("field number", 0, 32767);
+  } else if (word == "owner") {
+    once(item.owner.has_value());
+    item.owner = c.Number("owner number", 0, 32767);
+  } else {
+    c.Fail(Quote(word) + " is none of key, field and owner");
+  }
 }
 
 }  // namespace
@@ -255,7 +288,12 @@ ItemLine ParseItemLine(std::string_view rest, int line) {
       item.texts.emplace_back(offset, std::move(text));
       continue;
     }
-    if (!item.texts.empty() || item.amounts.size() == 2)
+    const char next = c.Peek();
+    if ((next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z')) {
+      KeyedWord(c, item);
+      continue;
+    }
+    if (!item.texts.empty() || item.key || item.field || item.owner || item.amounts.size() == 2)
       c.Fail("more than two amounts, or an amount after a text");
     rt::Currency amount = ParseCurrencyText(c.Word());
     AmountText(amount);

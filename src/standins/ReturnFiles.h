@@ -1,10 +1,13 @@
 // The starter's return files: the `record` and `item` lines of a return file, parsed as they are read and
 // written once the whole file is loaded, so the table entries and names they need may stand anywhere in it.
 //   record N: FIELD="value" ...                       one record of data file N, packed by its layout
-//   item N: "description" [AMOUNT [AMOUNT2]] [@OFFSET="text"]...   one entry of itemised list N
+//   item N: "description" [AMOUNT [AMOUNT2]] [key="KEY"] [field=F] [owner=K] [@OFFSET="text"]...
+//                                                     one entry of itemised list N; key, field and owner
+//                                                     make it a keyed statement record (SUPPLIST.h)
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,7 +28,10 @@ struct ItemLine {
   int line = 0;
   int list = 0;
   std::string description;
-  std::vector<rt::Currency> amounts;               // none, one or two
+  std::vector<rt::Currency> amounts;  // none, one or two
+  // A keyed statement record's list key, field number and owner or copy number, when given.
+  std::optional<std::string> key;
+  std::optional<int32_t> field, owner;
   std::vector<std::pair<int, std::string>> texts;  // bytes at offsets of the record, after the rest
 };
 

@@ -9,6 +9,7 @@
 //   Table(n).Field = value              a named field of a record element (DataFileTable(2).Layout)
 //   record n: A63="1" D357="50"       one record of data file n, packed by its layout (ReturnFiles.h)
 //   item n: "Meals" 1501 @71="x"      one entry of itemised list n
+//   item 150: "Rent" 1200 key="P2" field=11 owner=2     a keyed statement record
 // Every error is a run-time error whose detail reads `FILE:LINE: message`.
 #pragma once
 

@@ -130,8 +130,7 @@ TEST_F(ReturnFilesTest, BadRecordAndItemLinesNameTheFileAndLine) {
       {"item 151: \"x\"", rt::kErrOverflow, "list number 151 outside 1 to 150"},
       {"item 4: \"x\" 1 2 3", 2,
        "more than two amounts, or an amount after a text; expected item N: \"description\" [AMOUNT "
-       "[AMOUNT2]] "
-       "[@OFFSET=\"text\"]..."},
+       "[AMOUNT2]] [key=\"KEY\"] [field=F] [owner=K] [@OFFSET=\"text\"]..."},
       {"item 4: \"x\" @5=\"y\"", 2, "@5 would write over the chain (bytes 0 to 20)"},
       {"item 4: \"x\" @148=\"abc\"", rt::kErrTypeMismatch, "@148=\"abc\" runs past byte 150"},
       {"item 4: \"" + std::string(31, 'd') + "\"", rt::kErrTypeMismatch,

@@ -145,7 +145,7 @@ TEST(Starter, BadLinesNameTheFileAndLine) {
       {"record 2 A63=\"1\"", 2, "no \":\" at \"A63=\"1\"\"; expected record N: FIELD=\"value\" ..."},
       {"item 4: Meals", 2,
        "no description in double quotes at \"Meals\"; expected item N: \"description\" [AMOUNT [AMOUNT2]] "
-       "[@OFFSET=\"text\"]..."},
+       "[key=\"KEY\"] [field=F] [owner=K] [@OFFSET=\"text\"]..."},
   };
   for (const Case& c : kCases) {
     auto cb = Started();
