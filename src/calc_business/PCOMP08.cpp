@@ -289,6 +289,7 @@ std::optional<Currency> Allocation::OwnColumn(const Partner& pt, int column) con
   return AmountD(field);
 }
 
+// Every slot the allocation owns is cleared, so a return without partners keeps nothing of an earlier run.
 void Allocation::Prepare() {
   auto& cb = m_.cb;
   for (int field = 4; field <= 6; ++field) cb.EntryText73(field) = "";
@@ -734,7 +735,7 @@ void Allocation::DesignatedEndingCapital() {
 void Allocation::DesignatedItemShares() {
   std::array<Currency, kItems> shares{};
   for (int i = 0; i < kItems; ++i) {
-    if (designatedSpecial_[i]) {
+    if (designatedSpecial_[i]) {  // 460 + i stays 0; its own amount is its net income's
       shares[i] = designatedSpecialAmount_[i];
       continue;
     }
