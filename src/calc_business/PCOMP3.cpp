@@ -7,6 +7,7 @@
 #include "calc_business/PCOMP05.h"
 #include "calc_business/PCOMP06.h"
 #include "calc_business/PCOMP07.h"
+#include "calc_business/PCOMP08.h"
 
 namespace taxsuite::PCOMP3 {
 
@@ -19,6 +20,7 @@ void Compute(Machine& m) {
   CALC4562::ComputeForm4562Totals(m);
   PCOMP05::ComputeScheduleK1065(m);
   PCOMP06::ComputeScheduleM1Form1065(m);
+  PCOMP08::AllocateScheduleK1(m);
   PCOMP07::ComputeScheduleM2Form1065(m);
   CALCTDF::CountForeignAccounts(m);
   CALCDW::ComputeDueDate(m);
@@ -30,7 +32,7 @@ void Main(Machine& m) {
   Compute(m);
   m.rt.Transcript(
       "PCOMP3: ComputePage1Form1065 ComputeForm4562Totals ComputeScheduleK1065 ComputeScheduleM1Form1065 "
-      "ComputeScheduleM2Form1065 CountForeignAccounts ComputeDueDate -> PCOMP");
+      "AllocateScheduleK1 ComputeScheduleM2Form1065 CountForeignAccounts ComputeDueDate -> PCOMP");
   m.rt.Chain("PCOMP");
 }
 

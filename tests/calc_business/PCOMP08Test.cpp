@@ -1,0 +1,556 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "TestSupport.h"
+#include "calc_business/PCOMP08.h"
+#include "runtime/Currency.h"
+#include "runtime/NumberText.h"
+#include "shared/INPUT8.h"
+#include "shared/TextHelpers.h"
+#include "standins/STARTER.h"
+
+namespace taxsuite {
+namespace {
+
+namespace fs = std::filesystem;
+using rt::Currency;
+
+Currency Amount(const std::string& text) {
+  return rt::ToCurrency(rt::Val(text));
+}
+
+constexpr int kRecordLength = 1900;
+constexpr const char* kDataFile = "PARTNERS.P02";
+
+// A partner record as the allocation left it in data file 2.
+struct PartnerRecord {
+  std::map<int, std::string> d;  // class D fields, trimmed
+  std::map<int, char> a;         // class A fields
+  std::string D(int field) const { return d.at(field); }
+  bool Yes(int field) const { return a.at(field) == 'Y'; }
+};
+
+// Percentages as the K-1 stage takes them: rounded half up to four places, as fractions.
+double Fraction(const PartnerRecord& pr, int field, int fallback) {
+  const std::string& text = pr.D(field).empty() ? pr.D(fallback) : pr.D(field);
+  return std::floor(rt::Val(text) * 10000 + 0.5) / 10000 / 100;
+}
+Currency Rounded(double x) {
+  return rt::RoundHalfUp(rt::ToCurrency(x));
+}
+Currency BySign(Currency total, double profit, double loss) {
+  if (total > Currency{}) return Rounded(total.ToDouble() * profit);
+  if (total < Currency{}) return Rounded(total.ToDouble() * loss);
+  return {};
+}
+
+// What the return's net income is built of: items 0 to 11, less 12 to 16, 38 and 41.
+Currency NetIncome(const std::vector<Currency>& items) {
+  Currency net;
+  for (int i = 0; i <= 11; ++i) net += items[static_cast<std::size_t>(i)];
+  for (int i : {12, 13, 14, 15, 16, 38, 41}) net -= items[static_cast<std::size_t>(i)];
+  return net;
+}
+
+class AllocationTest : public test::TempDirTest {
+ protected:
+  void SetUp() override {
+    TempDirTest::SetUp();
+    fs::copy_file(test::Fixture("partnership/PPART.LAY"), "PPART.LAY");
+  }
+
+  // The fixture's return, its partner records taking the extra fields given, then further return lines.
+  void Start(const std::vector<std::string>& partnerExtras = {}, const std::string& lines = "") {
+    std::istringstream in(test::ReadFile(test::Fixture("partnership/PARTNERS.RET")));
+    std::string text, line;
+    std::size_t partner = 0;
+    while (std::getline(in, line)) {
+      if (line.rfind("record 2:", 0) == 0 && partner < partnerExtras.size())
+        line += " " + partnerExtras[partner];
+      if (line.rfind("record 2:", 0) == 0) ++partner;
+      text += line + "\n";
+    }
+    StartText(text + lines);
+  }
+  // The fixture's return without its partner records, then `lines` (records of their own among them).
+  void StartWithRecords(const std::string& lines) {
+    std::istringstream in(test::ReadFile(test::Fixture("partnership/PARTNERS.RET")));
+    std::string text, line;
+    while (std::getline(in, line)) {
+      if (line.rfind("record ", 0) != 0) text += line + "\n";
+    }
+    StartText(text + lines);
+  }
+  void StartText(const std::string& text) {
+    test::WriteFile("PARTNERS.RET", text);
+    STARTER::Start(M(), "PARTNERS.RET", "PARTNERS.RET");
+  }
+  void Run() { PCOMP08::AllocateScheduleK1(M()); }
+
+  Machine& M() { return *m_; }
+  Currency& A(int slot) { return m_->cb.AmountsArray(slot); }
+  std::string H(int field) { return Text::RTrim(m_->cb.EntryText73(field).Str()); }
+
+  // Reads data file 2 back through the data-file layer (after the allocation, which closed it).
+  std::vector<PartnerRecord> Partners() {
+    auto& cb = m_->cb;
+    const int16_t saved = cb.CurrentDataFile;
+    cb.CurrentDataFile = 2;
+    INPUT8::ReadLayout(M());
+    INPUT8::OpenDataFile(M());
+    std::vector<PartnerRecord> partners;
+    for (int r = 1; r <= INPUT8::RecordCount(M()); ++r) {
+      INPUT8::ReadRecord(M(), r);
+      INPUT8::UnpackRecord(M());
+      PartnerRecord pr;
+      for (int j = 1; j <= cb.FieldLayout.UBound(); ++j) {
+        const char letter = cb.FieldLayout(j).ClassLetter();
+        const int n = cb.FieldLayout(j).Number();
+        if (letter == 'D') pr.d[n] = Text::Trim(cb.EntryText15(n).Str());
+        if (letter == 'A') pr.a[n] = cb.ReturnFlags(n).View().front();
+      }
+      partners.push_back(pr);
+    }
+    INPUT8::CloseDataFile(M(), 2);
+    cb.CurrentDataFile = saved;
+    return partners;
+  }
+
+  // The share of item i of a partner other than the designated one, found the way the K-1 stage finds it
+  // from the slots the allocation leaves and the partner's own entries.
+  Currency K1Share(const PartnerRecord& pr, int i) {
+    const Currency total = A(400 + i);
+    const double p = Fraction(pr, 357, 356);
+    const double q = Fraction(pr, 360, 359);
+    std::optional<Currency> flagged;
+    const int amountField = i < 45 ? 368 + i : 366 + i;
+    if (pr.Yes(68) && !pr.D(amountField).empty()) {
+      flagged = Amount(pr.D(amountField));
+    } else if (pr.Yes(68) && !pr.D(amountField + 100).empty()) {
+      flagged = Rounded(rt::Val(pr.D(amountField + 100)) * total.ToDouble() / 100);
+    }
+    if (A(750) == Currency::FromInt(1)) return flagged ? *flagged : BySign(total, p, q);
+    if (A(754) != Currency::FromInt(1)) return BySign(total, p, q);
+    if (flagged) return *flagged;
+    const Currency special = A(800 + i);
+    if (special.IsZero()) return BySign(total, p, q);
+    const double rest = (total - special).ToDouble();
+    if (total > Currency{} && !A(900 + i).IsZero()) return Rounded(rest * p / (A(900 + i).ToDouble() / 100));
+    if (total < Currency{} && !A(950 + i).IsZero()) return Rounded(rest * q / (A(950 + i).ToDouble() / 100));
+    return {};
+  }
+  // The designated partner's: its own entry where the allocation marked the item its own, else 460 + i.
+  Currency DesignatedShare(const PartnerRecord& pr, int i) {
+    if (A(850 + i) != Currency::FromInt(1)) return A(460 + i);
+    const int amountField = i < 45 ? 368 + i : 366 + i;
+    if (!pr.D(amountField).empty()) return Amount(pr.D(amountField));
+    return Rounded(rt::Val(pr.D(amountField + 100)) * A(400 + i).ToDouble() / 100);
+  }
+
+  struct Checks {
+    bool items = true;       // every item's shares add to its total
+    bool analysis = true;    // the analysis of net income adds to Schedule K's
+    bool remainders = true;  // the designated partner took the remainders of D142 and the capital columns
+  };
+
+  void ExpectProperties(const std::string& label, Checks checks) {
+    const std::vector<PartnerRecord> partners = Partners();
+    const auto designated = static_cast<std::size_t>(A(752).Raw() / Currency::kScale - 1);
+    ASSERT_LT(designated, partners.size()) << label;
+
+    std::vector<Currency> totals;
+    for (int i = 0; i < 49; ++i) totals.push_back(A(400 + i));
+    if (checks.items) {
+      for (int i = 0; i < 49; ++i) {
+        if (i == 45 || i == 46) continue;  // distributions: the capital columns divide them
+        Currency sum = DesignatedShare(partners[designated], i);
+        for (std::size_t r = 0; r < partners.size(); ++r) {
+          if (r != designated) sum += K1Share(partners[r], i);
+        }
+        EXPECT_EQ(sum, totals[static_cast<std::size_t>(i)]) << label << ": item " << i << " shares";
+      }
+    }
+    if (checks.analysis) {
+      Currency analysis;
+      for (int slot = 31; slot <= 42; ++slot) analysis += A(slot);
+      EXPECT_EQ(analysis, NetIncome(totals)) << label << ": the analysis of net income";
+    }
+
+    // Ending percentages add to 100; the ending capital accounts reconcile with the year's movements.
+    Currency pct, ending, positive, contributed;
+    for (const PartnerRecord& pr : partners) {
+      pct += Amount(pr.D(276));
+      const Currency capital = Amount(pr.D(277));
+      ending += capital;
+      if (capital > Currency{}) positive += capital;
+      if (pr.Yes(89) && !pr.D(364).empty()) contributed += Amount(pr.D(364));
+    }
+    EXPECT_EQ(pct, Currency::FromInt(100)) << label << ": ending percentages";
+    EXPECT_EQ(ending, A(512) + A(374) - A(517) + contributed) << label << ": ending capital";
+    EXPECT_EQ(positive, A(384)) << label << ": slot 384";
+    if (checks.remainders) {
+      auto& d = m_->cb.EntryText15;
+      EXPECT_EQ(A(367) + A(368), Amount(d(142).Str())) << label << ": D142";
+      EXPECT_EQ(A(512), Amount(d(156).Str())) << label << ": beginning capital";
+      EXPECT_EQ(A(374), Amount(d(157).Str()) - Amount(d(160).Str()) + A(61)) << label << ": M-2 income lines";
+      EXPECT_EQ(A(782) + A(790), Amount(d(158).Str())) << label << ": distributions of money";
+      EXPECT_EQ(A(783) + A(791), Amount(d(159).Str())) << label << ": distributions of property";
+    }
+  }
+
+  void ExpectSlots(const std::string& label, const std::vector<std::pair<int, const char*>>& slots) {
+    for (const auto& [slot, amount] : slots) {
+      EXPECT_EQ(A(slot), Amount(amount))
+          << label << ": slot " << slot << " expected " << amount << ", got " << rt::Str(A(slot));
+    }
+  }
+
+ private:
+  std::unique_ptr<Machine> m_ = std::make_unique<Machine>();
+};
+
+// Three partners 50 / 30 / 20, partner 2 designated: every figure worked out by hand.
+TEST_F(AllocationTest, SampleReturnSharesRemaindersAndRecords) {
+  Start();
+  // Mark the fillers of every record: the X filler (bytes 5-7) is blanked, the Y filler (1877-1878) and the
+  // bytes no field covers are kept.
+  std::string bytes = test::ReadFile(kDataFile);
+  ASSERT_EQ(bytes.size(), 3u * kRecordLength);
+  for (std::size_t r = 0; r < 3; ++r) {
+    bytes.replace(r * kRecordLength + 5, 3, "xxx");
+    bytes.replace(r * kRecordLength + 1877, 23, std::string(23, 'y'));
+  }
+  test::WriteFile(kDataFile, bytes);
+  M().cb.CurrentDataFile = 5;
+  Run();
+
+  ExpectSlots(
+      "sample",
+      {
+          {400, "10000"},   {401, "-3001"}, {412, "700"},  {460, "3000"}, {461, "-901"},  {472, "210"},
+          {31, "3150"},     {33, "1889"},   {40, "1260"},  {367, "703"},  {368, "300"},   {514, "14003"},
+          {515, "6000"},    {512, "20003"}, {376, "7700"}, {377, "3300"}, {374, "11000"}, {782, "2100"},
+          {790, "900"},     {783, "420"},   {791, "180"},  {517, "3600"}, {520, "1080"},  {380, "6000"},
+          {381, "3300"},    {382, "1080"},  {383, "8220"}, {379, "8220"}, {384, "27403"}, {386, "70.0033"},
+          {385, "29.9967"}, {537, "1000"},  {538, "-700"}, {539, "200"},  {540, "-140"},  {550, "4000"},
+          {551, "-900"},    {559, "1200"},  {560, "-270"}, {570, "2500"}, {574, "700"},   {590, "750"},
+          {594, "210"},     {643, "3000"},  {644, "600"},  {362, "3"},    {1101, "3"},    {752, "2"},
+          {750, "0"},       {754, "0"},     {1104, "1"},   {1105, "1"},   {1106, "2"},    {1102, "1"},
+          {1103, "1"},      {1107, ".2"},   {756, "100"},  {757, "100"},  {764, "100"},   {765, "100"},
+          {766, "100"},     {767, "100"},   {900, "0"},
+      });
+  ExpectProperties("sample", {});
+
+  // The first partner marked in A90 names the return's partner.
+  EXPECT_EQ(H(4), "Beta Brown");
+  EXPECT_EQ(H(5), "12 Main Street");
+  EXPECT_EQ(H(6), "Springfield, IL 62701");
+  EXPECT_EQ(Text::Trim(M().cb.EntryText15(29).Str()), "222-22-2222");
+  EXPECT_EQ(M().cb.CurrentDataFile, 5);
+  EXPECT_EQ(M().cb.DataFileTable(2).OpenFlag(), 0);
+
+  const std::vector<PartnerRecord> partners = Partners();
+  ASSERT_EQ(partners.size(), 3u);
+  const char* const pct[] = {"50.0018", "29.9967", "20.0015"};
+  const char* const capital[] = {"13702", "8220", "5481"};
+  const char* const entered[] = {"50", "30", "20"};
+  for (std::size_t r = 0; r < 3; ++r) {
+    EXPECT_EQ(partners[r].D(276), pct[r]) << "partner " << r + 1;
+    EXPECT_EQ(partners[r].D(277), capital[r]) << "partner " << r + 1;
+    EXPECT_EQ(partners[r].D(361), entered[r]) << "partner " << r + 1;
+  }
+  bytes = test::ReadFile(kDataFile);
+  for (std::size_t r = 0; r < 3; ++r) {
+    EXPECT_EQ(bytes.substr(r * kRecordLength + 5, 3), "   ") << "record " << r + 1;
+    EXPECT_EQ(bytes.substr(r * kRecordLength + 1877, 23), std::string(23, 'y')) << "record " << r + 1;
+  }
+}
+
+struct Regime {
+  const char* name;
+  std::vector<std::string> partners;  // extra fields of partners 1 to 3
+  const char* lines;                  // further return lines
+  std::vector<std::pair<int, const char*>> slots;
+  bool analysisAddsUp = true;
+  bool remainders = true;
+};
+
+const Regime kRegimes[] = {
+    {"no special allocations",
+     {},
+     "",
+     {{460, "3000"}, {461, "-901"}, {472, "210"}, {31, "3150"}, {900, "0"}}},
+    {"special amounts",
+     {"A68=\"Y\" D368=\"6000\"", "", "A68=\"Y\" D480=\"50\""},
+     "",
+     {{754, "1"},
+      {800, "6000"},
+      {812, "350"},
+      {900, "50"},
+      {912, "80"},
+      {901, "100"},
+      {850, "0"},
+      {460, "2400"},
+      {461, "-901"},
+      {472, "131"},
+      {31, "4281"},
+      {33, "1368"},
+      {40, "650"}}},
+    {"special percentages",
+     {"A68=\"Y\" D468=\"60\"", "", "A68=\"Y\" D469=\"25\""},
+     "",
+     {{800, "6000"},
+      {801, "-750"},
+      {900, "50"},
+      {951, "80"},
+      {460, "2400"},
+      {461, "-844"},
+      {472, "210"},
+      {31, "4243"},
+      {33, "1346"},
+      {40, "710"}}},
+    // The designated partner's own item stays out of 460; a special amount of 0 still counts as special.
+    {"designated partner's special amounts",
+     {"", "A68=\"Y\" D368=\"1000\"", "A68=\"Y\" D369=\"0\""},
+     "",
+     {{800, "1000"},
+      {850, "1"},
+      {900, "70"},
+      {801, "0"},
+      {951, "80"},
+      {460, "0"},
+      {461, "-1501"},
+      {31, "4579"},
+      {33, "-711"},
+      {40, "2431"}}},
+    {"own D142 amounts",
+     {"D352=\"400\""},
+     "",
+     {{763, "1"},
+      {758, "400"},
+      {756, "50"},
+      {757, "50"},
+      {369, "1"},
+      {367, "641"},
+      {368, "362"},
+      {900, "100"}}},
+    {"own capital columns",
+     {"A89=\"Y\" D365=\"12000\" D364=\"500\"", "", "A89=\"Y\" D366=\"2000\" D367=\"1000\""},
+     "",
+     {{755, "1"},       {759, "12000"},   {760, "2000"}, {761, "1000"},  {762, "0"},    {764, "80"},
+      {765, "50"},      {766, "80"},      {767, "100"},  {514, "15201"}, {515, "4802"}, {376, "7625"},
+      {377, "3375"},    {782, "2250"},    {790, "750"},  {783, "420"},   {791, "180"},  {384, "27903"},
+      {386, "74.0279"}, {385, "25.9721"}, {379, "7247"}, {1110, "0"}}},
+    {"answers: own beginning capital and distributions, partners to report, an entered analysis",
+     {"D365=\"9000\" D367=\"1000\" D278=\"100\"", "D365=\"7000\" D367=\"800\"",
+      "D365=\"4000\" D367=\"400\" D278=\"50\""},
+     "A87 = \"Y\"\nA88 = \"Y\"\nC4 = \"5\"\nD85 = \"777\"\n",
+     {{514, "13000"},
+      {515, "7000"},
+      {512, "20000"},
+      {782, "1400"},
+      {783, "150"},
+      {790, "800"},
+      {791, "0"},
+      {643, "2200"},
+      {644, "150"},
+      {384, "28650"},
+      {386, "66.8412"},
+      {385, "33.1588"},
+      {362, "5"},
+      {31, "777"},
+      {33, "1889"},
+      {40, "1260"}},
+     false,
+     false},
+    {"answer: the designated partner takes its own shares",
+     {},
+     "A92 = \"Y\"\n",
+     {{750, "1"},
+      {367, "703"},
+      {368, "301"},
+      {515, "6001"},
+      {377, "3300"},
+      {790, "900"},
+      {791, "180"},
+      {460, "3000"},
+      {384, "27404"},
+      {386, "70.0007"},
+      {385, "29.9993"}},
+     true,
+     false},
+};
+
+TEST_F(AllocationTest, RegimesOfSpecialAllocationsCapitalColumnsAndAnswers) {
+  for (const Regime& c : kRegimes) {
+    SCOPED_TRACE(c.name);
+    Start(c.partners, c.lines);
+    Run();
+    ExpectSlots(c.name, c.slots);
+    ExpectProperties(c.name, {true, c.analysisAddsUp, c.remainders});
+    fs::remove(kDataFile);
+  }
+}
+
+// A loss year: the whole-number part of a negative share floors (-2,000.2 + 0.5 gives -2,000, not -1,999).
+TEST_F(AllocationTest, LossYearSharesFloor) {
+  Start(
+      {},
+      "AmountsArray(43) = -10001\nAmountsArray(30) = -13702\nAmountsArray(61) = -12000\nD142 = \"-1003\"\n");
+  Run();
+  ExpectSlots("loss year", {{460, "-3001"},
+                            {461, "-901"},
+                            {472, "210"},
+                            {31, "-6850"},
+                            {33, "-4112"},
+                            {40, "-2740"},
+                            {367, "-702"},
+                            {368, "-301"},
+                            {376, "-7000"},
+                            {377, "-3000"},
+                            {384, "6403"},
+                            {379, "1920"}});
+  ExpectProperties("loss year", {});
+}
+
+// Thirds as 33.3333 / 33.3333 / 33.3334: the percentage sums round to 100 and the profit and loss fractions
+// add to 1, but the capital fractions, summed to four places as they stand in slot 1107, add to 0.9999: the
+// designated partner then takes its own share of the capital columns, not their remainders.
+TEST_F(AllocationTest, ThirdsSplitFollowsTheFourPlaceSums) {
+  StartWithRecords(
+      "AmountsArray(19) = 0\nD43 = \"\"\nAmountsArray(30) = 10000\nD142 = \"1000\"\nD156 = \"10000\"\n"
+      "D159 = \"\"\n"
+      "record 2: A63=\"1\" A64=\"C\" D357=\"33.3333\" D360=\"33.3333\" D361=\"33.3333\"\n"
+      "record 2: A63=\"1\" A64=\"E\" D357=\"33.3333\" D360=\"33.3333\" D361=\"33.3333\"\n"
+      "record 2: A63=\"3\" A64=\"N\" D357=\"33.3334\" D360=\"33.3334\" D361=\"33.3334\"\n");
+  Run();
+  ExpectSlots("thirds", {{756, "100"},    {757, "100"},  {764, "100"},    {765, "100"},    {1104, "1"},
+                         {1105, "1"},     {1106, "2"},   {1107, ".3333"}, {1102, ".9999"}, {1103, "0"},
+                         {460, "3334"},   {31, "3333"},  {35, "3334"},    {42, "3333"},    {367, "666"},
+                         {368, "334"},    {376, "7334"}, {377, "3666"},   {514, "6666"},   {515, "3333"},
+                         {512, "9999"},   {782, "2000"}, {790, "1000"},   {384, "17999"},  {386, "66.6704"},
+                         {385, "33.3296"}});
+  // D142 and the income lines give the designated partner the remainder, the capital columns do not.
+  ExpectProperties("thirds", {true, true, false});
+}
+
+// A negative total that special allocations overshoot leaves the designated partner -|T - A|, never the
+// positive remainder: item 1 is -3,001, partner 1 takes -4,000 and partner 3 gets 999 / 0.5 x 0.2 = 400.
+TEST_F(AllocationTest, NegativeTotalOvershotBySpecialAllocations) {
+  Start({"A68=\"Y\" D369=\"-4000\""});
+  Run();
+  ExpectSlots("overshoot", {{801, "-4000"}, {951, "50"}, {461, "-599"}, {460, "3000"}});
+}
+
+TEST_F(AllocationTest, OnePartnerTakesEveryTotal) {
+  StartWithRecords("record 2: A63=\"1\" A64=\"A\" D357=\"100\" D360=\"100\" D361=\"100\"\n");  // C28 is 2
+  Run();
+  ExpectSlots("one partner", {{752, "1"},
+                              {460, "10000"},
+                              {461, "-3001"},
+                              {472, "700"},
+                              {32, "6299"},
+                              {367, "0"},
+                              {368, "1003"},
+                              {515, "20003"},
+                              {377, "11000"},
+                              {790, "3000"},
+                              {791, "600"},
+                              {379, "27403"},
+                              {384, "27403"},
+                              {385, "100"},
+                              {539, "1000"},
+                              {540, "-700"},
+                              {362, "1"}});
+  ExpectProperties("one partner", {});
+  const std::vector<PartnerRecord> partners = Partners();
+  ASSERT_EQ(partners.size(), 1u);
+  EXPECT_EQ(partners[0].D(276), "100");
+  EXPECT_EQ(partners[0].D(277), "27403");
+}
+
+// Capital percentages left blank come from the contributions; the designated partner takes 100 less the rest.
+TEST_F(AllocationTest, CapitalPercentagesFromContributions) {
+  StartWithRecords(
+      "record 2: A63=\"1\" A89=\"Y\" D364=\"1000\" D357=\"50\" D360=\"50\"\n"
+      "record 2: A63=\"1\" A89=\"Y\" D364=\"2000\" D357=\"30\" D360=\"30\"\n"
+      "record 2: A63=\"1\" A89=\"Y\" D364=\"3000\" D357=\"20\" D360=\"20\"\n");
+  Run();
+  const std::vector<PartnerRecord> partners = Partners();
+  ASSERT_EQ(partners.size(), 3u);
+  EXPECT_EQ(partners[0].D(361), "16.6667");
+  EXPECT_EQ(partners[1].D(361), "33.3333");
+  EXPECT_EQ(partners[2].D(361), "50");
+  ExpectSlots("contributions", {{765, "100"},
+                                {1102, "1"},
+                                {1103, "1"},
+                                {514, "13336"},
+                                {515, "6667"},
+                                {782, "2000"},
+                                {790, "1000"},
+                                {783, "400"},
+                                {791, "200"},
+                                {384, "33403"}});
+  EXPECT_EQ(partners[0].D(277), "9234");
+  EXPECT_EQ(partners[1].D(277), "10767");
+  EXPECT_EQ(partners[2].D(277), "13402");
+  ExpectProperties("contributions", {});
+}
+
+// A designated-partner number outside 1 to the count, a negative one too, is partner 1; the number is
+// rounded to the nearest, halves to even. Its share of item 0 shows whose remainder 460 is.
+TEST_F(AllocationTest, DesignatedPartnerBounds) {
+  struct Case {
+    const char* c28;
+    int designated;
+    const char* share;
+  };
+  const Case kCases[] = {{"", 1, "5000"},    {"0", 1, "5000"},   {"-2", 1, "5000"},
+                         {"3", 3, "2000"},   {"4", 1, "5000"},   {"2.6", 3, "2000"},
+                         {"2.5", 2, "3000"}, {"1.5", 2, "3000"}, {"9999999", 1, "5000"}};
+  for (const Case& c : kCases) {
+    Start({}, std::string("C28 = \"") + c.c28 + "\"\n");
+    Run();
+    EXPECT_EQ(A(752), Currency::FromInt(c.designated)) << "C28 \"" << c.c28 << "\" got " << rt::Str(A(752));
+    EXPECT_EQ(A(460), Amount(c.share)) << "C28 \"" << c.c28 << "\" got " << rt::Str(A(460));
+    ExpectProperties(std::string("C28 ") + c.c28, {});
+    fs::remove(kDataFile);
+  }
+}
+
+// Without a partner file nothing of an earlier run survives in the slots the allocation owns.
+TEST_F(AllocationTest, MissingPartnerFileClearsTheOwnedSlots) {
+  Start();
+  fs::remove(kDataFile);
+  const int owned[] = {31, 362, 368, 460, 515, 521, 539, 540, 643, 644, 752, 790, 1101, 1113};
+  for (int slot : owned) A(slot) = Currency::FromInt(99);
+  M().cb.EntryText73(4) = "An earlier partner";
+  M().cb.CurrentDataFile = 5;
+  Run();
+  for (int slot : owned) EXPECT_EQ(A(slot), Currency{}) << "slot " << slot << " got " << rt::Str(A(slot));
+  ExpectSlots("missing file", {{400, "10000"}, {401, "-3001"}, {412, "700"}, {537, "1000"}, {550, "4000"}});
+  EXPECT_EQ(H(4), "");
+  EXPECT_EQ(M().cb.CurrentDataFile, 5);
+  EXPECT_FALSE(fs::exists(kDataFile));
+}
+
+TEST_F(AllocationTest, EmptyPartnerFileGetsNoRecord) {
+  StartWithRecords("");
+  test::WriteFile(kDataFile, "");
+  A(460) = Currency::FromInt(99);
+  Run();
+  EXPECT_TRUE(!fs::exists(kDataFile) || fs::file_size(kDataFile) == 0);
+  ExpectSlots("no records", {{1101, "0"}, {752, "1"}, {460, "0"}, {362, "0"}, {643, "3000"}, {644, "600"}});
+}
+
+}  // namespace
+}  // namespace taxsuite
