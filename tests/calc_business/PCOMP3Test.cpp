@@ -10,6 +10,7 @@
 #include "StageReturn.h"
 #include "calc_business/BusinessPrograms.h"
 #include "calc_business/CALCDW.h"
+#include "calc_business/DetailRecords.h"
 #include "runtime/NumberText.h"
 #include "shared/CommonImage.h"
 #include "shared/JULDATE2.h"
@@ -146,6 +147,37 @@ TEST_F(Stage3, SamplePartnership) {
   EXPECT_EQ(Slot(65) - Slot(69), Slot(30));
   EXPECT_EQ(Slot(61) + Slot(64) + Slot(62), Slot(65));
   EXPECT_EQ(Slot(73), Slot(71) - Slot(72));
+
+  // The allocation: the analysis of net income by partner adds up to Schedule K's total, and the partners'
+  // ending capital to M-2's line 9. Partner 2 (30 percent): 36,000 beginning - 78,600 distributed + 136,803
+  // of the M-2 income lines (456,009 x 0.3); partner 3: 24,000 - 52,400 + 91,202; partner 1, designated,
+  // the remainders: 60,000 - 131,000 + 228,004.
+  rt::Currency analysis;
+  for (int slot = 31; slot <= 42; ++slot) analysis += Slot(slot);
+  EXPECT_EQ(analysis, Slot(30)) << rt::Str(analysis);
+  EXPECT_EQ(Slot(512), Dollars(120000));
+  EXPECT_EQ(Text::RTrim(S().cb.EntryText73(4).Str()), "Beta Brown");
+
+  struct Partner {
+    std::string percent, capital;
+  };
+  // Ending percentages of 314,009: 94,203 is 30.0001, 62,802 is 20.0001, the designated partner the rest.
+  const Partner kPartners[] = {{"49.9998", "157004"}, {"30.0001", "94203"}, {"20.0001", "62802"}};
+  std::vector<Partner> partners;
+  double percents = 0;
+  rt::Currency ending;
+  DetailRecords::ForEachRecord(S(), 2, [&](int32_t) {
+    partners.push_back({Field(276), Field(277)});
+    percents += rt::Val(Field(276));
+    ending += DetailRecords::ValueD(S(), 277);
+  });
+  ASSERT_EQ(partners.size(), 3u);
+  for (std::size_t i = 0; i < partners.size(); ++i) {
+    EXPECT_EQ(partners[i].percent, kPartners[i].percent) << "partner " << i + 1;
+    EXPECT_EQ(partners[i].capital, kPartners[i].capital) << "partner " << i + 1;
+  }
+  EXPECT_DOUBLE_EQ(percents, 100);
+  EXPECT_EQ(ending, Slot(73)) << rt::Str(ending);
 
   auto text = [&](int slot) { return JULDATE2::DaysToText(static_cast<int32_t>(rt::ToInt64(Slot(slot)))); };
   EXPECT_EQ(text(CALCDW::kDueDateSlot), "041596");
