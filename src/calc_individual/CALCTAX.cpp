@@ -1,7 +1,103 @@
 #include "calc_individual/CALCTAX.h"
 
+#include <span>
+
+#include "calc_individual/TaxHelpers.h"
+
 namespace taxsuite::CALCTAX {
 
-void ComputeRegularTax(Machine& /*m*/, int16_t /*status*/, rt::Currency /*income*/, rt::Currency& /*tax*/) {}
+namespace {
+
+using rt::Currency;
+using TaxHelpers::Dollars;
+
+struct Bracket {
+  int64_t floorCents;  // hundredths, so the 36 percent base of Y-2 (18,309.25) stays exact
+  int64_t baseCents;
+  double rate;
+};
+
+// 1995 rate schedules: floor, tax at the floor, rate over the floor.
+constexpr Bracket kScheduleX[] = {{0, 0, 0.15},
+                                  {2335000, 350250, 0.28},
+                                  {5655000, 1279850, 0.31},
+                                  {11795000, 3183250, 0.36},
+                                  {25650000, 8171050, 0.396}};
+constexpr Bracket kScheduleY1[] = {{0, 0, 0.15},
+                                   {3900000, 585000, 0.28},
+                                   {9425000, 2132000, 0.31},
+                                   {14360000, 3661850, 0.36},
+                                   {25650000, 7726250, 0.396}};
+constexpr Bracket kScheduleY2[] = {{0, 0, 0.15},
+                                   {1950000, 292500, 0.28},
+                                   {4712500, 1066000, 0.31},
+                                   {7180000, 1830925, 0.36},
+                                   {12825000, 3863125, 0.396}};
+constexpr Bracket kScheduleZ[] = {{0, 0, 0.15},
+                                  {3125000, 468750, 0.28},
+                                  {8075000, 1854750, 0.31},
+                                  {13080000, 3406300, 0.36},
+                                  {25650000, 7931500, 0.396}};
+
+Currency FromCents(int64_t cents) {
+  return Currency::FromRaw(cents * (Currency::kScale / 100));
+}
+
+// Base, product and half rounded together, so a base with 50 cents takes the product's fraction along.
+Currency ScheduleTax(std::span<const Bracket> schedule, bool floorReachedTopsZ, Currency t) {
+  const Bracket* use = &schedule[0];
+  for (std::size_t i = 1; i < schedule.size(); ++i) {
+    Currency floor = FromCents(schedule[i].floorCents);
+    // schedule Z's 36 percent bracket starts at its floor, the others just above theirs
+    bool reached = (floorReachedTopsZ && i == 3) ? t >= floor : t > floor;
+    if (reached) use = &schedule[i];
+  }
+  return TaxHelpers::Rounded(FromCents(use->baseCents).ToDouble() +
+                             (t - FromCents(use->floorCents)).ToDouble() * use->rate);
+}
+
+}  // namespace
+
+void ComputeRegularTax(Machine& m, int16_t status, rt::Currency income, rt::Currency& tax) {
+  m.cb.TaxMethod = 1;
+  Currency t;
+  if (income >= Dollars(100000)) {
+    t = income;
+  } else if (income >= Dollars(3000)) {
+    // the midpoint of the table row of 50 dollars that holds the income
+    int64_t n = rt::ToInt64(rt::RoundHalfUp(income));
+    t = Dollars(n / 50 * 50 + 25);
+  } else if (income >= Dollars(25)) {
+    int64_t n = rt::ToInt64(rt::RoundHalfUp(income));
+    t = Dollars(n / 25 * 25) + FromCents(1250);
+  } else {
+    tax = income >= Dollars(15) ? Dollars(3) : income >= Dollars(5) ? Dollars(2) : Currency();
+    return;
+  }
+
+  Currency result;
+  if (t < Dollars(19000)) {
+    result = TaxHelpers::Rounded(t.ToDouble() * 0.15);
+  } else {
+    std::span<const Bracket> schedule = kScheduleZ;
+    int16_t method = 5;
+    bool isZ = false;
+    if (status == 1) {
+      schedule = kScheduleX;
+      method = 2;
+    } else if (status == 2 || status == 5) {
+      schedule = kScheduleY1;
+      method = 3;
+    } else if (status == 3) {
+      schedule = kScheduleY2;
+      method = 4;
+    } else {
+      isZ = true;
+    }
+    result = ScheduleTax(schedule, isZ, t);
+    if (income >= Dollars(100000)) m.cb.TaxMethod = method;
+  }
+  tax = rt::RoundHalfUp(result);
+}
 
 }  // namespace taxsuite::CALCTAX
