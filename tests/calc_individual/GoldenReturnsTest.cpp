@@ -221,6 +221,55 @@ const Golden kGoldens[] = {
       {71, 3100},
       {73, 3100}},
      {{13, 28000}}},
+
+    {"tests/fixtures/individual/LOSSES.RET",
+     {"ICOMP2: ICOMP20 -> ICOMP3", "ICOMP3: -> ICOMP4", "ICOMP4: -> ICOMP5",
+      "ICOMP5: ICOMP42 ICOMP44 -> ICOMP6", "ICOMP6: -> ICOMP7", "ICOMP7: ICOMP58 ICOMP60 ICOMP63 -> ICOMP8",
+      "ICOMP8: -> ICOMP9", "ICOMP9: -> ICOMP010", kStage10},
+     {// Page 1: 40,000 + 10,000 less the 3,000 of the loss allowed
+      {9, -3000},
+      {22, 47000},
+      {31, 47000},
+      {41, 43100},
+      {43, 40600},
+      // Tax table, single, 40,600-40,650: 3,502.50 + 28 percent of 17,275
+      {52, 8340},
+      // Form 5329: 10 percent of the 8,000 not exempt
+      {1228, 10000},
+      {1229, 2000},
+      {1230, 8000},
+      {1231, 800},
+      {68, 800},
+      // Carryover: 3,000 allowed against 43,100 takes the short-term loss first; 1,000 and 5,000 carried
+      {284, 3000},
+      {285, 4000},
+      {288, 3000},
+      {290, 1000},
+      {291, 5000},
+      {455, 0},
+      {457, 5000},
+      // Schedule H: Part I 1,488 + 348 + 300; Section B: 6.2 percent of 7,000 less the credit of 378
+      // (the state difference 378 - 210 and the 210 paid)
+      {594, 2136},
+      {598, 168},
+      {604, 378},
+      {607, 378},
+      {608, 56},
+      {611, 2192},
+      {60, 0},
+      {61, 8340},
+      {70, 11332},
+      // List 58 at 10 percent; the summary amount takes the alternative-status tax back in
+      {2607, 1000},
+      {2618, 100},
+      {2623, 100},
+      {1159, 8340},
+      {1164, 11432},
+      // The row flagged "D" is an estimated payment
+      {71, 7000},
+      {72, 1500},
+      {73, 8500}},
+     {{13, 40000}}},
 };
 
 class GoldenReturns : public test::TempDirTest {
