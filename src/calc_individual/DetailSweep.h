@@ -11,7 +11,7 @@
 #include "shared/INPUT8.h"
 #include "shared/Machine.h"
 
-namespace taxsuite::DetailRecords {
+namespace taxsuite::DetailSweep {
 
 // Sets CurrentDataFile to `file` and, when the entry names a file that exists, reads its layout, opens it and
 // calls visit(i) after reading and unpacking record i, for i = 1 to the file length over the record length
@@ -47,4 +47,4 @@ void ForEach(Machine& m, int16_t file, Visit&& visit) {
   cb.CurrentDataFile = saved;
 }
 
-}  // namespace taxsuite::DetailRecords
+}  // namespace taxsuite::DetailSweep
