@@ -1,5 +1,6 @@
 #include "suite/Programs.h"
 
+#include "calc_business/BusinessPrograms.h"
 #include "calc_individual/IndividualPrograms.h"
 #include "standins/Standins.h"
 
@@ -8,6 +9,7 @@ namespace taxsuite {
 ProgramRegistry BuildProgramRegistry() {
   ProgramRegistry r;
   RegisterStandins(r);
+  RegisterBusinessPrograms(r);
   RegisterIndividualPrograms(r);
   return r;
 }

@@ -1,0 +1,48 @@
+#include "calc_business/CALC8825.h"
+
+#include "calc_business/DetailRecords.h"
+#include "shared/INPUT8.h"
+
+namespace taxsuite::CALC8825 {
+
+namespace {
+
+constexpr Form8825Bases kBases[] = {
+    {'S', 411, 593, 704, 411 + 51},
+    {'P', 427, 336, 394, 427 + 39},
+};
+
+constexpr int kExpenseCount = 12;
+
+}  // namespace
+
+std::optional<Form8825Bases> BasesOf(std::string_view returnType) {
+  return DetailRecords::BasesFor<Form8825Bases>(kBases, returnType);
+}
+
+void ComputeForm8825(Machine& m) {
+  const std::optional<Form8825Bases> bases = BasesOf(m.cb.ReturnTypeLetter);
+  if (!bases) return;
+  const int f = bases->amounts;
+  const int t = bases->totals;
+  auto& a = m.cb.AmountsArray;
+  DetailRecords::ClearSlots(m, t, t + 3);
+  a(bases->hasForm) = rt::Currency();
+  using DetailRecords::ValueD;
+
+  DetailRecords::ForEachRecord(m, kPropertyFile, [&](int32_t record) {
+    a(bases->hasForm) = rt::ToCurrency(1);
+    rt::Currency expenses;
+    for (int k = 1; k <= kExpenseCount; ++k) expenses += ValueD(m, f + k);
+    // Depreciation counts in whole dollars, the cents dropped.
+    expenses += rt::Int(ValueD(m, bases->depreciation));
+    a(t) = expenses;
+    a(t + 1) += ValueD(m, f);
+    a(t + 2) += expenses;
+    a(t + 3) = a(t + 1) - a(t + 2) + ValueD(m, f + 13) + ValueD(m, f + 14);
+    INPUT8::WriteRecord(m, record);
+  });
+  if (a(bases->hasForm).IsZero()) a(t + 3) = ValueD(m, f + 13) + ValueD(m, f + 14);
+}
+
+}  // namespace taxsuite::CALC8825

@@ -1,0 +1,71 @@
+// A business return for the stage-0 form tests: the arrays as the starter dimensions them, in a fresh
+// directory, with the return's data files and lists written from return-file lines.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+#include "runtime/Currency.h"
+#include "runtime/Settings.h"
+#include "shared/FieldClasses.h"
+#include "shared/INPUT4.h"
+#include "shared/Machine.h"
+#include "standins/STARTER.h"
+
+namespace taxsuite::test {
+
+inline rt::Currency Dollars(int64_t whole) {
+  return rt::Currency::FromInt(whole);
+}
+// An amount written as a decimal text, exactly ("0.7571").
+inline rt::Currency Amount(const std::string& text) {
+  return rt::ToCurrency(std::stod(text));
+}
+
+class StageReturnTest : public TempDirTest {
+ protected:
+  void SetUp() override {
+    TempDirTest::SetUp();
+    Fresh();
+  }
+  // A new return, for each case of a table.
+  void Fresh() {
+    machine_ = std::make_unique<Machine>();
+    machine_->rt.Files().UseSettings(rt::Settings{});
+    STARTER::DimensionArrays(machine_->cb);
+    machine_->cb.ReturnBaseName = "TEST";
+    machine_->cb.TaxYearDigits = "95";
+  }
+  Machine& M() { return *machine_; }
+  rt::Currency& A(int slot) { return machine_->cb.AmountsArray(slot); }
+  // A field by its name: "D416".
+  void Set(const std::string& field, const std::string& value) {
+    INPUT4::SetField(M(), field.substr(0, 1), std::stoi(field.substr(1)), value);
+  }
+  // Lines of a return file loaded into the block; its record and item lines become the return's files.
+  void Load(const std::string& text) {
+    STARTER::WriteReturnFiles(M(), STARTER::LoadReturnText(M().cb, text, "TEST.RET"), "TEST.RET");
+  }
+  // Data file `file` of the table described by a layout of the given fields ("D416", ...), as "Tnn.LAY"
+  // and "TEST.Dnn"; its records follow as `record` lines.
+  void DataFile(int file, const std::vector<std::string>& fields) {
+    const std::string n = std::to_string(file);
+    std::string layout;
+    int length = 0;
+    for (const std::string& f : fields) {
+      length += FieldClass::WidthOf(f[0]);
+      layout += std::string(1, f[0]) + "," + f.substr(1) + "\r\n";
+    }
+    WriteFile("T" + n + ".LAY",
+              std::to_string(length) + "\r\n" + std::to_string(fields.size()) + "\r\n" + layout);
+    Load("DataFileTable(" + n + ").Layout = \"T" + n + ".LAY\"\nDataFileTable(" + n + ").Data = \"TEST.D" +
+         n + "\"\n");
+  }
+
+ private:
+  std::unique_ptr<Machine> machine_;
+};
+
+}  // namespace taxsuite::test
