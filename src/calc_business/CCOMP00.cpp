@@ -1,12 +1,12 @@
 #include "calc_business/CCOMP00.h"
 
-#include "calc_business/CorpFields.h"
+#include "calc_business/DetailRecords.h"
 
 namespace taxsuite::CCOMP00 {
 
 namespace {
 
-using CorpFields::ValueD;
+using DetailRecords::ValueD;
 
 constexpr int kCostOfGoodsSold = 2;
 constexpr int kCostsTotal = 51;
@@ -26,7 +26,7 @@ void ComputeScheduleA1120(Machine& m) {
 
   for (int field = kFirstCostField; field <= kLastCostField; ++field) a(kCostsTotal) += ValueD(m, field);
   a(kCostOfGoodsSold) = a(kCostsTotal) - ValueD(m, kClosingInventoryField);
-  if (CorpFields::IsYes(m, kSection263AFlag)) {
+  if (DetailRecords::IsYes(m, kSection263AFlag)) {
     a(kSection263A) = ValueD(m, kOtherCostsField) + ValueD(m, kSection263AField);
   }
 }

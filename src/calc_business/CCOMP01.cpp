@@ -1,13 +1,13 @@
 #include "calc_business/CCOMP01.h"
 
-#include "calc_business/CorpFields.h"
+#include "calc_business/DetailRecords.h"
 #include "runtime/NumberText.h"
 
 namespace taxsuite::CCOMP01 {
 
 namespace {
 
-using CorpFields::ValueD;
+using DetailRecords::ValueD;
 
 constexpr int kDebtFinancedPercentField = 9;  // class C
 constexpr int kTotalDividends = 52;
@@ -33,7 +33,7 @@ constexpr int kDividendFields[][2] = {{43, 50}, {52, 59}};
 
 void ComputeScheduleC1120(Machine& m) {
   auto& a = m.cb.AmountsArray;
-  CorpFields::ClearSlots(m, 37, 48);
+  DetailRecords::ClearSlots(m, 37, 48);
   a(kTotalDividends) = rt::Currency();
   a(53) = rt::Currency();
 
@@ -41,7 +41,7 @@ void ComputeScheduleC1120(Machine& m) {
     const double rate = line.field == kDebtFinancedField
                             ? rt::Val(m.cb.EntryText7(kDebtFinancedPercentField).View()) / 100.0
                             : line.rate;
-    a(line.slot) = CorpFields::RoundedShare(ValueD(m, line.field), rate);
+    a(line.slot) = DetailRecords::RoundedShare(ValueD(m, line.field), rate);
   }
   a(kFullDeductionSlot) = ValueD(m, kFullDeductionField);
   for (int k = 0; k < kEnteredCount; ++k) a(kFirstEnteredSlot + k) = ValueD(m, kFirstEnteredField + k);

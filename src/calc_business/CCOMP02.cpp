@@ -3,7 +3,7 @@
 #include <string>
 
 #include "calc_business/CALCMSC1.h"
-#include "calc_business/CorpFields.h"
+#include "calc_business/DetailRecords.h"
 #include "runtime/NumberText.h"
 #include "shared/ItemList.h"
 #include "shared/JULDATE.h"
@@ -14,7 +14,7 @@ namespace taxsuite::CCOMP02 {
 
 namespace {
 
-using CorpFields::ValueD;
+using DetailRecords::ValueD;
 using rt::Currency;
 
 constexpr int kShortSales = 103, kShortInstallment = 104, kNetShort = 105, kLongSales = 106, kFrom4797 = 107,
@@ -69,7 +69,7 @@ void WalkSales(Machine& m) {
 
 void ComputeScheduleD1120(Machine& m) {
   auto& a = m.cb.AmountsArray;
-  CorpFields::ClearSlots(m, kShortSales, kCapitalGainNetIncome);
+  DetailRecords::ClearSlots(m, kShortSales, kCapitalGainNetIncome);
   WalkSales(m);
 
   a(kShortInstallment) = a(kForm6252ShortTotal);

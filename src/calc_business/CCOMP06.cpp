@@ -1,7 +1,7 @@
 #include "calc_business/CCOMP06.h"
 
 #include "calc_business/CALCMSC1.h"
-#include "calc_business/CorpFields.h"
+#include "calc_business/DetailRecords.h"
 #include "calc_business/LOADLIST.h"
 #include "runtime/NumberText.h"
 #include "shared/TextHelpers.h"
@@ -12,9 +12,9 @@ namespace {
 
 using CALCMSC1::ExcessOverZero;
 using CALCMSC1::LesserNotBelowZero;
-using CorpFields::IsYes;
-using CorpFields::RoundedShare;
-using CorpFields::ValueD;
+using DetailRecords::IsYes;
+using DetailRecords::RoundedShare;
+using DetailRecords::ValueD;
 using rt::Currency;
 
 constexpr int16_t kRemoveZero = -1;
@@ -95,12 +95,12 @@ class Page1 {
 
   void Income() {
     A(kGrossProfitBase) = Currency();
-    CorpFields::ClearSlots(m_, kGrossProfit, kTaxableIncome);
+    DetailRecords::ClearSlots(m_, kGrossProfit, kTaxableIncome);
     A(kSpecialTotal) = Currency();
     A(kSection263ADeductions) = Currency();
     // Filled only on some paths below, so an earlier run's lines must not survive.
     A(kCarryover) = Currency();
-    CorpFields::ClearSlots(m_, kWsIncome, kWsTotal);
+    DetailRecords::ClearSlots(m_, kWsIncome, kWsTotal);
 
     A(kGrossProfitBase) = D(kGrossReceipts) - D(kReturns);
     A(kGrossProfit) = A(kGrossProfitBase) - A(kCostOfGoodsSold);

@@ -1,6 +1,6 @@
 #include "calc_business/NCOMP08.h"
 
-#include "calc_business/CorpFields.h"
+#include "calc_business/DetailRecords.h"
 #include "calc_business/LOADLIST.h"
 #include "runtime/NumberText.h"
 #include "shared/TextHelpers.h"
@@ -9,7 +9,7 @@ namespace taxsuite::NCOMP08 {
 
 namespace {
 
-using CorpFields::ValueD;
+using DetailRecords::ValueD;
 using rt::Currency;
 
 constexpr int16_t kRemoveZero = -1;
@@ -41,7 +41,7 @@ std::string TrimmedText(Currency c) {
 
 void ComputeForm990T(Machine& m) {
   auto& a = m.cb.AmountsArray;
-  CorpFields::ClearSlots(m, kContributions, kDepreciation);
+  DetailRecords::ClearSlots(m, kContributions, kDepreciation);
 
   if (!FieldBlank(m, kStateTaxesEntered)) {
     LOADLIST::PostListEntry(m, kStateTaxList, "State Taxes", ValueD(m, kStateTaxesEntered), kRemoveZero);
@@ -50,7 +50,7 @@ void ComputeForm990T(Machine& m) {
   }
   a(kStateTaxes) = ValueD(m, kStateTaxesField);
 
-  if (CorpFields::IsYes(m, kDepreciationFlag)) {
+  if (DetailRecords::IsYes(m, kDepreciationFlag)) {
     a(kDepreciation) = a(kDepreciationTotal) + a(kDepreciationOther);
     m.cb.EntryText15(kDepreciationField) = TrimmedText(a(kDepreciation));
   } else {
@@ -73,8 +73,8 @@ void ComputeForm990T(Machine& m) {
 
   // An exempt corporation (flag "1") deducts contributions up to 10 percent, a trust up to 50.
   const double rate = m.cb.ReturnFlags(kCorporationFlag).View().front() == '1' ? 0.1 : 0.5;
-  const Currency limit =
-      FieldBlank(m, kLimitField) ? CorpFields::RoundedShare(a(kTaxableIncome), rate) : ValueD(m, kLimitField);
+  const Currency limit = FieldBlank(m, kLimitField) ? DetailRecords::RoundedShare(a(kTaxableIncome), rate)
+                                                    : ValueD(m, kLimitField);
   if (limit >= Currency()) {
     Currency allowed;
     for (int field : kContributionFields) allowed += ValueD(m, field);

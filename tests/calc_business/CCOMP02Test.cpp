@@ -36,10 +36,10 @@ class ScheduleD1120 : public test::CorpReturnTest {
     bytes[20] = 54;
     for (std::size_t i = 0; i < sales.size(); ++i)
       bytes += Bytes(sales[i], i == 0 ? "0" : std::to_string(i + 1));
-    test::WriteFile("SAMPLE.OVF", bytes);
+    test::WriteFile("TEST.OVF", bytes);
     std::string index;
     for (int list = 1; list <= 150; ++list) index += list == 53 ? " 2, 0, 0\r\n" : " 0, 0, 0\r\n";
-    test::WriteFile("SAMPLE.LST", index);
+    test::WriteFile("TEST.LST", index);
     return bytes;
   }
 };
@@ -64,7 +64,7 @@ TEST_F(ScheduleD1120, SalesSortByTermAndHoldingPeriod) {
   EXPECT_EQ(A(110), Amount("100.25"));
   EXPECT_EQ(A(111), Dollars(3000));
   EXPECT_EQ(A(114), Amount("3100.25"));
-  EXPECT_EQ(test::ReadFile("SAMPLE.OVF"), bytes) << "every record goes back as it was";
+  EXPECT_EQ(test::ReadFile("TEST.OVF"), bytes) << "every record goes back as it was";
 
   CCOMP02::ComputeScheduleD1120(M());
   EXPECT_EQ(A(112), Dollars(3)) << "a second run counts afresh";

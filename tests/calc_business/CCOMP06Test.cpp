@@ -17,7 +17,7 @@ class Page1Form1120 : public test::CorpReturnTest {
  protected:
   // Bytes of list record n.
   std::string Record(int n) {
-    return test::ReadFile("SAMPLE.OVF").substr(static_cast<std::size_t>(n - 1) * 150, 150);
+    return test::ReadFile("TEST.OVF").substr(static_cast<std::size_t>(n - 1) * 150, 150);
   }
 };
 
@@ -83,7 +83,7 @@ TEST_F(Page1Form1120, IncomeDeductionsAndTaxableIncome) {
     EXPECT_EQ(A(20), Dollars(75509));
   }
   // Two runs, one entry each in lists 2 and 3.
-  ASSERT_EQ(std::filesystem::file_size("SAMPLE.OVF"), 300u) << "run twice, still one entry per list";
+  ASSERT_EQ(std::filesystem::file_size("TEST.OVF"), 300u) << "run twice, still one entry per list";
   EXPECT_EQ(Record(1).substr(20, 41), std::string("\x02") + "State income taxes            3000      ");
   EXPECT_EQ(Record(2).substr(20, 41), std::string("\x03") + "Meals & entertainment expenses501       ");
 

@@ -121,7 +121,7 @@ TEST_F(Form990T, DeductionsStateTaxesAndDepreciation) {
   EXPECT_EQ(A(186), Dollars(1000));
   EXPECT_EQ(A(187), Dollars(15000));
   EXPECT_EQ(A(181), Dollars(0));
-  EXPECT_EQ(test::ReadFile("SAMPLE.OVF").substr(20, 41),
+  EXPECT_EQ(test::ReadFile("TEST.OVF").substr(20, 41),
             std::string("\x1c") + "State Taxes                   600       ");
 
   SetA(252, "N");
@@ -130,7 +130,7 @@ TEST_F(Form990T, DeductionsStateTaxesAndDepreciation) {
   EXPECT_EQ(D(1750), "0");
   EXPECT_EQ(A(182), Dollars(-250)) << "the depreciation claimed elsewhere is taken off even so";
   EXPECT_EQ(A(183), Dollars(3110 - 800 - 250));
-  EXPECT_EQ(std::filesystem::file_size("SAMPLE.OVF"), 150u) << "one entry";
+  EXPECT_EQ(std::filesystem::file_size("TEST.OVF"), 150u) << "one entry";
 }
 
 }  // namespace
