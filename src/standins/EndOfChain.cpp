@@ -15,16 +15,16 @@ struct EndProgram {
   std::vector<std::string_view> words;  // what the real program starts from
 };
 
-// The transcript line: the program and `Word=value` for each word it acted on.
-std::string TranscriptLine(const SharedCommon& cb, const EndProgram& p) {
-  std::string line(p.name);
-  for (std::string_view w : p.words) {
+}  // namespace
+
+std::string StandinLine(const SharedCommon& cb, std::string_view program,
+                        std::span<const std::string_view> words) {
+  std::string line(program);
+  for (std::string_view w : words) {
     for (const auto& [expr, value] : ShowCommon(cb, ParseCommonRef(w))) line += " " + expr + "=" + value;
   }
   return line;
 }
-
-}  // namespace
 
 void RegisterEndOfChain(ProgramRegistry& registry) {
   const std::vector<std::string_view> kReturn = {"ReturnTypeLetter", "ReturnBaseName"};
@@ -35,7 +35,7 @@ void RegisterEndOfChain(ProgramRegistry& registry) {
       {"UTILITY", {"ProgramId"}}, {"BATCH", {"RunMode", "BatchRunFlag", "ProgramId"}},
   };
   for (const EndProgram& p : kPrograms) {
-    registry.Add(p.name, [p](Machine& m) { m.rt.Transcript(TranscriptLine(m.cb, p)); });
+    registry.Add(p.name, [p](Machine& m) { m.rt.Transcript(StandinLine(m.cb, p.name, p.words)); });
   }
 }
 

@@ -4,9 +4,17 @@
 // line with the common-block words it was handed and ends the chain.
 #pragma once
 
+#include <span>
+#include <string>
+#include <string_view>
+
 #include "shared/ProgramRegistry.h"
 
 namespace taxsuite {
+
+// A stand-in's transcript line: the program and `Word=value` for each common-block word it acted on.
+std::string StandinLine(const SharedCommon& cb, std::string_view program,
+                        std::span<const std::string_view> words);
 
 void RegisterEndOfChain(ProgramRegistry& registry);
 

@@ -1,5 +1,6 @@
 #include "standins/STARTER.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -8,6 +9,7 @@
 #include "runtime/Errors.h"
 #include "shared/CommonAccess.h"
 #include "standins/ReturnFiles.h"
+#include "toolkit/BitString.h"
 
 namespace taxsuite::STARTER {
 
@@ -118,6 +120,33 @@ void DimLine(Loading& l, std::string_view rest) {
   DimCommon(l.cb, w[0], bounds);
 }
 
+// `select n: 1 2 5`: selection string n as the bit string of those copies.
+void SelectLine(Loading& l, std::string_view rest) {
+  std::size_t colon = rest.find(':');
+  if (colon == std::string_view::npos) rt::Raise(2, "expected select N: COPY...");
+  std::vector<std::string_view> n = Words(rest.substr(0, colon));
+  std::vector<std::string_view> copies = Words(rest.substr(colon + 1));
+  if (n.size() != 1 || copies.empty()) rt::Raise(2, "expected select N: COPY...");
+  std::vector<int32_t> bits;
+  int32_t highest = 0;
+  for (std::string_view c : copies) {
+    int32_t copy = Bound(c);
+    if (copy < 1 || copy > INT16_MAX)
+      rt::Raise(rt::kErrOverflow, "copy " + std::string(c) + " outside 1 to 32767");
+    bits.push_back(copy);
+    highest = std::max(highest, copy);
+  }
+  std::string selection = kit::ZeroBits(highest);
+  for (int32_t b : bits) kit::SetBit(selection, b, true);
+  const int32_t index = Bound(n[0]);
+  if (!l.cb.SelectionStrings.Contains(index)) {
+    rt::Raise(rt::kErrSubscriptOutOfRange,
+              "SelectionStrings(" + std::to_string(index) + ") " +
+                  (l.cb.SelectionStrings.IsDimensioned() ? "outside its bounds" : "is not dimensioned"));
+  }
+  l.cb.SelectionStrings(index) = selection;
+}
+
 struct Keyword {
   std::string_view word;
   void (*handle)(Loading& l, std::string_view rest);
@@ -128,6 +157,7 @@ const Keyword kKeywords[] = {
     {"record",
      [](Loading& l, std::string_view rest) { l.files.records.push_back(ParseRecordLine(rest, l.line)); }},
     {"item", [](Loading& l, std::string_view rest) { l.files.items.push_back(ParseItemLine(rest, l.line)); }},
+    {"select", SelectLine},
 };
 
 void AssignmentLine(SharedCommon& cb, std::string_view line) {

@@ -10,6 +10,7 @@
 //   record n: A63="1" D357="50"       one record of data file n, packed by its layout (ReturnFiles.h)
 //   item n: "Meals" 1501 @71="x"      one entry of itemised list n
 //   item 150: "Rent" 1200 key="P2" field=11 owner=2     a keyed statement record
+//   select 3: 1 2 5                     selection string 3: the bit string of copies 1, 2 and 5
 // Every error is a run-time error whose detail reads `FILE:LINE: message`.
 #pragma once
 

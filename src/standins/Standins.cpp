@@ -1,11 +1,19 @@
 #include "standins/Standins.h"
 
 #include "standins/EndOfChain.h"
+#include "standins/NATFORMS.h"
+#include "standins/REGENTRY.h"
+#include "standins/REGFORMS.h"
+#include "standins/tlentry.h"
 
 namespace taxsuite {
 
 void RegisterStandins(ProgramRegistry& registry) {
   RegisterEndOfChain(registry);
+  registry.Add("NATFORMS", NATFORMS::Main);
+  registry.Add("REGFORMS", REGFORMS::Main);
+  registry.Add("REGENTRY", REGENTRY::Main);
+  registry.Add("tlentry", tlentry::Main);
 }
 
 }  // namespace taxsuite

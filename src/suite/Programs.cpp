@@ -2,6 +2,9 @@
 
 #include "calc_business/BusinessPrograms.h"
 #include "calc_individual/IndividualPrograms.h"
+#include "prep_depreciation/DepreciationPrograms.h"
+#include "prep_stage1/Stage1Programs.h"
+#include "prep_stage34/Stage34Programs.h"
 #include "standins/Standins.h"
 
 namespace taxsuite {
@@ -11,6 +14,9 @@ ProgramRegistry BuildProgramRegistry() {
   RegisterStandins(r);
   RegisterBusinessPrograms(r);
   RegisterIndividualPrograms(r);
+  RegisterStage1Programs(r);
+  RegisterDepreciationPrograms(r);
+  RegisterStage34Programs(r);
   return r;
 }
 

@@ -2,8 +2,11 @@
 
 #include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "standins/EndOfChain.h"
+#include "standins/Standins.h"
 #include "suite/ChainRunner.h"
 
 namespace taxsuite {
@@ -42,6 +45,53 @@ TEST(EndOfChain, EachEndsTheChainWithItsTranscriptLine) {
     EXPECT_EQ(m->rt.TranscriptLines()[0], c.line);
   }
   EXPECT_EQ(reg.Names().size(), 8u);
+}
+
+}  // namespace
+}  // namespace taxsuite
+
+namespace taxsuite {
+namespace {
+
+// The state input program and the planner note what the print-control program set up and hand back to it,
+// or end the run when the build has no print-control program of the return type.
+TEST(PrintRunStandins, StateInputAndPlannerHandBackToPrintControl) {
+  struct Case {
+    const char* program;
+    bool withControl;
+    bool plannerPass;
+    std::vector<std::string> path;
+  };
+  const Case kCases[] = {
+      {"REGENTRY",
+       true,
+       false,
+       {"REGENTRY StatementSet=\"NJ\" CurrentStateName=\"New Jersey\" StateFileStem=\"SAMPLE.NJ\" -> SFRM",
+        "SFRM"}},
+      {"REGENTRY.EXE",
+       false,
+       false,
+       {"REGENTRY StatementSet=\"NJ\" CurrentStateName=\"New Jersey\" StateFileStem=\"SAMPLE.NJ\" end"}},
+      {"tlentry", true, true, {"TLENTRY PlannerPrintSelect(0)=2 -> SFRM", "SFRM"}},
+      {"TLENTRY", false, false, {"TLENTRY PlannerPrintSelect=not dimensioned end"}},
+  };
+  for (const Case& c : kCases) {
+    auto m = std::make_unique<Machine>();
+    m->cb.ReturnTypeLetter = "S";
+    m->cb.StatementSet = "NJ";
+    m->cb.CurrentStateName = "New Jersey";
+    m->cb.StateFileStem = "SAMPLE.NJ";
+    if (c.plannerPass) {
+      m->cb.PlannerPrintSelect.Dim(0, 3);
+      m->cb.PlannerPrintSelect(0) = 2;
+    }
+    ProgramRegistry reg;
+    RegisterStandins(reg);
+    if (c.withControl) reg.Add("SFRM", [](Machine& mm) { mm.rt.Transcript("SFRM"); });
+    std::ostringstream err;
+    EXPECT_EQ(RunChain(*m, reg, c.program, err), kExitNormal) << c.program << err.str();
+    EXPECT_EQ(m->rt.TranscriptLines(), c.path) << c.program;
+  }
 }
 
 }  // namespace

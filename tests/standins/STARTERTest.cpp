@@ -104,6 +104,17 @@ TEST(Starter, GoodLines) {
   EXPECT_EQ(cb->ReturnFlags(5), "Y");
 }
 
+// A select line makes the bit string of the chosen copies: bit j in character j \ 8 + 1, most significant
+// bit first, one character more than the highest copy needs.
+TEST(Starter, SelectLinesMakeSelectionBits) {
+  auto cb = Started();
+  STARTER::LoadReturnText(*cb, "dim SelectionStrings 0 50\nselect 3: 9 1 2\nselect 4: 7\nselect 5: 8\n",
+                          "T.RET");
+  EXPECT_EQ(cb->SelectionStrings(3), std::string("\x60\x40", 2));
+  EXPECT_EQ(cb->SelectionStrings(4), std::string("\x01", 1));
+  EXPECT_EQ(cb->SelectionStrings(5), std::string("\x00\x80", 2));
+}
+
 TEST(Starter, BadLinesNameTheFileAndLine) {
   struct Case {
     const char* line;
@@ -146,6 +157,10 @@ TEST(Starter, BadLinesNameTheFileAndLine) {
       {"item 4: Meals", 2,
        "no description in double quotes at \"Meals\"; expected item N: \"description\" [AMOUNT [AMOUNT2]] "
        "[key=\"KEY\"] [field=F] [owner=K] [@OFFSET=\"text\"]..."},
+      {"select 3: 1", rt::kErrSubscriptOutOfRange, "SelectionStrings(3) is not dimensioned"},
+      {"select 3 1", 2, "expected select N: COPY..."},
+      {"select 3:", 2, "expected select N: COPY..."},
+      {"select 3: 0", rt::kErrOverflow, "copy 0 outside 1 to 32767"},
   };
   for (const Case& c : kCases) {
     auto cb = Started();
