@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "calc_business/CALCMSC1.h"
+#include "calc_business/CCOMP06.h"
 #include "calc_business/DEPRC40F.h"
 #include "calc_business/DetailRecords.h"
+#include "calc_business/NCOMP08.h"
 
 namespace taxsuite::CALC4562 {
 
@@ -110,6 +112,7 @@ class Computation {
         break;
       case 'C':
         a_(17) = rt::Currency();
+        CCOMP06::ComputePage1Form1120(m_);
         // Without a list there is no current record: the limit then falls back to G+9.
         a_(kCorpIncomeForLimit) = list ? Value(*list, kCurrentIncomeField) : rt::Currency();
         income = a_(17) + a_(12);
@@ -117,6 +120,7 @@ class Computation {
         break;
       case 'N':
         a_(187) = rt::Currency();
+        NCOMP08::ComputeForm990T(m_);
         income = a_(187) + a_(181);
         if (list && !DetailRecords::StartsBlank(list->Field(kCurrentIncomeField))) {
           income = Value(*list, kCurrentIncomeField);

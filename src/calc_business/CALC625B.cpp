@@ -31,11 +31,6 @@ constexpr int kLastLine = Line::k37;
 constexpr int kLastTotal = Total::kRecaptureOrdinary;
 constexpr int kDaysInYear = 365;
 
-// The sale's ratio applied to an amount, taken to currency and rounded half up to whole dollars.
-Currency RoundedAtRatio(Currency amount, double ratio) {
-  return rt::RoundHalfUp(rt::ToCurrency(amount.ToDouble() * ratio));
-}
-
 }  // namespace
 
 std::optional<Form6252Bases> BasesOf(std::string_view returnType) {
@@ -79,7 +74,7 @@ void ComputeForm6252(Machine& m) {
   const std::string_view dateSold = cb.EntryText7(bases->dates + 1).View();
   if (CALCMSC1::YearOfDate(dateSold) == rt::Val(cb.TaxYearDigits)) line(Line::k20) = line(Line::k17);
   line(Line::k22) = ValueD(m, f + 6) + line(Line::k20);
-  line(Line::k24) = RoundedAtRatio(line(Line::k22), ratio);
+  line(Line::k24) = DetailRecords::RoundedShare(line(Line::k22), ratio);
   line(Line::k25) = ValueD(m, f + 8);
   const double code = rt::Val(cb.ReturnFlags(bases->flags + 1).View());
   line(Line::k26) =
@@ -91,7 +86,7 @@ void ComputeForm6252(Machine& m) {
     line(Line::k32) = LesserNotBelowZero(ValueD(m, bases->relatedPrice), ValueD(m, bases->contractPrice));
     line(Line::k33) = ValueD(m, f + 7) + line(Line::k22);
     line(Line::k34) = ExcessOverZero(line(Line::k32), line(Line::k33));
-    line(Line::k35) = RoundedAtRatio(line(Line::k34), ratio);
+    line(Line::k35) = DetailRecords::RoundedShare(line(Line::k34), ratio);
     const char first = cb.ReturnFlags(bases->flags + 1).View().front();
     if (first != '1' && first != '2') {
       line(Line::k36) = ValueD(m, f + 8);

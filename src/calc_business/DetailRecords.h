@@ -36,6 +36,12 @@ bool IsYes(const Machine& m, int flagField);
 rt::Currency ValueOf(std::string_view text);
 rt::Currency ValueD(const Machine& m, int field);
 
+// The whole part of (x times the rate, taken to currency, + 0.5): a share of an amount in whole dollars,
+// halves up (1,001 at 70 percent is 701).
+inline rt::Currency RoundedShare(rt::Currency x, double rate) {
+  return rt::RoundHalfUp(rt::ToCurrency(x.ToDouble() * rate));
+}
+
 // The row of a per-return-type table of bases whose letter is the return type; none for another type.
 template <typename Bases>
 std::optional<Bases> BasesFor(std::span<const Bases> table, std::string_view returnType) {

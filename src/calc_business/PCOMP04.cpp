@@ -42,9 +42,7 @@ void ComputePage1Form1065(Machine& m) {
   a(10) = CALCMSC1::ExcessOverZero(a(9), ValueD(m, kDepreciationElsewhere));
 
   if (!StartsBlank(d(kMealsField).View())) {
-    // Half, taken to currency first, then rounded half up to whole dollars.
-    const rt::Currency half =
-        rt::Int(rt::ToCurrency(ValueD(m, kMealsField).ToDouble() * 0.5) + rt::ToCurrency(0.5));
+    const rt::Currency half = DetailRecords::RoundedShare(ValueD(m, kMealsField), 0.5);
     LOADLIST::PostToLine(m, kMealsList, "Meals & entertainment expenses", half, kOtherDeductions,
                          kOtherItemised);
   }

@@ -1,7 +1,131 @@
 #include "calc_individual/ICOMP80.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "calc_individual/CALCSCHH.h"
+#include "calc_individual/IncomeAmounts.h"
+#include "runtime/Currency.h"
+#include "runtime/NumberText.h"
+#include "shared/ItemList.h"
+
 namespace taxsuite::ICOMP80 {
 
-void ComputeOtherTaxes(Machine& /*m*/) {}
+namespace {
+using IncomeAmounts::BeginsWithBlank;
+using IncomeAmounts::C;
+using IncomeAmounts::FlagIs;
+using rt::Currency;
+
+constexpr int kTaxAfterCredits = 61;
+constexpr int kSelfEmploymentTax = 62;
+constexpr int kMinimumTax = 63;
+constexpr int kRecapture = 64;
+constexpr int kRecaptureLine = 66;
+constexpr int kTipsTax = 67;
+constexpr int kRetirementTaxes = 68;
+constexpr int kOtherTaxesLine = 69;
+constexpr int kTotalTax = 70;
+constexpr int kHouseholdTaxes = 611;
+constexpr int kEnteredOtherTax = 159;
+
+constexpr int kList = 58;
+constexpr int kColumns = 6;
+constexpr int kListTotals = 2606;    // 2606 to 2611
+constexpr int kColumnTotals = 2612;  // 2612 to 2617
+constexpr int kAfterRates = 2618;    // 2618 to 2622
+constexpr int kRatedTotal = 2623;
+
+// The six amount columns of a list 58 item: offset and width.
+struct Column {
+  std::size_t offset, width;
+};
+constexpr std::array<Column, kColumns> kItemColumns{{{38, 6}, {44, 7}, {51, 7}, {58, 7}, {65, 7}, {72, 7}}};
+
+// The entered field that each column total takes besides the rows.
+constexpr std::array<int, kColumns> kColumnFields{1747, 1359, 1360, 1513, 1514, 1358};
+
+void Clear(Machine& m, int first, int last) {
+  for (int slot = first; slot <= last; ++slot) m.cb.AmountsArray(slot) = Currency();
+}
+
+Currency Rounded(Currency amount, double rate) {
+  return rt::Int(amount * rt::ToCurrency(rate) + rt::ToCurrency(0.50));
+}
+
+// Column totals of list 58; each item is written back as it was read.
+void AddListItems(Machine& m) {
+  const ItemList::ListFiles files = ItemList::FederalFiles(m.cb);
+  if (!m.rt.Files().Exists(files.list)) return;
+  ItemList::LoadHeads(m, files);
+  ItemList::ListFile file(m, files.list);
+  auto& a = m.cb.AmountsArray;
+  ItemList::Walk(m, file, kList, [&](int32_t record, ItemList::ItemRecord& item) {
+    for (int c = 0; c < kColumns; ++c) {
+      const std::string text = item.TextAt(kItemColumns[c].offset, kItemColumns[c].width);
+      if (!BeginsWithBlank(text)) a(kListTotals + c) += rt::ToCurrency(rt::Val(text));
+    }
+    file.Write(record, item);
+    return true;
+  });
+}
+
+// The entered rows and fields of the worksheet, then each column's amount at its rate.
+void TotalColumns(Machine& m) {
+  auto& a = m.cb.AmountsArray;
+  for (int row = 0; row < 11; ++row) {
+    for (int c = 0; c < kColumns; ++c) a(kColumnTotals + c) += C(m, 1681 + 6 * row + c);
+  }
+  for (int c = 0; c < kColumns; ++c) a(kColumnTotals + c) += a(kListTotals + c) + C(m, kColumnFields[c]);
+
+  a(2618) = Rounded(a(2613), 0.1);
+  a(2619) = Rounded(a(2614), 0.15);
+  a(2620) = Rounded(a(2615), 0.3);
+  // Columns 5 and 6 take the percentages entered in B22 and B24; a never-filled field skips its product.
+  const auto atPercentage = [&](int slot, int field) {
+    const std::string_view percent = m.cb.EntryText5(field).View();
+    if (!percent.empty() && percent.front() == '\0') return;
+    a(slot) = rt::Int(rt::ToCurrency(a(slot - 5).ToDouble() * rt::Val(percent) / 100) + rt::ToCurrency(0.50));
+  };
+  atPercentage(2621, 22);
+  atPercentage(2622, 24);
+  for (int slot = kAfterRates; slot < kRatedTotal; ++slot) a(kRatedTotal) += a(slot);
+}
+}  // namespace
+
+void ComputeOtherTaxes(Machine& m) {
+  auto& a = m.cb.AmountsArray;
+  Clear(m, kListTotals, kRatedTotal);
+  a(1163) = Currency();
+  a(1164) = Currency();
+
+  a(kSelfEmploymentTax) = a(379) + a(395) + a(409) + a(425);
+  a(kMinimumTax) = a(1345);
+  a(kRecapture) = a(887);
+  a(kRecaptureLine) = C(m, 157) + a(kRecapture) + C(m, 2441) + C(m, 2542);
+  a(kTipsTax) = a(3803) + a(3808) + C(m, 158);
+  a(kOtherTaxesLine) =
+      C(m, 160) + C(m, 161) + C(m, 162) + C(m, 163) + C(m, 154) + C(m, 111) + C(m, 112) + C(m, 113);
+  a(kTotalTax) = a(kTaxAfterCredits) + a(kSelfEmploymentTax) + a(kMinimumTax) + a(kRecaptureLine) +
+                 a(kTipsTax) + a(kRetirementTaxes) + a(kOtherTaxesLine) + C(m, kEnteredOtherTax);
+
+  Clear(m, 591, kHouseholdTaxes);
+  const auto answered = [&](int field) { return !BeginsWithBlank(m.cb.ReturnFlags(field).View()); };
+  if (answered(967) || answered(968) || answered(969)) CALCSCHH::ComputeScheduleH(m);
+  if (FlagIs(m, 966, 'Y')) {
+    a(kHouseholdTaxes) = Currency();  // kept off the total tax
+  } else {
+    a(kTotalTax) += a(kHouseholdTaxes);
+  }
+
+  AddListItems(m);
+  TotalColumns(m);
+  a(1163) = Rounded(C(m, 1673), 0.04);
+
+  a(1164) = a(kTotalTax) - a(kTaxAfterCredits) + a(1159) + a(3408) + a(kRatedTotal) - a(kSelfEmploymentTax) -
+            C(m, kEnteredOtherTax) - a(kMinimumTax) + a(1163);
+  a(623) = a(kTotalTax) - a(kTaxAfterCredits) - a(kSelfEmploymentTax);
+}
 
 }  // namespace taxsuite::ICOMP80

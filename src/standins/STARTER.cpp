@@ -26,7 +26,7 @@ constexpr ArrayDefault kDefaults[] = {
     {"ReturnFlags", 1, {{0, 2999}}},   // class A up to 1163 (1140 + i)
     {"EntryText5", 1, {{0, 299}}},     // class B up to 202
     {"EntryText7", 1, {{0, 2999}}},    // class C up to 2706 (withholding C2589-C2704, home worksheet)
-    {"EntryText15", 1, {{0, 1499}}},   // class D up to 1300
+    {"EntryText15", 1, {{0, 1799}}},   // class D up to 1750 (Form 990-T)
     {"EntryText21", 1, {{0, 199}}},    // class E up to 89
     {"EntryText25", 1, {{0, 199}}},    // class F up to 25
     {"EntryTextG", 1, {{0, 299}}},     // class G up to 234

@@ -1,57 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "StageReturn.h"
-#include "calc_business/BusinessPrograms.h"
-#include "runtime/NumberText.h"
-#include "standins/EndOfChain.h"
-#include "standins/STARTER.h"
-#include "suite/ChainRunner.h"
+#include "StageRun.h"
 
 namespace taxsuite {
 namespace {
 
-namespace fs = std::filesystem;
 using test::Dollars;
 
-class Stage0 : public test::StageReturnTest {
- protected:
-  void SetUp() override {
-    StageReturnTest::SetUp();
-    RegisterBusinessPrograms(registry_);
-    RegisterEndOfChain(registry_);
-  }
-  // The sample return and its layout files, copied here, loaded by the starter.
-  void StartSample(const std::string& folder) {
-    for (const auto& entry : fs::directory_iterator(test::SourcePath("examples/" + folder))) {
-      const std::string ext = entry.path().extension().string();
-      if (ext == ".RET" || ext == ".LAY") fs::copy_file(entry.path(), entry.path().filename());
-    }
-    STARTER::Start(M(), "SAMPLE.RET", "SAMPLE.RET");
-  }
-  int Run(const std::string& program) { return RunChain(M(), registry_, program, err_); }
-  // The chain's path after the starter's line.
-  std::vector<std::string> Path() {
-    const std::vector<std::string>& lines = M().rt.TranscriptLines();
-    return std::vector<std::string>(lines.begin() + 1, lines.end());
-  }
-  std::string Errors() const { return err_.str(); }
-  void ExpectSlots(const std::vector<std::pair<int, int>>& slots, const std::string& what) {
-    for (const auto& [slot, amount] : slots) {
-      EXPECT_EQ(A(slot), Dollars(amount))
-          << what << ": AmountsArray(" << slot << ") = " << rt::Str(A(slot)) << ", expected " << amount;
-    }
-  }
-
- private:
-  ProgramRegistry registry_;
-  std::ostringstream err_;
-};
+using Stage0 = test::StageRunTest;
 
 // The sample partnership's amounts, worked out by hand from its entries.
 const std::vector<std::pair<int, int>> kPartnership = {
@@ -179,20 +139,7 @@ TEST_F(Stage0, SamplePartnershipWorkedOutByHand) {
 TEST_F(Stage0, SecondRunGivesTheSameAmountsAndFiles) {
   StartSample("partnership");
   ASSERT_EQ(Run("PCOMP0"), kExitNormal) << Errors();
-  const std::vector<rt::Currency> amounts(M().cb.AmountsArray.Elements().begin(),
-                                          M().cb.AmountsArray.Elements().end());
-  const char* kFiles[] = {"SAMPLE.OVF", "SAMPLE.LST", "SAMPLE.P01", "SAMPLE.P03", "SAMPLE.P04"};
-  std::vector<std::string> files;
-  for (const char* f : kFiles) files.push_back(test::ReadFile(f));
-
-  ASSERT_EQ(Run("PCOMP0"), kExitNormal) << Errors();
-  const std::vector<rt::Currency> again(M().cb.AmountsArray.Elements().begin(),
-                                        M().cb.AmountsArray.Elements().end());
-  ASSERT_EQ(again.size(), amounts.size());
-  for (std::size_t i = 0; i < amounts.size(); ++i) {
-    EXPECT_EQ(again[i], amounts[i]) << "AmountsArray(" << i << ")";
-  }
-  for (std::size_t i = 0; i < files.size(); ++i) EXPECT_EQ(test::ReadFile(kFiles[i]), files[i]) << kFiles[i];
+  ExpectSecondRunAlike("PCOMP0", {"SAMPLE.OVF", "SAMPLE.LST", "SAMPLE.P01", "SAMPLE.P03", "SAMPLE.P04"});
   ExpectSlots(kPartnership, "second run");
 }
 

@@ -136,7 +136,7 @@ TEST(Starter, BadLinesNameTheFileAndLine) {
       {"A5 = \"YES\"", rt::kErrTypeMismatch, "\"YES\" is longer than 1 characters"},
       {"AmountsArray(5000) = 1", rt::kErrSubscriptOutOfRange,
        "AmountsArray(5000): index 5000 outside 0 to 4999"},
-      {"D9999 = \"1\"", rt::kErrSubscriptOutOfRange, "D9999: index 9999 outside 0 to 1499"},
+      {"D9999 = \"1\"", rt::kErrSubscriptOutOfRange, "D9999: index 9999 outside 0 to 1799"},
       {"FormFlags(5,5) = 1", rt::kErrSubscriptOutOfRange, "FormFlags(5,5): FormFlags has 3 dimensions"},
       {"HeadingVars(1) = \"X\"", rt::kErrSubscriptOutOfRange,
        "HeadingVars(1): HeadingVars is not dimensioned"},

@@ -1,0 +1,54 @@
+#include "calc_business/CCOMP01.h"
+
+#include "calc_business/DetailRecords.h"
+#include "runtime/NumberText.h"
+
+namespace taxsuite::CCOMP01 {
+
+namespace {
+
+using DetailRecords::ValueD;
+
+constexpr int kDebtFinancedPercentField = 9;  // class C
+constexpr int kTotalDividends = 52;
+
+// Dividend field and deduction slot of each percentage line; the debt-financed line takes its rate from
+// class C field 9.
+struct Line {
+  int field;
+  int slot;
+  double rate;
+};
+constexpr int kDebtFinancedField = 45;
+constexpr Line kLines[] = {
+    {43, 37, 0.70}, {44, 38, 0.80}, {kDebtFinancedField, 39, 0.0}, {46, 40, 0.42}, {47, 41, 0.48},
+    {48, 42, 0.70}, {49, 43, 0.80},
+};
+constexpr int kFullDeductionField = 50, kFullDeductionSlot = 44;
+// Deductions entered as they stand: fields 52 to 54 into slots 46 to 48.
+constexpr int kFirstEnteredField = 52, kFirstEnteredSlot = 46, kEnteredCount = 3;
+constexpr int kDividendFields[][2] = {{43, 50}, {52, 59}};
+
+}  // namespace
+
+void ComputeScheduleC1120(Machine& m) {
+  auto& a = m.cb.AmountsArray;
+  DetailRecords::ClearSlots(m, 37, 48);
+  a(kTotalDividends) = rt::Currency();
+  a(53) = rt::Currency();
+
+  for (const Line& line : kLines) {
+    const double rate = line.field == kDebtFinancedField
+                            ? rt::Val(m.cb.EntryText7(kDebtFinancedPercentField).View()) / 100.0
+                            : line.rate;
+    a(line.slot) = DetailRecords::RoundedShare(ValueD(m, line.field), rate);
+  }
+  a(kFullDeductionSlot) = ValueD(m, kFullDeductionField);
+  for (int k = 0; k < kEnteredCount; ++k) a(kFirstEnteredSlot + k) = ValueD(m, kFirstEnteredField + k);
+
+  for (const auto& range : kDividendFields) {
+    for (int field = range[0]; field <= range[1]; ++field) a(kTotalDividends) += ValueD(m, field);
+  }
+}
+
+}  // namespace taxsuite::CCOMP01
