@@ -116,6 +116,7 @@ class Computation {
         // Without a list there is no current record: the limit then falls back to G+9.
         a_(kCorpIncomeForLimit) = list ? Value(*list, kCurrentIncomeField) : rt::Currency();
         income = a_(17) + a_(12);
+        // Slots 812 and 813 are G+16 and G+17 themselves, so this leaves the income's own sign.
         if ((income + G(16) + G(17)) - a_(813) - a_(812) < rt::Currency()) income = rt::Currency();
         break;
       case 'N':

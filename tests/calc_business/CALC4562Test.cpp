@@ -147,6 +147,63 @@ TEST_F(Form4562, SCorporationOverridesAndIncome) {
   EXPECT_EQ(A(660 + 11), Dollars(16300 - 8050));
 }
 
+// A corporation runs its page 1 for every list record: its income from gross receipts (D3) or returns (D4);
+// the limit of the deduction is list field 10 of the last record read.
+TEST_F(Form4562, CorporationLimitFromItsPage1AndTheLastRecord) {
+  struct Case {
+    const char* what;
+    bool list;
+    const char *d3, *d4;
+    int64_t s17, g19, g9, g10, g11, s917;
+  };
+  const Case kCases[] = {
+      {"the last record's limit", true, "9000", "", 9000, 9000, 9000, 6000, 9000, 6000},
+      // A loss gives no business income, yet the record's limit stands.
+      {"a loss on page 1", true, "", "2000", -2000, 0, 0, 6000, 9000, 6000},
+      {"no list: the limit falls back to line 11", false, "9000", "", 9000, 9000, 9000, 0, 0, 9000},
+  };
+  for (const Case& c : kCases) {
+    Begin("C");
+    if (c.list) {
+      test::WriteDepreciationList(M(), 140,
+                                  {{{2, "15000"}, {5, "15000"}, {10, "2000"}, {17, "40"}, {128, "7"}},
+                                   {{10, "6000"}, {122, "5"}, {134, "1"}}});
+    }
+    Set("D3", c.d3);
+    Set("D4", c.d4);
+    A(17) = Dollars(55);
+    CALC4562::ComputeForm4562Totals(M());
+    EXPECT_EQ(A(17), Dollars(c.s17)) << c.what << ": page 1 ran";
+    EXPECT_EQ(A(796 + 19), Dollars(c.g19)) << c.what;
+    EXPECT_EQ(A(796 + 9), Dollars(c.g9)) << c.what;
+    EXPECT_EQ(A(796 + 10), Dollars(c.g10)) << c.what;
+    EXPECT_EQ(A(796 + 11), Dollars(c.g11)) << c.what;
+    EXPECT_EQ(A(917), Dollars(c.s917)) << c.what;
+    EXPECT_EQ(A(880), Dollars(c.list ? 45 : 0)) << c.what;
+    EXPECT_EQ(A(881), Dollars(c.list ? 8 : 0)) << c.what;
+  }
+}
+
+// A non-profit return runs its Form 990-T: income 9,000 less the specific deduction of 1,000; list field
+// 10 of the last record, when entered, replaces it.
+TEST_F(Form4562, NonProfitIncomeFromForm990T) {
+  struct Case {
+    const char* lastField10;
+    int64_t g19, g10, g11;
+  };
+  const Case kCases[] = {{"3000", 3000, 3000, 9000}, {"", 8000, 8000, 4000}};
+  for (const Case& c : kCases) {
+    Begin("N");
+    test::WriteDepreciationList(M(), 140, {{{2, "12000"}, {5, "12000"}, {10, "500"}}, {{10, c.lastField10}}});
+    A(180) = Dollars(9000);
+    CALC4562::ComputeForm4562Totals(M());
+    EXPECT_EQ(A(187), Dollars(8000)) << "field 10 \"" << c.lastField10 << "\": Form 990-T ran";
+    EXPECT_EQ(A(286 + 19), Dollars(c.g19)) << c.lastField10;
+    EXPECT_EQ(A(286 + 10), Dollars(c.g10)) << c.lastField10;
+    EXPECT_EQ(A(286 + 11), Dollars(c.g11)) << c.lastField10;
+  }
+}
+
 TEST_F(Form4562, OtherTypesGetNothingAndAHeaderIsNeeded) {
   Begin("F");
   A(342) = Dollars(9);
