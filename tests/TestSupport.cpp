@@ -37,7 +37,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 std::filesystem::path Fixture(const std::string& relative) {
   const char* root = std::getenv("TAXSUITE_FIXTURES");
-  return std::filesystem::path(root ? root : "tests/fixtures") / relative;
+  return (root ? std::filesystem::path(root) : SourcePath("tests/fixtures")) / relative;
 }
 
 std::filesystem::path SourcePath(const std::string& relative) {

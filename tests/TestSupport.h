@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
+
+#include "runtime/Errors.h"
 
 namespace taxsuite::test {
 
@@ -26,5 +30,22 @@ std::string ReadFile(const std::filesystem::path& path);
 std::filesystem::path Fixture(const std::string& relative);
 // Path of a file under the source tree (examples/, ...).
 std::filesystem::path SourcePath(const std::string& relative);
+
+// The run-time error the operation raised, or nothing when it ran through.
+template <typename Op>
+std::optional<rt::RuntimeError> ErrorOf(Op&& op) {
+  try {
+    op();
+  } catch (const rt::RuntimeError& e) {
+    return e;
+  }
+  return std::nullopt;
+}
+// Its number, 0 when it ran through.
+template <typename Op>
+int ErrorNumberOf(Op&& op) {
+  std::optional<rt::RuntimeError> e = ErrorOf(std::forward<Op>(op));
+  return e ? e->Number() : 0;
+}
 
 }  // namespace taxsuite::test

@@ -12,7 +12,9 @@ namespace {
 constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
 constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
 
-[[noreturn]] void Overflow(const char* what) { Raise(kErrOverflow, what); }
+[[noreturn]] void Overflow(const char* what) {
+  Raise(kErrOverflow, what);
+}
 
 int64_t Checked128(__int128 v, const char* what) {
   if (v > kMax || v < kMin) Overflow(what);
@@ -20,7 +22,9 @@ int64_t Checked128(__int128 v, const char* what) {
 }
 
 // Nearest integer with halves to even, as the run-time's assignments round.
-double RoundEven(double x) { return std::nearbyint(x); }
+double RoundEven(double x) {
+  return std::nearbyint(x);
+}
 
 // n / d to the nearest integer, halves to even (d > 0).
 __int128 DivRoundEven(__int128 n, __int128 d) {
@@ -68,13 +72,16 @@ Currency operator*(Currency a, int64_t n) {
   return Currency(Checked128(static_cast<__int128>(a.raw_) * n, "currency multiplication"));
 }
 
-Currency Abs(Currency c) { return c < Currency() ? -c : c; }
+Currency Abs(Currency c) {
+  return c < Currency() ? -c : c;
+}
 
 Currency ToCurrency(double x) {
   if (std::isnan(x)) Overflow("currency from double");
   double scaled = RoundEven(x * Currency::kScale);
   // 2^63 is exactly representable; anything at or past it does not fit.
-  if (!(scaled < 9223372036854775808.0) || !(scaled >= -9223372036854775808.0)) Overflow("currency from double");
+  if (!(scaled < 9223372036854775808.0) || !(scaled >= -9223372036854775808.0))
+    Overflow("currency from double");
   return Currency::FromRaw(static_cast<int64_t>(scaled));
 }
 
@@ -90,7 +97,9 @@ int32_t ToInt32(double x) {
   return static_cast<int32_t>(r);
 }
 
-int64_t ToInt64(Currency c) { return static_cast<int64_t>(DivRoundEven(c.Raw(), Currency::kScale)); }
+int64_t ToInt64(Currency c) {
+  return static_cast<int64_t>(DivRoundEven(c.Raw(), Currency::kScale));
+}
 
 int16_t ToInt16(Currency c) {
   int64_t v = ToInt64(c);
@@ -100,11 +109,14 @@ int16_t ToInt16(Currency c) {
 
 int32_t ToInt32(Currency c) {
   int64_t v = ToInt64(c);
-  if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) Overflow("long integer");
+  if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
+    Overflow("long integer");
   return static_cast<int32_t>(v);
 }
 
-double Int(double x) { return std::floor(x); }
+double Int(double x) {
+  return std::floor(x);
+}
 
 Currency Int(Currency c) {
   int64_t raw = c.Raw();
@@ -113,11 +125,17 @@ Currency Int(Currency c) {
   return Currency::FromRaw(q * Currency::kScale);
 }
 
-double RoundHalfUp(double x) { return std::floor(x + 0.5); }
+double RoundHalfUp(double x) {
+  return std::floor(x + 0.5);
+}
 
-Currency RoundHalfUp(Currency c) { return Int(c + Currency::FromRaw(Currency::kScale / 2)); }
+Currency RoundHalfUp(Currency c) {
+  return Int(c + Currency::FromRaw(Currency::kScale / 2));
+}
 
-double Divide(Currency a, Currency b) { return Divide(a.ToDouble(), b.ToDouble()); }
+double Divide(Currency a, Currency b) {
+  return Divide(a.ToDouble(), b.ToDouble());
+}
 
 double Divide(double a, double b) {
   if (b == 0.0) Raise(kErrDivisionByZero);

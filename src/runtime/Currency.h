@@ -41,8 +41,12 @@ Currency Abs(Currency c);
 
 // double to currency: nearest ten-thousandth, halves to even; out of range is error 6.
 Currency ToCurrency(double x);
-inline Currency ToCurrency(int64_t whole) { return Currency::FromInt(whole); }
-inline Currency ToCurrency(int whole) { return Currency::FromInt(whole); }
+inline Currency ToCurrency(int64_t whole) {
+  return Currency::FromInt(whole);
+}
+inline Currency ToCurrency(int whole) {
+  return Currency::FromInt(whole);
+}
 
 // Assignment of a non-integer to a 16- or 32-bit integer: nearest, halves to even; out of range is error 6.
 int16_t ToInt16(double x);

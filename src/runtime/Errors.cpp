@@ -39,12 +39,25 @@ constexpr std::string_view kTexts[78] = {
     "Unprintable Error",
     "WHILE Without WEND",
     "WEND Without WHILE",
-    kUnprintable, kUnprintable, kUnprintable, kUnprintable,  // 31-34
-    kUnprintable, kUnprintable, kUnprintable, kUnprintable,  // 35-38
+    kUnprintable,
+    kUnprintable,
+    kUnprintable,
+    kUnprintable,  // 31-34
+    kUnprintable,
+    kUnprintable,
+    kUnprintable,
+    kUnprintable,  // 35-38
     "CASE ELSE expected",
     "Variable required",
-    kUnprintable, kUnprintable, kUnprintable, kUnprintable, kUnprintable,  // 41-45
-    kUnprintable, kUnprintable, kUnprintable, kUnprintable,                // 46-49
+    kUnprintable,
+    kUnprintable,
+    kUnprintable,
+    kUnprintable,
+    kUnprintable,  // 41-45
+    kUnprintable,
+    kUnprintable,
+    kUnprintable,
+    kUnprintable,  // 46-49
     "FIELD overflow",
     "Internal error",
     "Bad file name or number",
@@ -60,7 +73,8 @@ constexpr std::string_view kTexts[78] = {
     "Input past end of File",
     "Bad Record Number",
     "Bad file name",
-    kUnprintable, kUnprintable,  // 65-66
+    kUnprintable,
+    kUnprintable,  // 65-66
     "Too many files",
     "Device unavailable",
     "Communication buffer overflow",
@@ -85,28 +99,43 @@ RuntimeError::RuntimeError(int number, std::string detail)
   if (!detail_.empty()) message_ += " (" + detail_ + ")";
 }
 
-void Raise(int number, std::string detail) { throw RuntimeError(number, std::move(detail)); }
+void Raise(int number, std::string detail) {
+  throw RuntimeError(number, std::move(detail));
+}
 
 int ErrorNumberOfErrno(int err, int fallback) {
   switch (err) {
-    case ENOENT: return kErrFileNotFound;
-    case ENOTDIR: return kErrPathNotFound;
+    case ENOENT:
+      return kErrFileNotFound;
+    case ENOTDIR:
+      return kErrPathNotFound;
     case EACCES:
     case EPERM:
-    case EROFS: return kErrPermissionDenied;
+    case EROFS:
+      return kErrPermissionDenied;
     case ENOSPC:
-    case EDQUOT: return kErrDiskFull;
-    case EEXIST: return kErrFileAlreadyExists;
+    case EDQUOT:
+      return kErrDiskFull;
+    case EEXIST:
+      return kErrFileAlreadyExists;
     case EMFILE:
-    case ENFILE: return kErrTooManyFiles;
-    case EISDIR: return kErrPathFileAccess;
-    case ENAMETOOLONG: return kErrBadFileName;
-    case EIO: return kErrDeviceIO;
-    case ETIMEDOUT: return kErrDeviceTimeout;
+    case ENFILE:
+      return kErrTooManyFiles;
+    case EISDIR:
+      return kErrPathFileAccess;
+    case ENAMETOOLONG:
+      return kErrBadFileName;
+    case EIO:
+      return kErrDeviceIO;
+    case ETIMEDOUT:
+      return kErrDeviceTimeout;
     case ENXIO:
-    case ENODEV: return kErrDeviceUnavailable;
-    case EBUSY: return kErrDeviceFault;
-    default: return fallback;
+    case ENODEV:
+      return kErrDeviceUnavailable;
+    case EBUSY:
+      return kErrDeviceFault;
+    default:
+      return fallback;
   }
 }
 

@@ -125,4 +125,17 @@ class FileTable {
   std::array<std::unique_ptr<OpenFile>, kMaxFileNumber + 1> files_;
 };
 
+// Closes a file number on every way out of a scope, so a routine's own file never outlives it.
+class CloseOnExit {
+ public:
+  CloseOnExit(FileTable& files, int n) : files_(files), n_(n) {}
+  ~CloseOnExit() { files_.Close(n_); }
+  CloseOnExit(const CloseOnExit&) = delete;
+  CloseOnExit& operator=(const CloseOnExit&) = delete;
+
+ private:
+  FileTable& files_;
+  int n_;
+};
+
 }  // namespace taxsuite::rt

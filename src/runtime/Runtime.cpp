@@ -17,7 +17,17 @@ std::string NormaliseProgramName(std::string_view name) {
   return out;
 }
 
-void Runtime::Chain(std::string_view name) { throw ChainTo{std::string(name)}; }
+Runtime::Runtime()
+    : screen_(std::make_unique<rt::Screen>()),
+      keyboard_(std::make_unique<rt::Keyboard>(*screen_)),
+      clock_(std::make_unique<FakeClock>()),
+      sound_(std::make_unique<RecordingSound>()) {}
+
+Runtime::~Runtime() = default;
+
+void Runtime::Chain(std::string_view name) {
+  throw ChainTo{std::string(name)};
+}
 
 bool Runtime::ProgramExists(std::string_view name) const {
   std::string n = NormaliseProgramName(name);

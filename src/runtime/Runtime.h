@@ -2,13 +2,18 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "runtime/Clock.h"
 #include "runtime/Errors.h"
 #include "runtime/Files.h"
+#include "runtime/Keyboard.h"
+#include "runtime/Screen.h"
+#include "runtime/Sound.h"
 
 namespace taxsuite::rt {
 
@@ -27,7 +32,21 @@ std::string NormaliseProgramName(std::string_view name);
 
 class Runtime {
  public:
+  // The memory screen, an empty key script, a fake clock and recorded sound until live ones are installed
+  // (LiveTerminal.h) or a test sets its own.
+  Runtime();
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
   FileTable& Files() { return files_; }
+
+  rt::Screen& Screen() { return *screen_; }
+  rt::Keyboard& Keyboard() { return *keyboard_; }
+  rt::Clock& Clock() { return *clock_; }
+  rt::Sound& Sound() { return *sound_; }
+  void SetClock(std::unique_ptr<rt::Clock> clock) { clock_ = std::move(clock); }
+  void SetSound(std::unique_ptr<rt::Sound> sound) { sound_ = std::move(sound); }
 
   // Hand over to the named program; does not return.
   [[noreturn]] void Chain(std::string_view name);
@@ -58,6 +77,11 @@ class Runtime {
   TrapHandler trap_;
   std::string currentProgram_;
   std::vector<std::string> transcript_;
+  // The keyboard reads the screen (guards, presenting before a read): declared after it, gone before it.
+  std::unique_ptr<rt::Screen> screen_;
+  std::unique_ptr<rt::Keyboard> keyboard_;
+  std::unique_ptr<rt::Clock> clock_;
+  std::unique_ptr<rt::Sound> sound_;
 };
 
 // Runs op under the program's trap: on a run-time error the handler answers Retry (run op again) or
@@ -78,7 +102,9 @@ void Guarded(Runtime& rt, Op&& op) {
 }
 
 template <typename M, typename Op>
-  requires requires(M& m) { m.rt; }
+requires requires(M& m) {
+  m.rt;
+}
 void Guarded(M& m, Op&& op) {
   Guarded(m.rt, std::forward<Op>(op));
 }

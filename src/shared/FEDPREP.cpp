@@ -1,15 +1,10 @@
 #include "shared/FEDPREP.h"
 
-#include <cerrno>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 
-#include "runtime/Errors.h"
+#include "runtime/Files.h"
 #include "shared/TextHelpers.h"
 
 namespace taxsuite::FEDPREP {
@@ -33,60 +28,21 @@ int PreparerCodeField(const std::string& returnType) {
   return 2;
 }
 
-bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-  return Text::UpperCase(std::string(a)) == Text::UpperCase(std::string(b));
-}
-
-// A DOS name as a Linux path: backslashes become slashes and each existing component is matched without
-// regard to case. Drive letters are not mapped here; such a name is not found.
-std::optional<std::filesystem::path> FindDosFile(std::string name) {
-  namespace fs = std::filesystem;
-  for (char& c : name) {
-    if (c == '\\') c = '/';
-  }
-  if (name.size() >= 2 && name[1] == ':') return std::nullopt;
-  fs::path at = !name.empty() && name[0] == '/' ? fs::path("/") : fs::path(".");
-  std::error_code ec;
-  for (const fs::path& part : fs::path(name).relative_path()) {
-    std::string wanted = part.string();
-    if (wanted.empty()) continue;
-    fs::path exact = at / part;
-    if (fs::exists(exact, ec)) {
-      at = exact;
-      continue;
-    }
-    std::optional<fs::path> match;
-    for (fs::directory_iterator it(at, ec), end; !ec && it != end; it.increment(ec)) {
-      if (SameNameIgnoringCase(it->path().filename().string(), wanted)) {
-        match = it->path();
-        break;
-      }
-    }
-    if (!match) return std::nullopt;
-    at = *match;
-  }
-  if (!fs::is_regular_file(at, ec)) return std::nullopt;
-  return at;
-}
-
-// The bytes of the preparer file, or nothing when it does not exist.
-std::optional<std::string> ReadPreparerFile(const std::string& dosName) {
-  std::optional<std::filesystem::path> path = FindDosFile(dosName);
-  if (!path) return std::nullopt;
-  std::ifstream in(*path, std::ios::binary);
-  if (!in) rt::Raise(rt::ErrorNumberOfErrno(errno), dosName);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) rt::Raise(rt::kErrDeviceIO, dosName);
-  return bytes;
-}
-
-// The name field of the first whole record whose trimmed code is the code; a trailing part record is none.
-std::optional<std::string_view> FindPreparerName(std::string_view file, const std::string& code) {
-  for (std::size_t at = 0; at + kRecordLength <= file.size(); at += kRecordLength) {
-    std::string_view record = file.substr(at, kRecordLength);
-    if (Text::Trim(record.substr(kCodeAt, kCodeWidth)) == code) {
-      return record.substr(kNameAt, kNameWidth);
-    }
+// The name field of the first whole record of the preparer file whose trimmed code is the code, or nothing
+// when there is no file or no such record. A trailing part record is none.
+std::optional<std::string> FindPreparerName(Machine& m, const std::string& fileName,
+                                            const std::string& code) {
+  rt::FileTable& files = m.rt.Files();
+  if (!files.Exists(fileName)) return std::nullopt;
+  const int n = files.FreeFile();
+  files.Open(n, fileName, rt::FileMode::kRandom, kRecordLength);
+  rt::CloseOnExit closer(files, n);
+  const int64_t count = files.RecordCount(n);
+  for (int64_t r = 1; r <= count; ++r) {
+    files.GetRecord(n, r);
+    std::string_view record = files.RecordBuffer(n);
+    if (Text::Trim(record.substr(kCodeAt, kCodeWidth)) == code)
+      return std::string(record.substr(kNameAt, kNameWidth));
   }
   return std::nullopt;
 }
@@ -102,9 +58,8 @@ void SetPreparerName(Machine& m) {
   if (options(kUsePreparerFile).View().front() != 'Y') return;
   std::string code = m.cb.EntryText5(PreparerCodeField(m.cb.ReturnTypeLetter)).Str();
   if (Text::IsBlank(code)) return;
-  std::optional<std::string> file = ReadPreparerFile(m.cb.ProgramDirectory + "PREP.DAT");
-  if (!file) return;
-  std::optional<std::string_view> found = FindPreparerName(*file, Text::Trim(code));
+  std::optional<std::string> found =
+      FindPreparerName(m, m.cb.ProgramDirectory + "PREP.DAT", Text::Trim(code));
   // A record without a preparer's name keeps the name of the options, as the heading block does.
   if (found && !Text::IsBlank(*found) && found->front() != ' ') m.cb.PreparerName = Text::RTrim(*found);
 }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <ostream>
 
 #include "runtime/Errors.h"
@@ -12,6 +13,7 @@
 #include "standins/STARTER.h"
 #include "suite/ChainRunner.h"
 #include "suite/Programs.h"
+#include "suite/Terminal.h"
 
 namespace taxsuite {
 
@@ -123,17 +125,29 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   ProgramRegistry registry = BuildProgramRegistry();
   auto m = std::make_unique<Machine>();
   int status = kExitNormal;
+  auto callerPath = [](const std::optional<std::string>& p) { return p ? fs::absolute(*p).string() : std::string(); };
+  try {
+    SetUpScreenAndKeys(*m, callerPath(o.keys), callerPath(o.screenLog));
+  } catch (const rt::RuntimeError& e) {
+    err << "taxsuite: " << e.what() << "\n";
+    return kExitRuntimeError;
+  }
+  // What the chain says waits until a live terminal has ended, or it would be lost with the screen.
+  std::ostringstream chainErr;
   try {
     if (o.image) LoadCommonImageFile(m->cb, *o.image);
     fs::path returnPath = o.returnFile ? fs::absolute(*o.returnFile) : fs::path();
     InDirectory in(runDir);
     if (o.returnFile) STARTER::Start(*m, returnPath, *o.returnFile);
-    status = RunChain(*m, registry, o.program, err);
+    status = RunChain(*m, registry, o.program, chainErr);
   } catch (const rt::RuntimeError& e) {
     // The start failed (a bad return file or image): nothing ran.
+    EndScreen(*m);
     err << e.Detail() << "\n";
     return kExitRuntimeError;
   }
+  EndScreen(*m);
+  err << chainErr.str();
 
   if (o.transcript) {
     std::ofstream t(*o.transcript, std::ios::binary | std::ios::trunc);

@@ -1,16 +1,17 @@
-#include "runtime/Currency.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 
+#include "runtime/Currency.h"
 #include "runtime/Errors.h"
 
 namespace taxsuite::rt {
 namespace {
 
-Currency C(double x) { return ToCurrency(x); }
+Currency C(double x) {
+  return ToCurrency(x);
+}
 
 TEST(Currency, SinglePrecisionRateGivesTheSystemsFigures) {
   // The rate is single precision, widened: 0.26f is slightly below 0.26.
@@ -30,8 +31,8 @@ TEST(Currency, ConversionsFollowTheirRules) {
     double rounded;
   };
   const Case kCases[] = {
-      {2.5, 2, 2, 3},      {3.5, 4, 3, 4},     {-2.5, -2, -3, -2}, {-332.8, -333, -333, -333},
-      {1.4999, 1, 1, 1},   {0.5, 0, 0, 1},     {-0.5, 0, -1, 0},   {32767.4, 32767, 32767, 32767},
+      {2.5, 2, 2, 3},    {3.5, 4, 3, 4}, {-2.5, -2, -3, -2}, {-332.8, -333, -333, -333},
+      {1.4999, 1, 1, 1}, {0.5, 0, 0, 1}, {-0.5, 0, -1, 0},   {32767.4, 32767, 32767, 32767},
   };
   for (const Case& c : kCases) {
     EXPECT_EQ(ToInt16(c.in), c.asInt16) << "ToInt16(" << c.in << ")";
@@ -55,8 +56,8 @@ TEST(Currency, ExactArithmetic) {
   EXPECT_EQ(C(0.1) + C(0.2), C(0.3));
   EXPECT_EQ((C(1500.25) - C(0.25)).Raw(), 15000000);
   EXPECT_EQ((C(1.5) * C(2.5)).Raw(), 37500);
-  EXPECT_EQ((C(0.0001) * C(0.5)).Raw(), 0);    // 0.00005 to even
-  EXPECT_EQ((C(0.0003) * C(0.5)).Raw(), 2);    // 0.00015 to even
+  EXPECT_EQ((C(0.0001) * C(0.5)).Raw(), 0);  // 0.00005 to even
+  EXPECT_EQ((C(0.0003) * C(0.5)).Raw(), 2);  // 0.00015 to even
   EXPECT_EQ((C(-0.0003) * C(0.5)).Raw(), -2);
   EXPECT_EQ(C(12.5) * 3, C(37.5));
   EXPECT_EQ(Abs(C(-4)), C(4));

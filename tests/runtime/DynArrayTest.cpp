@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ErrorNumber.h"
+#include "TestSupport.h"
 #include "runtime/Currency.h"
 #include "runtime/DynArray.h"
 #include "runtime/Errors.h"

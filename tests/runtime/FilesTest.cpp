@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ErrorOf.h"
+#include "TestSupport.h"
 #include "TestSupport.h"
 #include "runtime/Errors.h"
 #include "runtime/Files.h"
@@ -12,7 +12,6 @@
 namespace taxsuite::rt {
 namespace {
 
-using rt::test::ErrorOf;
 using taxsuite::test::ReadFile;
 using taxsuite::test::WriteFile;
 
@@ -97,7 +96,7 @@ TEST_F(Files, RandomRecordErrorsAndTheShortLastRecord) {
       {"print on a random file", [&] { files.Print(2, "x"); }, kErrBadFileMode},
       {"line input on a random file", [&] { files.LineInput(2); }, kErrBadFileMode},
   };
-  for (const Case& c : kCases) EXPECT_EQ(ErrorOf(c.op), c.error) << c.what;
+  for (const Case& c : kCases) EXPECT_EQ(taxsuite::test::ErrorNumberOf(c.op), c.error) << c.what;
   try {
     files.GetRecord(2, 5);
   } catch (const RuntimeError& e) {
@@ -155,7 +154,7 @@ TEST_F(Files, ItemInputReadsQuotedAndUnquotedItemsUpToCtrlZ) {
                                           "",    "open quote\r\nnext", "last"};
   EXPECT_EQ(files.InputItems(1, static_cast<int>(kWant.size())), kWant);
   EXPECT_TRUE(files.Eof(1));
-  EXPECT_EQ(ErrorOf([&] { files.InputItem(1); }), kErrInputPastEnd);
+  EXPECT_EQ(taxsuite::test::ErrorNumberOf([&] { files.InputItem(1); }), kErrInputPastEnd);
 
   WriteFile("LAYOUT.LAY",
             "120\r\n2\r\nD,7\r\nX, 12 34\r\n1E3,-\r\n\x1A"
@@ -177,7 +176,7 @@ TEST_F(Files, ItemInputReadsQuotedAndUnquotedItemsUpToCtrlZ) {
     }
   }
   EXPECT_TRUE(files.Eof(2)) << "a Ctrl-Z ends the file";
-  EXPECT_EQ(ErrorOf([&] { files.InputNumber(2); }), kErrInputPastEnd);
+  EXPECT_EQ(taxsuite::test::ErrorNumberOf([&] { files.InputNumber(2); }), kErrInputPastEnd);
 }
 
 TEST_F(Files, LineInputReadsLfCrLfAndCrLines) {
@@ -188,7 +187,7 @@ TEST_F(Files, LineInputReadsLfCrLfAndCrLines) {
   std::vector<std::string> got;
   while (!files.Eof(1)) got.push_back(files.LineInput(1));
   EXPECT_EQ(got, kWant);
-  EXPECT_EQ(ErrorOf([&] { files.LineInput(1); }), kErrInputPastEnd);
+  EXPECT_EQ(taxsuite::test::ErrorNumberOf([&] { files.LineInput(1); }), kErrInputPastEnd);
 
   WriteFile("MIXED.TXT", "12,rest of line\r\nnext\x1Ahidden\r\n");
   files.Open(2, "MIXED.TXT", FileMode::kInput);
@@ -232,7 +231,7 @@ TEST_F(Files, NumbersModesAndOpenErrors) {
       {"kill of an absent file", [&] { files.Kill("NONE.TXT"); }, 0},
       {"kill of an empty name", [&] { files.Kill(""); }, 0},
   };
-  for (const Case& c : kCases) EXPECT_EQ(ErrorOf(c.op), c.error) << c.what;
+  for (const Case& c : kCases) EXPECT_EQ(taxsuite::test::ErrorNumberOf(c.op), c.error) << c.what;
   EXPECT_FALSE(files.IsOpen(2)) << "a failed open leaves the number free";
 
   files.CloseAll();
@@ -240,7 +239,7 @@ TEST_F(Files, NumbersModesAndOpenErrors) {
   files.Kill("here.txt");
   EXPECT_FALSE(files.Exists("HERE.TXT"));
   for (int n = 1; n <= FileTable::kMaxFileNumber; ++n) files.Open(n, "OUT.TXT", FileMode::kAppend);
-  EXPECT_EQ(ErrorOf([&] { files.FreeFile(); }), kErrTooManyFiles);
+  EXPECT_EQ(taxsuite::test::ErrorNumberOf([&] { files.FreeFile(); }), kErrTooManyFiles);
 }
 
 TEST_F(Files, DevicesWriteToTheirCaptureFilesOrTheirSettings) {

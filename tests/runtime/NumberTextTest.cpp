@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "ErrorNumber.h"
+#include "TestSupport.h"
 #include "runtime/Currency.h"
 #include "runtime/Errors.h"
 #include "runtime/NumberText.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ErrorOf.h"
+#include "TestSupport.h"
 #include "TestSupport.h"
 #include "runtime/Errors.h"
 #include "runtime/Paths.h"
@@ -15,7 +15,6 @@ namespace taxsuite::rt {
 namespace {
 
 namespace fs = std::filesystem;
-using rt::test::ErrorOf;
 using taxsuite::test::ReadFile;
 using taxsuite::test::WriteFile;
 
@@ -58,7 +57,7 @@ TEST_F(Paths, DosNamesMatchExistingComponentsWithoutRegardToCase) {
       {"   ", kErrBadFileName},
   };
   for (const auto& [name, error] : kErrors) {
-    EXPECT_EQ(ErrorOf([&] { ResolvePath(name, settings); }), error) << name;
+    EXPECT_EQ(taxsuite::test::ErrorNumberOf([&] { ResolvePath(name, settings); }), error) << name;
   }
 }
 
@@ -90,23 +89,23 @@ TEST_F(Paths, FileHelpers) {
   EXPECT_FALSE(FileExists("Z:\\TAX\\SAMPLE.P02", settings));
   EXPECT_FALSE(FileExists("", settings));
   EXPECT_EQ(FileSize("tax\\fonts\\b.SFP", settings), 2);
-  EXPECT_EQ(ErrorOf([&] { FileSize("TAX\\NONE", settings); }), kErrFileNotFound);
+  EXPECT_EQ(taxsuite::test::ErrorNumberOf([&] { FileSize("TAX\\NONE", settings); }), kErrFileNotFound);
 
   CopyFile("C:\\TAX\\SAMPLE.P02", "tax\\copy.p02", settings);
   EXPECT_EQ(ReadFile("TAX/copy.p02"), "data");
   WriteFile("TAX/SAMPLE.P02", "newer");
   CopyFile("tax\\sample.p02", "TAX\\COPY.P02", settings);  // replaces the file of any case
   EXPECT_EQ(ReadFile("TAX/copy.p02"), "newer");
-  EXPECT_EQ(ErrorOf([&] { CopyFile("TAX\\NONE", "TAX\\X", settings); }), kErrFileNotFound);
-  EXPECT_EQ(ErrorOf([&] { CopyFile("TAX\\SAMPLE.P02", "NODIR\\X", settings); }), kErrPathNotFound);
-  EXPECT_EQ(ErrorOf([&] { CopyFile("TAX\\SAMPLE.P02", "LPT1", settings); }), kErrBadFileName);
+  EXPECT_EQ(taxsuite::test::ErrorNumberOf([&] { CopyFile("TAX\\NONE", "TAX\\X", settings); }), kErrFileNotFound);
+  EXPECT_EQ(taxsuite::test::ErrorNumberOf([&] { CopyFile("TAX\\SAMPLE.P02", "NODIR\\X", settings); }), kErrPathNotFound);
+  EXPECT_EQ(taxsuite::test::ErrorNumberOf([&] { CopyFile("TAX\\SAMPLE.P02", "LPT1", settings); }), kErrBadFileName);
 
   DeleteFile("TAX\\COPY.P02", settings);
   EXPECT_FALSE(fs::exists("TAX/copy.p02"));
-  EXPECT_EQ(ErrorOf([&] { DeleteFile("TAX\\COPY.P02", settings); }), 0) << "an absent file";
-  EXPECT_EQ(ErrorOf([&] { DeleteFile("NODIR\\X", settings); }), 0) << "an absent folder";
-  EXPECT_EQ(ErrorOf([&] { DeleteFile("  ", settings); }), 0) << "an empty name";
-  EXPECT_EQ(ErrorOf([&] { DeleteFile("TAX\\FONTS", settings); }), kErrPathFileAccess);
+  EXPECT_EQ(taxsuite::test::ErrorNumberOf([&] { DeleteFile("TAX\\COPY.P02", settings); }), 0) << "an absent file";
+  EXPECT_EQ(taxsuite::test::ErrorNumberOf([&] { DeleteFile("NODIR\\X", settings); }), 0) << "an absent folder";
+  EXPECT_EQ(taxsuite::test::ErrorNumberOf([&] { DeleteFile("  ", settings); }), 0) << "an empty name";
+  EXPECT_EQ(taxsuite::test::ErrorNumberOf([&] { DeleteFile("TAX\\FONTS", settings); }), kErrPathFileAccess);
   std::vector<std::string> left;
   for (const auto& e : fs::directory_iterator("TAX")) left.push_back(e.path().filename().string());
   std::sort(left.begin(), left.end());
@@ -191,7 +190,7 @@ TEST_F(SettingsLoad, TheEnvironmentNamesTheFileElseTheCurrentDirectory) {
   ::setenv(std::string(kSettingsEnvVar).c_str(), "conf/other.cfg", 1);
   EXPECT_EQ(Settings::Load().Drive('C'), fs::path("conf/there"));
   ::setenv(std::string(kSettingsEnvVar).c_str(), "conf/missing.cfg", 1);
-  EXPECT_EQ(ErrorOf([] { Settings::Load(); }), kErrFileNotFound);
+  EXPECT_EQ(taxsuite::test::ErrorNumberOf([] { Settings::Load(); }), kErrFileNotFound);
 }
 
 }  // namespace

@@ -114,5 +114,19 @@ TEST_F(FEDPREPTest, ProgramDirectoryAsADosNameAndAPartRecordAtTheEnd) {
   EXPECT_EQ(PreparerName(), "Jane Preparer");
 }
 
+TEST_F(FEDPREPTest, ProgramDirectoryOnADriveLetter) {
+  test::WriteFile("progs/PREP.DAT", PrepFile({{"AB", "Pat Doe"}}));
+  rt::Settings settings;
+  settings.SetDrive('P', Dir() / "progs");
+  m.rt.Files().UseSettings(settings);
+  m.cb.ProgramDirectory = "p:\\";
+  m.cb.EntryText32(81) = "Y";
+  m.cb.EntryText5(3) = "AB";
+  EXPECT_EQ(PreparerName(), "Pat Doe");
+  EXPECT_EQ(m.rt.Files().FreeFile(), 1) << "the preparer file is closed again";
+  m.cb.ProgramDirectory = "Q:\\";  // a drive the settings do not map: no file there
+  EXPECT_EQ(PreparerName(), "Jane Preparer");
+}
+
 }  // namespace
 }  // namespace taxsuite

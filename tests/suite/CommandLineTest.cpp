@@ -31,6 +31,7 @@ constexpr const char* kReturn =
 
 TEST_F(CommandLine, RunsFromAReturnShowsAndSavesAnImageThatShowReads) {
   test::WriteFile("RET/TINY.RET", kReturn);
+  test::WriteFile("K.KEY", "# no key waits in this run\n");
   ASSERT_EQ(Run({"run",          "PCOMP1",
                  "--return",     "RET/TINY.RET",
                  "--show",       "AmountsArray(43)",
