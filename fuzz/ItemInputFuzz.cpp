@@ -36,7 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           break;
       }
     } catch (const rt::RuntimeError& e) {
-      if (e.Number() != rt::kErrInputPastEnd) fuzz::Fail("item input raised " + std::string(e.what()));
+      // Past the end, or a number too large for a double (as the run-time reads "1D999").
+      if (e.Number() != rt::kErrInputPastEnd && e.Number() != rt::kErrOverflow)
+        fuzz::Fail("item input raised " + std::string(e.what()));
       break;
     }
     if (atEnd) fuzz::Fail("an item was read at the end of the file");

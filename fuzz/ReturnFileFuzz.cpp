@@ -13,26 +13,11 @@
 
 using namespace taxsuite;
 
-namespace {
-
-// The starter dimensions the same arrays before every return file; that part does not depend on the input
-// and costs most of a run, so each input starts from a copy of a block dimensioned once.
-const SharedCommon& Dimensioned() {
-  static const std::unique_ptr<const SharedCommon> block = [] {
-    auto cb = std::make_unique<SharedCommon>();
-    STARTER::DimensionArrays(*cb);
-    return cb;
-  }();
-  return *block;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::ScratchDir dir;
   const std::string_view bytes = fuzz::AsText(data, size);
   fuzz::WriteBytes("SAMPLE.RET", bytes);
-  auto cb = std::make_unique<SharedCommon>(Dimensioned());
+  auto cb = std::make_unique<SharedCommon>(fuzz::StarterBlock());
   try {
     std::ifstream f("SAMPLE.RET", std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());

@@ -142,6 +142,8 @@ TEST(Starter, BadLinesNameTheFileAndLine) {
       {"dim FilingStatus 0 5", 2, "FilingStatus is not an array"},
       {"dim AmountsArray 5 1", rt::kErrSubscriptOutOfRange, "upper bound below lower bound"},
       {"dim AmountsArray 0 x", rt::kErrTypeMismatch, "bound \"x\" is not a whole number"},
+      // 27 bytes that asked for 4.4 GB (found by fuzzing)
+      {"dim EntryText73 0 60000000", rt::kErrOutOfMemory, "array too large"},
       {"record 2: A63=\"1\"", rt::kErrIllegalFunctionCall, "\"record\" lines are not supported yet"},
       {"item 4: \"Meals\" 1501", rt::kErrIllegalFunctionCall, "\"item\" lines are not supported yet"},
   };
