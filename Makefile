@@ -1,8 +1,10 @@
 # The two jobs a new user runs: `make demo` and `make test`.
 JOBS ?= $(shell nproc)
 DEB_PACKAGES := cmake g++ make libgtest-dev libncurses-dev tmux
+FUZZ_PACKAGES := clang libclang-rt-14-dev
+FUZZ_SECONDS ?= 60
 
-.PHONY: deps build demo test test-ci test-asan clean
+.PHONY: deps build demo test test-ci test-asan fuzz clean
 
 deps:
 	@tools/ensure-packages $(DEB_PACKAGES)
@@ -25,6 +27,13 @@ test-asan:
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# Every fuzz target for FUZZ_SECONDS seconds, side by side; prints the executions and crashes of each.
+fuzz: deps
+	@tools/ensure-packages $(FUZZ_PACKAGES)
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+	fuzz/run $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build

@@ -23,6 +23,10 @@ template <typename T>
 class DynArray {
  public:
   static constexpr int kMaxDims = 8;
+  // The elements of one array take at most 8 MiB: far more than any array of the system needs, and little
+  // enough that bounds read from a user's file (a return file's dim line, an image) cannot exhaust memory.
+  static constexpr std::size_t kMaxBytes = std::size_t{1} << 23;
+  static constexpr std::size_t kMaxElements = kMaxBytes / sizeof(T);
 
   // Dimension anew: old elements are gone, fresh elements are T{}.
   void Dim(std::initializer_list<Bounds> dims) { Dim(std::vector<Bounds>(dims)); }
@@ -32,7 +36,7 @@ class DynArray {
     for (const Bounds& b : dims) {
       if (b.upper < b.lower) Raise(kErrSubscriptOutOfRange, "upper bound below lower bound");
       count *= Extent(b);
-      if (count > (std::size_t{1} << 26)) Raise(kErrOutOfMemory, "array too large");
+      if (count > kMaxElements) Raise(kErrOutOfMemory, "array too large");
     }
     bounds_ = dims;
     elements_.assign(count, T{});

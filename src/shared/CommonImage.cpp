@@ -17,7 +17,6 @@ namespace {
 constexpr char kMagic[8] = {'T', 'S', 'C', 'B', 'I', 'M', 'G', '\x1A'};
 constexpr std::size_t kHeaderSize = 32;
 constexpr std::size_t kArrayRefSize = 46;
-constexpr uint64_t kMaxElements = uint64_t{1} << 26;  // as DynArray allows
 
 enum ElementKind : uint8_t { kInteger = 1, kCurrency = 2, kString = 3, kText = 4, kRecord = 5 };
 
@@ -284,7 +283,7 @@ class ImageReader {
       if (hi < lo)
         arrays_.Fail(name + ": upper bound " + std::to_string(hi) + " below " + std::to_string(lo));
       count *= static_cast<uint64_t>(static_cast<int64_t>(hi) - lo + 1);
-      if (count > kMaxElements) arrays_.Fail(name + ": too many elements");
+      if (count > rt::DynArray<T>::kMaxElements) arrays_.Fail(name + ": too many elements");
       bounds.push_back({lo, hi});
     }
     uint32_t stored = arrays_.Get32();

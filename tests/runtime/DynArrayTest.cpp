@@ -89,6 +89,22 @@ TEST(DynArray, BadBoundsAreRefused) {
   EXPECT_EQ(a.Elements()[1], 1);
 }
 
+// Found by fuzzing the return file: "dim EntryText73 0 60000000" asked for 4.4 GB. The cap is on bytes, so
+// wide elements get fewer of them.
+TEST(DynArray, AnArrayTakesAtMostItsByteCap) {
+  DynArray<FixedText<73>> wide;
+  EXPECT_EQ(ErrorNumberOf([&] { wide.Dim(0, 60000000); }), kErrOutOfMemory);
+  EXPECT_FALSE(wide.IsDimensioned());
+  const auto most = static_cast<int32_t>(DynArray<FixedText<73>>::kMaxElements);
+  wide.Dim(1, most);
+  EXPECT_EQ(wide.Count(), static_cast<std::size_t>(most));
+  EXPECT_EQ(ErrorNumberOf([&] { wide.Dim(0, most); }), kErrOutOfMemory);
+  DynArray<int16_t> narrow;
+  narrow.Dim(1, most + 1);  // more elements than the wide array may have, in fewer bytes
+  EXPECT_EQ(narrow.Count(), static_cast<std::size_t>(most) + 1);
+  EXPECT_EQ(ErrorNumberOf([&] { narrow.Dim({{1, 4096}, {1, 1025}}); }), kErrOutOfMemory);
+}
+
 TEST(DynArray, DimAnewAndEraseDropTheOldElements) {
   DynArray<FixedText<4>> a;
   a.Dim(1, 3);

@@ -161,6 +161,8 @@ TEST(Starter, BadLinesNameTheFileAndLine) {
       {"select 3 1", 2, "expected select N: COPY..."},
       {"select 3:", 2, "expected select N: COPY..."},
       {"select 3: 0", rt::kErrOverflow, "copy 0 outside 1 to 32767"},
+      // 27 bytes that asked for 4.4 GB (found by fuzzing)
+      {"dim EntryText73 0 60000000", rt::kErrOutOfMemory, "array too large"},
   };
   for (const Case& c : kCases) {
     auto cb = Started();
