@@ -95,6 +95,75 @@ TEST_F(DEPRSCH1Test, ListingAndSection179PageMatchLineByLine) {
   EXPECT_FALSE(m.rt.Files().IsOpen(DEPRSUBS::kAssetFile));
 }
 
+// Fifty entries fill the first page (heading, header block, entries 1 to 50: line count 56); the 51st breaks
+// the page with a form feed, the heading and the header block again.
+TEST_F(DEPRSCH1Test, ListingBreaksThePageAfterLineFiftyFive) {
+  NoMinimumTaxPages();
+  std::vector<DEPRSUBS::AssetRecord> records;
+  for (int i = 1; i <= 51; ++i)
+    records.push_back(RecordOf({"A01", "Tool " + std::to_string(i), "N", "060195", "100", "1", "5"}));
+  test::WriteAssetMaster("ASSETS.DAT", records);
+  DEPRSCH1::DepreciationSchedules(m, "A01", "T");
+  m.rt.Files().CloseAll();
+  // Nothing follows the listing: its closing form feed is the file's last byte.
+  const std::string bytes = test::ReadFile("DEPR.PRN");
+  ASSERT_EQ(bytes.substr(bytes.size() - 3), "\r\n\f");
+  test::WriteFile("LISTING.PRN", bytes.substr(0, bytes.size() - 1));
+  const std::vector<std::string> got = test::PrintedLines("LISTING.PRN");
+  ASSERT_EQ(got.size(), 78u);
+  const std::string entry50 = " 50 Tool 50      N 060195 100% N     100  1 HY    5       0      0      20";
+  EXPECT_EQ(got[60], Padded(entry50));
+  EXPECT_EQ(got[61], "\f");
+  EXPECT_TRUE(test::SameLines(Heading(), std::vector<std::string>(got.begin() + 62, got.begin() + 68)));
+  EXPECT_EQ(got[68], Padded("Form 4562 Asset Listing, T"));
+  EXPECT_EQ(got[73], Padded(" 51 Tool 51      N 060195 100% N     100  1 HY    5       0      0      20"));
+  EXPECT_EQ(got[75], Padded("Prior Year Totals" + Blanks(34) + "       0" + "      0"));
+}
+
+// One asset with an AMT book of 150 % declining balance: regular 5,000 x 0.4 / 2 = 1,000, AMT 5,000 x 0.3 / 2
+// = 750, adjustment 250. It lands in category 8 (after 1986) and 10 (state, whose empty book gives 0).
+TEST_F(DEPRSCH1Test, SingleAmtAssetPrintsTheAmtAndStatePages) {
+  DEPRSUBS::AssetRecord r = RecordOf({"A01", "Saw", "N", "031595", "5000", "1", "5"});
+  r.SetCost(DEPRSUBS::kAmtBook, "5000");
+  r.SetMethod(DEPRSUBS::kAmtBook, "2");
+  r.SetLife(DEPRSUBS::kAmtBook, "5");
+  test::WriteAssetMaster("ASSETS.DAT", {r});
+  DEPRSCH1::DepreciationSchedules(m, "A01", "T");
+  m.rt.Files().CloseAll();
+  const std::vector<std::string> got = Printed();
+  // Listing: 6 + 5 + 1 + 4 lines, then the schedule heading after the form feed.
+  ASSERT_GT(got.size(), 40u);
+  EXPECT_EQ(got[16], "\f" + Padded(""));
+  const std::vector<std::string> amt = {
+      Padded("Form 4562 Schedules, T"),
+      Padded("Alternative Minimum Tax/Tax Preferences"),
+      Padded("Depr. of property placed in service after 1986"),
+      Padded(std::string(75, '-')),
+      Padded("                  Acq.    Cost  AMT   Meth/    AMT      Reg.    AMT    AMT"),
+      Padded("  # Description   Date    Basis Life  Conv.   Prior     Depr    Depr   Adj"),
+      std::string(80, '-'),
+      // Columns 1, 5, 18, 25, 34, 45, 54, 62, 70.
+      Padded("  1 " + std::string("Saw         ") + " " + "031595" + " " + "    5000" + " " + " 5  150DBhy" +
+             "       0" + " " + "   1000" + " " + "    750" + " " + "  250"),
+      Padded(Blanks(24) + std::string(50, '-')),
+      Padded("  Prior Year Totals" + Blanks(25) + "       0"),
+      Padded("  Current Year Totals" + Blanks(3) + "    5000" + Blanks(21) + "   1000" + " " + "    750" +
+             " " + "  250"),
+      Padded(Blanks(24) + std::string(50, '=')),
+      Padded(""),
+      Padded(""),
+  };
+  EXPECT_TRUE(test::SameLines(amt, std::vector<std::string>(got.begin() + 22, got.begin() + 36)));
+  // The state page begins on a new page: the line count stood at 17.
+  EXPECT_EQ(got[36], "\f");
+  EXPECT_EQ(got[43], Padded("Form 4562 Schedules, T"));
+  EXPECT_EQ(got[44], Padded("State Depreciation"));
+  // The state book has no method: book 1's name, and no "hy" since the state method code is not 1, 2 or 5.
+  EXPECT_EQ(got[49],
+            Padded("  1 " + std::string("Saw         ") + " " + "031595" + " " + "       0" + " " +
+                   " 0    DDB" + Blanks(2) + "       0" + " " + "   1000" + " " + "      0" + " " + " 1000"));
+}
+
 TEST_F(DEPRSCH1Test, MissingAssetMasterPrintsNothing) {
   DEPRSCH1::DepreciationSchedules(m, "A01", "T");
   m.rt.Files().CloseAll();
