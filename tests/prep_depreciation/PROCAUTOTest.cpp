@@ -65,6 +65,19 @@ TEST_F(PROCAUTOTest, SevenVehiclesPrintTheStatementUnderTheHeader) {
   EXPECT_EQ(m.cb.PrintChannelTable(1).OpenFlag(), 0);
 }
 
+TEST_F(PROCAUTOTest, StatementBeginsOnANewPageWhenMoreThanFiftyLinesStand) {
+  WriteVehicles(7);
+  m.cb.ChannelLineCount(1) = 51;
+  std::string title = "T";
+  PROCAUTO::VehicleStatement(m, "A01", title);
+  const std::vector<std::string> got = test::PrintedLines("STMT.PRN");
+  // Lines 52 to 57 empty, the footer's blank line and page number, the form feed, the heading, the block.
+  ASSERT_GT(got.size(), 16u);
+  EXPECT_EQ(got[7], Padded(test::Blanks(30) + "Continued on Page 2"));
+  EXPECT_EQ(got[8], "\f");
+  EXPECT_EQ(got[16], Padded("Information on Use of Vehicles"));
+}
+
 TEST_F(PROCAUTOTest, MissingAssetMasterSkipsSilently) {
   std::string title = "T";
   PROCAUTO::VehicleStatement(m, "A01", title);
