@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "prep_depreciation/ADCALC.h"
+#include "runtime/NumberText.h"
+
+namespace taxsuite {
+namespace {
+
+using ADCALC::AssetComputation;
+using rt::Currency;
+
+Currency Dollars(double d) {
+  return rt::ToCurrency(d);
+}
+
+// One asset in the federal book only, for a tax year that begins after `begin` and ends on `end`.
+struct Case {
+  const char* what;
+  const char* placed;
+  const char* type;
+  int method;
+  float life;
+  const char* convention;
+  double cost, section179, prior;
+  int16_t use;
+  const char* disposal;
+  const char* begin;
+  const char* end;
+  float shortYear;
+  // expected
+  int16_t recoveryYear;
+  double basis, deduction, section179After;
+};
+
+const Case kCases[] = {
+    // 5-year 200 % declining balance, half year: 20, 32, 19.2, 11.52, 11.52, 5.76 % of cost.
+    {"5-year DDB year 1", "060195", "N", 1, 5, " ", 10000, 0, 0, 100, "", "123194", "123195", 1, 1, 10000,
+     2000, 0},
+    {"5-year DDB year 2", "060194", "N", 1, 5, " ", 10000, 0, 2000, 100, "", "123194", "123195", 1, 2, 8000,
+     3200, 0},
+    {"5-year DDB year 3", "060193", "N", 1, 5, " ", 10000, 0, 5200, 100, "", "123194", "123195", 1, 3, 4800,
+     1920, 0},
+    {"5-year DDB year 4, straight line ties", "060192", "N", 1, 5, " ", 10000, 0, 7120, 100, "", "123194",
+     "123195", 1, 4, 2880, 1152, 0},
+    {"5-year DDB year 5, straight line", "060191", "N", 1, 5, " ", 10000, 0, 8272, 100, "", "123194",
+     "123195", 1, 5, 1728, 1152, 0},
+    {"5-year DDB year 6, the rest", "060190", "N", 1, 5, " ", 10000, 0, 9424, 100, "", "123194", "123195", 1,
+     6, 576, 576, 0},
+    {"5-year DDB year 7, nothing left", "060189", "N", 1, 5, " ", 10000, 0, 10000, 100, "", "123194",
+     "123195", 1, 7, 0, 0, 0},
+    // Section 179 comes off the basis first.
+    {"section 179 off the basis", "060195", "N", 1, 5, " ", 10000, 4000, 0, 100, "", "123194", "123195", 1, 1,
+     6000, 1200, 4000},
+    // Mid-quarter: 0.4 x 0.125 for a December asset, x 0.875 for January; year 2 of the fourth quarter
+    // switches
+    // against 1 / (4 + 0.875) and stays with 40 % of 9,500.
+    {"mid-quarter 20 December", "122095", "N", 1, 5, "M", 10000, 0, 0, 100, "", "123194", "123195", 1, 1,
+     10000, 500, 0},
+    {"mid-quarter 10 January", "011095", "N", 1, 5, "M", 10000, 0, 0, 100, "", "123194", "123195", 1, 1,
+     10000, 3500, 0},
+    {"mid-quarter fourth quarter year 2", "122094", "N", 1, 5, "M", 10000, 0, 500, 100, "", "123194",
+     "123195", 1, 2, 9500, 3800, 0},
+    // Mid-month real property: 100,000 / 27.5 x (10 - 1 + 0.5) / 12 and 390,000 / 39 x 5.5 / 12.
+    {"27.5-year placed 10 March", "031095", "R", 3, 27.5f, " ", 100000, 0, 0, 100, "", "123194", "123195", 1,
+     1, 100000, 2878.79, 0},
+    {"27.5-year year 2", "031094", "R", 3, 27.5f, " ", 100000, 0, 2878.79, 100, "", "123194", "123195", 1, 2,
+     100000, 3636.36, 0},
+    {"39-year placed 1 July", "070195", "M", 3, 39, " ", 390000, 0, 0, 100, "", "123194", "123195", 1, 1,
+     390000, 4583.33, 0},
+    // Straight line half year; ADS 40 years mid-month from 1 February: 480,000 / 40 x 10.5 / 12.
+    {"5-year straight line", "060195", "N", 3, 5, " ", 10000, 0, 0, 100, "", "123194", "123195", 1, 1, 10000,
+     1000, 0},
+    {"ADS 40-year", "020195", "M", 4, 40, " ", 480000, 0, 0, 100, "", "123194", "123195", 1, 1, 480000, 10500,
+     0},
+    // Automobile of 1995 at 80 %: the limit 30.6 x 80 = 2,448 caps section 179, and the two together.
+    {"auto 80 % with section 179", "030195", "A", 1, 5, " ", 20000, 3000, 0, 80, "", "123194", "123195", 1, 1,
+     13000, 0, 2448},
+    {"auto first year at the limit", "030195", "A", 1, 5, " ", 20000, 0, 0, 100, "", "123194", "123195", 1, 1,
+     20000, 3060, 0},
+    {"auto of 1994 in year 2", "030194", "A", 1, 5, " ", 20000, 0, 2960, 100, "", "123194", "123195", 1, 2,
+     17040, 4700, 0},
+    // Short year of six months (the fraction 6/12): half of the year's 2,000.
+    {"short year", "020195", "N", 1, 5, " ", 10000, 0, 0, 100, "", "123194", "063095", 0.5f, 1, 10000, 1000,
+     0},
+    // Disposed of on 30 June of the third year: half the rate; in the first year nothing and no section 179;
+    // real property half a month off the six months: 100,000 / 27.5 x 5.5 / 12.
+    {"disposed in year 3", "060193", "N", 1, 5, " ", 10000, 0, 5200, 100, "063095", "123194", "123195", 1, 3,
+     4800, 960, 0},
+    {"disposed in the first year", "030195", "N", 1, 5, " ", 10000, 1000, 0, 100, "100195", "123194",
+     "123195", 1, 1, 9000, 0, 0},
+    {"disposed the year before", "060193", "N", 1, 5, " ", 10000, 0, 5200, 100, "063094", "123194", "123195",
+     1, 3, 4800, 0, 0},
+    {"residential disposed 30 June", "031090", "R", 3, 27.5f, " ", 100000, 0, 0, 100, "063095", "123194",
+     "123195", 1, 6, 100000, 1666.67, 0},
+    // Two-digit years below 21 are 20yy: placed in 2020 is year 1 of a 2020 tax year.
+    {"placed 060120 in a 2020 year", "060120", "N", 1, 5, " ", 10000, 0, 0, 100, "", "123119", "123120", 1, 1,
+     10000, 2000, 0},
+    // Convention "R" gives nothing.
+    {"convention R", "060195", "N", 1, 5, "R", 10000, 0, 0, 100, "", "123194", "123195", 1, 1, 10000, 0, 0},
+};
+
+AssetComputation FromCase(const Case& c) {
+  AssetComputation a;
+  a.dateInService = c.placed;
+  a.propertyType = c.type;
+  a.method[1] = static_cast<int16_t>(c.method);
+  a.life[1] = c.life;
+  a.convention[1] = c.convention;
+  a.cost[1] = Dollars(c.cost);
+  a.section179[1] = Dollars(c.section179);
+  a.priorIn[1] = Dollars(c.prior);
+  a.businessUse = c.use;
+  a.disposalDate = c.disposal;
+  a.beginForMonths = c.begin;
+  a.beginForYears = c.begin;
+  a.taxYearEnd = c.end;
+  a.shortYearFactor = c.shortYear;
+  return a;
+}
+
+TEST(ADCALCTest, DepreciationOfTheYearByMethodConventionAndYear) {
+  const ADCALC::DepreciationTable table{};
+  for (const Case& c : kCases) {
+    AssetComputation a = FromCase(c);
+    ADCALC::ComputeAssetDepreciation(a, table);
+    EXPECT_EQ(a.recoveryYear, c.recoveryYear) << c.what;
+    EXPECT_EQ(a.taxYearRecoveryYear, c.recoveryYear) << c.what;
+    EXPECT_EQ(a.basis[1], Dollars(c.basis)) << c.what << ": basis got " << rt::Str(a.basis[1]);
+    EXPECT_EQ(a.deduction[1], Dollars(c.deduction))
+        << c.what << ": deduction got " << rt::Str(a.deduction[1]);
+    EXPECT_EQ(a.current[1], a.deduction[1]) << c.what << ": argument 7 carries the year's depreciation";
+    EXPECT_EQ(a.section179[1], Dollars(c.section179After))
+        << c.what << ": section 179 got " << rt::Str(a.section179[1]);
+    EXPECT_EQ(a.callCount, 2) << c.what;
+  }
+}
+
+TEST(ADCALCTest, DatesBecomeFourDigitYearsAndSlashTexts) {
+  const ADCALC::DepreciationTable table{};
+  struct DateCase {
+    const char* placed;
+    int32_t number;
+    const char* text;
+  };
+  const DateCase kDates[] = {
+      {"010520", 20200105, " 1 / 05 / 20"},
+      {"010521", 19210105, " 1 / 05 / 21"},
+      {"123195", 19951231, "12 / 31 / 95"},
+  };
+  for (const DateCase& d : kDates) {
+    AssetComputation a;
+    a.dateInService = d.placed;
+    a.beginForMonths = a.beginForYears = "123194";
+    a.taxYearEnd = "123195";
+    a.disposalDate = "063095";
+    ADCALC::ComputeAssetDepreciation(a, table);
+    EXPECT_EQ(a.dateNumber, d.number) << d.placed;
+    EXPECT_EQ(a.dateText, d.text) << d.placed;
+    EXPECT_EQ(a.disposalText, " 6 / 30 / 95") << d.placed;
+    EXPECT_EQ(a.yearOnDate, "19951231") << d.placed;
+    EXPECT_EQ(a.nextYear, 1995) << d.placed;
+  }
+}
+
+TEST(ADCALCTest, FixedAmountStandsUnscaledAndOtherBooksComputeOnTheirOwn) {
+  const ADCALC::DepreciationTable table{};
+  AssetComputation a;
+  a.dateInService = "060195";
+  a.propertyType = "N";
+  a.businessUse = 100;
+  a.beginForMonths = a.beginForYears = "123194";
+  a.taxYearEnd = "063095";
+  a.shortYearFactor = 0.5f;
+  // Book 1: fixed 750; book 4 (AMT): 150 % declining balance over 5 years, 15 % in year 1, then halved for
+  // the short year.
+  a.method[1] = 1;
+  a.life[1] = 5;
+  a.convention[1] = "F";
+  a.cost[1] = Dollars(10000);
+  a.current[1] = Dollars(750);
+  a.method[4] = 2;
+  a.life[4] = 5;
+  a.convention[4] = " ";
+  a.cost[4] = Dollars(10000);
+  ADCALC::ComputeAssetDepreciation(a, table);
+  EXPECT_EQ(a.deduction[1], Dollars(750));
+  EXPECT_EQ(a.deduction[4], Dollars(750)) << "10,000 x 1.5 / 5 / 2 = 1,500, x 0.5";
+  EXPECT_EQ(a.deduction[3], Currency()) << "a book without a period is skipped";
+}
+
+TEST(ADCALCTest, PrescribedPercentagesOfNineteenYearRealPropertyComeFromTheTable) {
+  ADCALC::DepreciationTable table{};
+  // Row 55 (year 1 of 19-year property), column 12 (a January asset: 12 months): 175 % / 19 x 11.5 / 12.
+  table[55][12] = 8.8f;
+  table[56][12] = 8.4f;
+  AssetComputation a;
+  a.dateInService = "011586";
+  a.propertyType = "R";
+  a.method[1] = 5;
+  a.life[1] = 19;
+  a.cost[1] = Dollars(100000);
+  a.businessUse = 100;
+  a.beginForMonths = a.beginForYears = "123185";
+  a.taxYearEnd = "123186";
+  ADCALC::ComputeAssetDepreciation(a, table);
+  EXPECT_EQ(a.firstYearMonths, 12);
+  EXPECT_EQ(a.deduction[1], Dollars(8800));
+  a.dateInService = "011585";
+  a.priorIn[1] = Dollars(8800);
+  ADCALC::ComputeAssetDepreciation(a, table);
+  EXPECT_EQ(a.recoveryYear, 2);
+  EXPECT_EQ(a.deduction[1], Dollars(8400));
+}
+
+TEST(ADCALCTest, RoundingAddsOneHalf) {
+  EXPECT_EQ(ADCALC::RoundCents(2878.785), Dollars(2878.79));
+  EXPECT_EQ(ADCALC::RoundCents(-0.005), Dollars(0));
+  EXPECT_FLOAT_EQ(ADCALC::CutRate(0.0875f), 0.088f);
+  EXPECT_FLOAT_EQ(ADCALC::CutRate(0.0874f), 0.087f);
+}
+
+}  // namespace
+}  // namespace taxsuite

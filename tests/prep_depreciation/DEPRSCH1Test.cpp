@@ -1,0 +1,291 @@
+#include <gtest/gtest.h>
+
+#include "AssetMasterFixture.h"
+#include "prep_depreciation/DEPRSCH1.h"
+#include "runtime/NumberText.h"
+
+namespace taxsuite {
+namespace {
+
+using test::Asset;
+using test::Blanks;
+using test::Padded;
+
+// A Part I line: description and date, the business cost ending at column 61 and section 179 at 74.
+std::string Line179(const std::string& description, const std::string& date, const std::string& cost,
+                    const std::string& s179) {
+  std::string line = description + Blanks(35 - description.size()) + date;
+  line += Blanks(61 - cost.size() - line.size()) + cost;
+  return line + Blanks(74 - s179.size() - line.size()) + s179;
+}
+using test::RecordOf;
+
+class DEPRSCH1Test : public test::DepreciationTest {
+ protected:
+  void NoMinimumTaxPages() { m.cb.EntryText32(83) = "y "; }
+  std::vector<std::string> Printed() { return test::PrintedLines("DEPR.PRN"); }
+  std::vector<std::string> Heading() {
+    return {Padded(""),
+            Padded(""),
+            Padded(std::string(24, ' ') + "Supporting Schedules" + std::string(26, ' ') + "1995"),
+            Padded("Company: Alpha Holdings Inc" + std::string(27, ' ') + " EIN: 12-3456789"),
+            std::string(80, '*'),
+            Padded("")};
+  }
+};
+
+// Three section 179 assets of 1995 (5-year, 200 % declining balance, half year) and a truck of 1993 in its
+// third year; an asset of another activity is left out. Book 1 by hand:
+//   Computer 5,000 - 2,000 = 3,000 x 0.2 = 600; Desk 3,000 - 1,000 = 2,000 x 0.2 = 400;
+//   Copier 8,000 - 3,000 = 5,000 x 0.2 = 1,000; Truck 10,000 - 5,200 = 4,800 x 0.4 = 1,920.
+// Totals: cost 26,000, prior 5,200, deduction 3,920, section 179 of the year 6,000.
+TEST_F(DEPRSCH1Test, ListingAndSection179PageMatchLineByLine) {
+  NoMinimumTaxPages();
+  test::WriteAssetMaster("ASSETS.DAT",
+                         {
+                             RecordOf({"A01", "Computer", "N", "031595", "5000", "1", "5", "2000"}),
+                             RecordOf({"B01", "Tractor", "N", "031595", "50000", "1", "7", "9000"}),
+                             RecordOf({"A01", "Desk", "N", "060195", "3000", "1", "5", "1000"}),
+                             RecordOf({"A01", "Copier", "N", "090195", "8000", "1", "5", "3000"}),
+                             RecordOf({"A01", "Truck", "N", "060193", "10000", "1", "5", "", "5200"}),
+                         });
+  DEPRSCH1::DepreciationSchedules(m, "A01", " Form 1065 Line 16a ");
+  m.rt.Files().CloseAll();
+  std::vector<std::string> expected = Heading();
+  const std::vector<std::string> listing = {
+      Padded("Form 4562 Asset Listing, Form 1065 Line 16a"),
+      Padded(std::string(74, '-')),
+      Padded("------ Asset -----  Acq.  Pct. I    Cost  D  C  Est   Prior    Sec    1995"),
+      Padded("  # Description  T  Date  Used C   Basis  M    Life   Depr.    179    Depr"),
+      std::string(80, '-'),
+      // Columns 1, 5, 18, 20, 27, 32, 33, 43, 45, 48, 52, 60, 67.
+      Padded("  1 Computer     N 031595 100% N    5000  1 HY    5       0   2000     600"),
+      Padded("  2 Desk         N 060195 100% N    3000  1 HY    5       0   1000     400"),
+      Padded("  3 Copier       N 090195 100% N    8000  1 HY    5       0   3000    1000"),
+      Padded("  4 Truck        N 060193 100% N   10000  1 HY    5    5200      0    1920"),
+      Padded(std::string(30, ' ') + std::string(44, '-')),
+      Padded("Prior Year Totals" + Blanks(34) + "    5200" + "      0"),
+      Padded("Current Year Totals" + Blanks(13) + "   26000" + Blanks(19) + "   6000" + "    3920"),
+      Padded(std::string(30, ' ') + std::string(44, '=')),
+  };
+  expected.insert(expected.end(), listing.begin(), listing.end());
+  // The form feed closes the listing without a line end; the schedule heading follows on its line.
+  std::vector<std::string> heading = Heading();
+  heading[0] = "\f" + heading[0];
+  expected.insert(expected.end(), heading.begin(), heading.end());
+  const std::vector<std::string> part1 = {
+      Padded("Form 4562 Schedules, Form 1065 Line 16a"),
+      Padded("Part I - Election to expense under Section 179"),
+      Padded(std::string(74, '-')),
+      Padded("         Description           Date in Service      Cost         Deduction"),
+      std::string(80, '-'),
+      // AmountLine trims its label, so the lines start with the description; amounts end at 61 and 74.
+      Padded(Line179("Computer", "3/15/95", "5,000.", "2,000.")),
+      Padded(Line179("Desk", "6/1/95", "3,000.", "1,000.")),
+      Padded(Line179("Copier", "9/1/95", "8,000.", "3,000.")),
+      Padded(std::string(49, ' ') + "------------  ------------"),
+      Padded("Total" + Blanks(49) + "16,000." + Blanks(7) + "6,000."),
+      Padded(std::string(49, ' ') + "============  ============"),
+      Padded(""),
+      Padded(""),
+  };
+  expected.insert(expected.end(), part1.begin(), part1.end());
+  EXPECT_TRUE(test::SameLines(expected, Printed()));
+  EXPECT_EQ(m.cb.CurrentChannel, 2);
+  EXPECT_FALSE(m.rt.Files().IsOpen(DEPRSUBS::kAssetFile));
+}
+
+// Fifty entries fill the first page (heading, header block, entries 1 to 50: line count 56); the 51st breaks
+// the page with a form feed, the heading and the header block again.
+TEST_F(DEPRSCH1Test, ListingBreaksThePageAfterLineFiftyFive) {
+  NoMinimumTaxPages();
+  std::vector<DEPRSUBS::AssetRecord> records;
+  for (int i = 1; i <= 51; ++i)
+    records.push_back(RecordOf({"A01", "Tool " + std::to_string(i), "N", "060195", "100", "1", "5"}));
+  test::WriteAssetMaster("ASSETS.DAT", records);
+  DEPRSCH1::DepreciationSchedules(m, "A01", "T");
+  m.rt.Files().CloseAll();
+  // Nothing follows the listing: its closing form feed is the file's last byte.
+  const std::string bytes = test::ReadFile("DEPR.PRN");
+  ASSERT_EQ(bytes.substr(bytes.size() - 3), "\r\n\f");
+  test::WriteFile("LISTING.PRN", bytes.substr(0, bytes.size() - 1));
+  const std::vector<std::string> got = test::PrintedLines("LISTING.PRN");
+  ASSERT_EQ(got.size(), 78u);
+  const std::string entry50 = " 50 Tool 50      N 060195 100% N     100  1 HY    5       0      0      20";
+  EXPECT_EQ(got[60], Padded(entry50));
+  EXPECT_EQ(got[61], "\f");
+  EXPECT_TRUE(test::SameLines(Heading(), std::vector<std::string>(got.begin() + 62, got.begin() + 68)));
+  EXPECT_EQ(got[68], Padded("Form 4562 Asset Listing, T"));
+  EXPECT_EQ(got[73], Padded(" 51 Tool 51      N 060195 100% N     100  1 HY    5       0      0      20"));
+  EXPECT_EQ(got[75], Padded("Prior Year Totals" + Blanks(34) + "       0" + "      0"));
+}
+
+// One asset with an AMT book of 150 % declining balance: regular 5,000 x 0.4 / 2 = 1,000, AMT 5,000 x 0.3 / 2
+// = 750, adjustment 250. It lands in category 8 (after 1986) and 10 (state, whose empty book gives 0).
+TEST_F(DEPRSCH1Test, SingleAmtAssetPrintsTheAmtAndStatePages) {
+  DEPRSUBS::AssetRecord r = RecordOf({"A01", "Saw", "N", "031595", "5000", "1", "5"});
+  r.SetCost(DEPRSUBS::kAmtBook, "5000");
+  r.SetMethod(DEPRSUBS::kAmtBook, "2");
+  r.SetLife(DEPRSUBS::kAmtBook, "5");
+  test::WriteAssetMaster("ASSETS.DAT", {r});
+  DEPRSCH1::DepreciationSchedules(m, "A01", "T");
+  m.rt.Files().CloseAll();
+  const std::vector<std::string> got = Printed();
+  // Listing: 6 + 5 + 1 + 4 lines, then the schedule heading after the form feed.
+  ASSERT_GT(got.size(), 40u);
+  EXPECT_EQ(got[16], "\f" + Padded(""));
+  const std::vector<std::string> amt = {
+      Padded("Form 4562 Schedules, T"),
+      Padded("Alternative Minimum Tax/Tax Preferences"),
+      Padded("Depr. of property placed in service after 1986"),
+      Padded(std::string(75, '-')),
+      Padded("                  Acq.    Cost  AMT   Meth/    AMT      Reg.    AMT    AMT"),
+      Padded("  # Description   Date    Basis Life  Conv.   Prior     Depr    Depr   Adj"),
+      std::string(80, '-'),
+      // Columns 1, 5, 18, 25, 34, 45, 54, 62, 70.
+      Padded("  1 " + std::string("Saw         ") + " " + "031595" + " " + "    5000" + " " + " 5  150DBhy" +
+             "       0" + " " + "   1000" + " " + "    750" + " " + "  250"),
+      Padded(Blanks(24) + std::string(50, '-')),
+      Padded("  Prior Year Totals" + Blanks(25) + "       0"),
+      Padded("  Current Year Totals" + Blanks(3) + "    5000" + Blanks(21) + "   1000" + " " + "    750" +
+             " " + "  250"),
+      Padded(Blanks(24) + std::string(50, '=')),
+      Padded(""),
+      Padded(""),
+  };
+  EXPECT_TRUE(test::SameLines(amt, std::vector<std::string>(got.begin() + 22, got.begin() + 36)));
+  // The state page begins on a new page: the line count stood at 17.
+  EXPECT_EQ(got[36], "\f");
+  EXPECT_EQ(got[43], Padded("Form 4562 Schedules, T"));
+  EXPECT_EQ(got[44], Padded("State Depreciation"));
+  // The state book has no method: book 1's name, and no "hy" since the state method code is not 1, 2 or 5.
+  EXPECT_EQ(got[49],
+            Padded("  1 " + std::string("Saw         ") + " " + "031595" + " " + "       0" + " " +
+                   " 0    DDB" + Blanks(2) + "       0" + " " + "   1000" + " " + "      0" + " " + " 1000"));
+}
+
+TEST_F(DEPRSCH1Test, MissingAssetMasterPrintsNothing) {
+  DEPRSCH1::DepreciationSchedules(m, "A01", "T");
+  m.rt.Files().CloseAll();
+  EXPECT_TRUE(Printed().empty());
+  EXPECT_EQ(m.cb.CurrentChannel, 2);
+}
+
+TEST_F(DEPRSCH1Test, ShortLastRecordIsAnErrorNamingFileAndRecord) {
+  test::WriteFile("ASSETS.DAT", std::string(187 + 50, ' '));
+  auto e = test::ErrorOf([&] { DEPRSCH1::DepreciationSchedules(m, "A01", "T"); });
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->Number(), rt::kErrInputPastEnd);
+  EXPECT_NE(std::string(e->what()).find("ASSETS.DAT: record 2"), std::string::npos) << e->what();
+  EXPECT_FALSE(m.rt.Files().IsOpen(DEPRSUBS::kAssetFile));
+}
+
+TEST_F(DEPRSCH1Test, TableReadsColumnTwelveFirstAndRejectsShortOrBadFiles) {
+  std::filesystem::copy_file(test::Fixture("prep_depreciation/DEPR.TBL"), "DEPR.TBL");
+  ADCALC::DepreciationTable table{};
+  DEPRSCH1::LoadDepreciationTable(m, table);
+  // 19-year property, a January asset: 175 % / 19 x 11.5 / 12 = 8.83 %; 18-year mid-month property of one
+  // month: 175 % / 18 x 0.5 / 12 = 0.41 %; 15-year property of twelve months: 175 % / 15 = 11.67 %.
+  EXPECT_FLOAT_EQ(table[55][12], 8.8f);
+  EXPECT_FLOAT_EQ(table[36][1], 0.4f);
+  EXPECT_FLOAT_EQ(table[1][12], 11.7f);
+  EXPECT_EQ(table[0][0], 0.0f);
+
+  std::string numbers;
+  for (int i = 1; i <= 887; ++i) numbers += std::to_string(i) + "\r\n";
+  test::WriteFile("DEPR.TBL", numbers);
+  auto e = test::ErrorOf([&] { DEPRSCH1::LoadDepreciationTable(m, table); });
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->Number(), rt::kErrInputPastEnd);
+  EXPECT_NE(std::string(e->what()).find("DEPR.TBL: number 888 of 888"), std::string::npos) << e->what();
+
+  test::WriteFile("DEPR.TBL", "1.5\r\n2\r\nX7\r\n");
+  e = test::ErrorOf([&] { DEPRSCH1::LoadDepreciationTable(m, table); });
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->Number(), rt::kErrTypeMismatch);
+  EXPECT_NE(std::string(e->what()).find("DEPR.TBL: number 3"), std::string::npos) << e->what();
+
+  // Small file read in order: the first number is row 1 of column 12, the 75th row 1 of column 11.
+  numbers.clear();
+  for (int i = 1; i <= 888; ++i) numbers += std::to_string(i) + (i % 5 == 0 ? "\r\n" : ",");
+  test::WriteFile("DEPR.TBL", numbers);
+  DEPRSCH1::LoadDepreciationTable(m, table);
+  EXPECT_EQ(table[1][12], 1.0f);
+  EXPECT_EQ(table[74][12], 74.0f);
+  EXPECT_EQ(table[1][11], 75.0f);
+  EXPECT_EQ(table[74][1], 888.0f);
+  EXPECT_EQ(m.rt.Files().FreeFile(), 1) << "the table file is closed";
+}
+
+TEST_F(DEPRSCH1Test, ShortYearFractionCountsMonthsFromTheBeginDatesMonth) {
+  struct Case {
+    const char *begin, *end;
+    float fraction;
+  };
+  const Case kCases[] = {{"123194", "123195", 1.0f},
+                         {"123194", "063095", 0.5f},
+                         {"113094", "113095", 1.0f},
+                         {"063095", "123195", 0.5f},
+                         {"010195", "123195", 11.0f / 12}};
+  for (const Case& c : kCases) {
+    m.cb.TaxYearBeginDate = c.begin;
+    m.cb.TaxYearEndDate = c.end;
+    EXPECT_FLOAT_EQ(DEPRSCH1::TaxYearOf(m).shortYearFraction, c.fraction) << c.begin << " to " << c.end;
+  }
+}
+
+// Categories of one computed asset each.
+TEST_F(DEPRSCH1Test, ClassificationIntoTheFormCategories) {
+  struct Case {
+    const char* what;
+    Asset asset;
+    bool noAmt;
+    std::vector<int> categories;
+  };
+  const Case kCases[] = {
+      {"section 179 property of the year, AMT and state",
+       {"A01", "Saw", "N", "031595", "5000", "1", "5", "2000"},
+       false,
+       {10, 1, 8}},
+      {"option 83 drops AMT and state", {"A01", "Saw", "N", "031595", "5000", "1", "5", "2000"}, true, {1}},
+      {"residential rental of the year", {"A01", "Flat", "R", "031095", "100000", "3", "27"}, true, {2}},
+      {"nonresidential 39 years", {"A01", "Shop", "N", "070195", "390000", "3", "39"}, true, {3}},
+      {"ADS 40 years", {"A01", "Hall", "N", "020195", "480000", "4", "40"}, true, {4}},
+      {"listed property above 50 %",
+       {"A01", "Car", "A", "030195", "20000", "1", "5", "", "", " ", "80"},
+       true,
+       {5}},
+      {"listed property at 50 %",
+       {"A01", "Car", "A", "030195", "20000", "1", "5", "", "", " ", "50"},
+       true,
+       {6}},
+      {"amortization of the year", {"A01", "Goodwill", "M", "010195", "15000", "3", "15"}, false, {7}},
+      {"amortization of an earlier year",
+       {"A01", "Goodwill", "M", "010193", "15000", "3", "15"},
+       false,
+       {11}},
+      {"real property before 1987", {"A01", "Store", "R", "011586", "100000", "6", "19"}, false, {10, 9}},
+      {"disposed of before the year",
+       {"A01", "Saw", "N", "031592", "5000", "1", "5", "", "", " ", "100", "063094"},
+       false,
+       {}},
+  };
+  const DEPRSCH1::TaxYear year = DEPRSCH1::TaxYearOf(m);
+  const ADCALC::DepreciationTable table{};
+  for (const Case& c : kCases) {
+    m.cb.EntryText32(83) = c.noAmt ? "Y" : "";
+    DEPRSCH1::AssetValues v;
+    DEPRSCH1::UnpackAsset(RecordOf(c.asset), year, v);
+    ADCALC::ComputeAssetDepreciation(v.c, table);
+    DEPRSCH1::Categories categories;
+    DEPRSCH1::Classify(m, year, v, 7, categories);
+    std::vector<int> got;
+    for (int k : {10, 5, 6, 1, 2, 3, 4, 7, 11, 9, 8}) {
+      if (!categories[static_cast<std::size_t>(k)].empty()) got.push_back(k);
+    }
+    EXPECT_EQ(got, c.categories) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace taxsuite
