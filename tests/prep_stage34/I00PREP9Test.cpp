@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -241,6 +242,174 @@ TEST_F(CarryForward, FixedBlocks) {
     RunCopy(1);
     EXPECT_TRUE(SameLines(c.body, Body())) << c.what;
   }
+}
+
+// The passive carryover files as the suite's other program writes them: six header items, then ten items
+// per activity.
+void WritePassiveFile(const std::string& name, const std::vector<std::string>& records) {
+  std::string text = "CARRY,95,1,0,0,0\r\n";
+  for (const std::string& r : records) text += r + "\r\n";
+  test::WriteFile(name, text);
+}
+
+const std::string kRegularTitle = "Passive Activity Loss Carryovers";
+const std::string kAmtTitle = "AMT Passive Activity Loss Carryovers";
+
+TEST_F(CarryForward, PassiveFilesReadBack) {
+  StartEmptyReturn();
+  struct Case {
+    const char* what;
+    std::vector<std::string> regular;  // empty: the file is not there
+    std::vector<std::string> amt;
+    std::vector<std::string> body;
+  };
+  const std::vector<std::string> kNone;
+  const std::vector<std::string> kHeaderOnly = {""};  // the header alone
+  const std::string rule32(32, '-');
+  const std::string rule36(36, '-');
+  const Case kCases[] = {
+      {"neither file", kNone, kNone, {}},
+      {"a regular file without activities: its heading alone",
+       kHeaderOnly,
+       kNone,
+       {"", kRegularTitle, rule32}},
+      {"only the AMT file",
+       kNone,
+       {"1,x,  Corner Store  ,y,1200,0,0,0,0,0"},
+       {"", kAmtTitle, rule36, "  Schedule C", "    Business Name:  Corner Store",
+        Amount("    ", "Trade or Business Loss", 59, 72, "1,200.")}},
+      {"a K-1 with every amount; its interest last, blank and zero texts",
+       {"3,x,Fund,y,10, 20 ,30,40,50,60", "3,x,Fund Two,y,0,,0.00,0,0,0"},
+       kNone,
+       {"", kRegularTitle, rule32, "  Schedule E - K-1's", "    Entity Name:  Fund",
+        Amount("    ", "Operating / Rental Loss", 59, 72, "10."),
+        Amount("    ", "Short-term Loss - Schedule D", 59, 72, "20."),
+        Amount("    ", "Long-term Loss - Schedule D", 59, 72, "30."),
+        Amount("    ", "Part I Loss - Form 4797", 59, 72, "40."),
+        Amount("    ", "Part II Loss - Form 4797", 59, 72, "50."),
+        Amount("    ", "Investment Interest Expense - Form 4952", 59, 72, "60."), "",
+        "    Entity Name:  Fund Two",
+        // an empty amount and "0.00" are not the text "0"; the empty one takes the shortest mask, no point
+        Amount("    ", "Short-term Loss - Schedule D", 59, 72, "0"),
+        Amount("    ", "Long-term Loss - Schedule D", 59, 72, "0.")}},
+      {"amount 6 of other kinds is not printed; unknown kinds place nothing; kinds after kinds",
+       {"2,x,Duplex,y,800,0,0,0,0,99", "7,x,Odd,y,5,5,5,5,5,5", "2,x,Cabin,y,0,0,0,0,300,0",
+        "4,x,Farm,y,700,0,0,0,0,0", "5,x,Pasture,y,0,0,0,25,0,0"},
+       {"2,x,Duplex,y,900,0,0,0,0,0"},
+       {"", kRegularTitle, rule32, "  Schedule E - Rental Property", "    Property Name:  Duplex",
+        Amount("    ", "Rental Passive Loss", 59, 72, "800."), "", "    Property Name:  Cabin",
+        Amount("    ", "Part II Loss - Form 4797", 59, 72, "300."), "", "  Schedule F",
+        "    Farm Name:  Farm", Amount("    ", "Farm Passive Loss", 59, 72, "700."), "", "  Form 4835",
+        "    Farm Rental Name:  Pasture", Amount("    ", "Part I Loss - Form 4797", 59, 72, "25."),
+        // the AMT list counts its kinds afresh
+        "", kAmtTitle, rule36, "  Schedule E - Rental Property", "    Property Name:  Duplex",
+        Amount("    ", "Rental Passive Loss", 59, 72, "900.")}},
+  };
+  for (const Case& c : kCases) {
+    fs::remove("CARRY.P95");
+    fs::remove("CARRY.A95");
+    const auto write = [](const char* name, const std::vector<std::string>& records) {
+      if (records.empty()) return;
+      WritePassiveFile(name, records == std::vector<std::string>{""} ? std::vector<std::string>() : records);
+    };
+    write("CARRY.P95", c.regular);
+    write("CARRY.A95", c.amt);
+    EXPECT_EQ(RunCopy(1), "NATFORMS.Exe") << c.what;
+    EXPECT_TRUE(SameLines(c.body, Body())) << c.what;
+    EXPECT_EQ(m->rt.Files().FreeFile(), 1) << c.what << ": a passive file was left open";
+  }
+}
+
+// A file that ends inside its header or an activity is error 62 naming the file and the place.
+TEST_F(CarryForward, ShortPassiveFileIsAnError) {
+  StartEmptyReturn();
+  struct Case {
+    const char* file;
+    std::string text;
+    const char* detail;
+  };
+  const Case kCases[] = {
+      {"CARRY.P95", "CARRY,95,1\r\n", "CARRY.P95: the file ends inside its header"},
+      {"CARRY.A95", "CARRY,95,1,0,0,0\r\n1,x,Shop,y,5,0,0,0,0,0\r\n2,x,Flat,y,5\r\n",
+       "CARRY.A95: the file ends inside activity record 2"},
+  };
+  for (const Case& c : kCases) {
+    fs::remove("CARRY.P95");
+    fs::remove("CARRY.A95");
+    test::WriteFile(c.file, c.text);
+    const std::optional<rt::RuntimeError> e = test::ErrorOf([&] { RunCopy(1); });
+    ASSERT_TRUE(e.has_value()) << c.file;
+    EXPECT_EQ(e->Number(), 62) << c.file;
+    EXPECT_EQ(e->Detail(), c.detail);
+    EXPECT_EQ(m->rt.Files().FreeFile(), 1) << c.file << ": left open";
+    EXPECT_EQ(test::ReadFile(c.file), c.text) << "the user's file is never written";
+  }
+}
+
+// A Schedule C list longer than page 1: copy 1 ends after the record that crosses line 52; the rest of the
+// list goes on at the top of copy 2 under its heading, the fixed blocks after it appear on no copy, and the
+// passive list follows on copy 2.
+TEST_F(CarryForward, ListRunsOnToTheNextCopy) {
+  StartEmptyReturn();
+  test::WriteFile("CARRYC.LAY", "46,3,G,222,C,1349,C,1350\r\n");
+  std::string ret = test::ReadFile("EMPTY.RET") +
+                    "DataFileTable(1).Layout = \"CARRYC.LAY\"\nDataFileTable(1).Data = \"CARRY.I01\"\n"
+                    "AmountsArray(761) = 100\nAmountsArray(760) = 200\nAmountsArray(290) = 3000\n"
+                    "AmountsArray(3553) = 400\n";
+  // Schedule A takes lines 6-10, business 1 lines 11-15 (heading, name, amount), each further one 3 lines:
+  // after business 13 the next line is 52, which still has room, so business 14 runs over to line 54, the
+  // check finds the page full, and businesses 15 to 17 are page 2's.
+  for (int b = 1; b <= 17; ++b)
+    ret += "record 1: G222=\"Shop " + std::to_string(b) + "\" C1349=\"" + std::to_string(b) + "0\"\n";
+  test::WriteFile("EMPTY.RET", ret);
+  m = std::make_unique<Machine>();
+  m->rt.Files().UseSettings(rt::Settings{});
+  STARTER::Start(*m, "EMPTY.RET", "EMPTY.RET");
+  WritePassiveFile("CARRY.P95", {"1,x,Shop 1,y,50,0,0,0,0,0"});
+
+  const auto shopLines = [](int b) {
+    return std::vector<std::string>{"  Business Name:  Shop " + std::to_string(b),
+                                    Amount("  ", "Operating Expenses", 61, 74, std::to_string(b) + "0.")};
+  };
+  const std::string title = "Schedule C - Business Use of Home Carryovers";
+  std::vector<std::string> page1 = {" ",
+                                    "Schedule A",
+                                    std::string(10, '-'),
+                                    Amount("", "50% Contributions", 63, 76, "100."),
+                                    Amount("", "30% Contributions", 63, 76, "200."),
+                                    " ",
+                                    title,
+                                    std::string(44, '-')};
+  for (int b = 1; b <= 14; ++b) {
+    if (b > 1) page1.emplace_back();
+    for (const std::string& l : shopLines(b)) page1.push_back(l);
+  }
+  RunCopy(1);
+  EXPECT_TRUE(SameLines(page1, Body()));
+
+  std::vector<std::string> page2 = {" ", title, std::string(44, '-')};
+  for (int b = 15; b <= 17; ++b) {
+    if (b > 15) page2.emplace_back();
+    for (const std::string& l : shopLines(b)) page2.push_back(l);
+  }
+  for (const std::string& l :
+       {std::string(), kRegularTitle, std::string(32, '-'), std::string("  Schedule C"),
+        std::string("    Business Name:  Shop 1"), Amount("    ", "Trade or Business Loss", 59, 72, "50.")}) {
+    page2.push_back(l);
+  }
+  RunCopy(2);
+  EXPECT_TRUE(SameLines(page2, Body()));
+  EXPECT_EQ(m->cb.DataFileTable(1).OpenFlag(), 0);
+  EXPECT_EQ(m->rt.Files().FreeFile(), 1);
+
+  RunCopy(3);
+  EXPECT_TRUE(Body().empty());
+
+  // Form lines fewer than the page needs: the lines beyond them are left out, nothing else changes.
+  m->cb.FormLines.Dim(0, 30);
+  RunCopy(1);
+  page1.resize(30 - 5);
+  EXPECT_TRUE(SameLines(page1, Body()));
 }
 
 }  // namespace
