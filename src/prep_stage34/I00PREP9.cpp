@@ -1,0 +1,405 @@
+#include "prep_stage34/I00PREP9.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/Currency.h"
+#include "runtime/Errors.h"
+#include "runtime/Files.h"
+#include "runtime/NumberText.h"
+#include "runtime/Paths.h"
+#include "shared/INDASH.h"
+#include "shared/INPUT8.h"
+#include "shared/PADSTR.h"
+#include "shared/PRTMISC0.h"
+#include "shared/PrepStageFrame.h"
+#include "shared/TextHelpers.h"
+
+namespace taxsuite::I00PREP9 {
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+constexpr int16_t kWidth = 76;
+constexpr int kHeaderLines = 5;
+constexpr int kFirstBodyLine = kHeaderLines + 1;
+constexpr int kLastBodyLine = 52;
+// The first line of a record that stands directly under a list heading at the top of a page.
+constexpr int kUnderTopHeading = kFirstBodyLine + 3;
+
+// The caption followed by "." up to `fillTo` characters.
+std::string Leader(std::string_view caption, int fillTo) {
+  return std::string(caption) +
+         PADSTR::RightJustify("", ".", static_cast<int16_t>(fillTo - static_cast<int>(caption.size())));
+}
+
+std::string Rule(int length) {
+  return PADSTR::RightJustify("", "-", static_cast<int16_t>(length));
+}
+
+// A blank line, the title and its rule.
+Lines Heading(std::string_view blank, std::string_view title) {
+  return {std::string(blank), std::string(title), Rule(static_cast<int>(title.size()))};
+}
+
+void Append(Lines& to, const Lines& lines) {
+  to.insert(to.end(), lines.begin(), lines.end());
+}
+
+// Where the schedule stands: the page being walked, the next line on it and the copy being prepared. Pages
+// before the copy's own are only counted; the copy's own page is written into FormLines.
+class Layout {
+ public:
+  enum class Check { kRoom, kTurned, kComplete };
+
+  Layout(Machine& m, int copy) : m_(m), copy_(copy) {}
+
+  int NextLine() const { return line_; }
+  bool OnOwnPage() const { return page_ == copy_; }
+
+  // A list's lines: written on the copy's own page, counted on the pages before it.
+  void Place(const Lines& lines) {
+    for (const std::string& text : lines) {
+      if (OnOwnPage()) Write(line_, text);
+      ++line_;
+    }
+  }
+
+  // A fixed block is counted on the pages before the copy's own and printed on copy 1 only; on the own page
+  // of a later copy it takes no lines.
+  void PlaceFixed(const Lines& lines) {
+    if (!OnOwnPage()) {
+      line_ += static_cast<int>(lines.size());
+    } else if (copy_ == 1) {
+      Place(lines);
+    }
+  }
+
+  // The check after each list record and before each passive record: a page whose next line lies beyond
+  // the body turns over while walking, and completes the copy on its own page.
+  Check PageCheck() {
+    if (line_ <= kLastBodyLine) return Check::kRoom;
+    if (OnOwnPage()) return Check::kComplete;
+    ++page_;
+    line_ = kFirstBodyLine;
+    return Check::kTurned;
+  }
+
+  void Write(int line, const std::string& text) {
+    // A line beyond the form's lines is left out rather than written outside them.
+    if (m_.cb.FormLines.Contains(line)) m_.cb.FormLines(line) = text;
+  }
+
+ private:
+  Machine& m_;
+  int copy_;
+  int page_ = 1;
+  int line_ = kFirstBodyLine;
+};
+
+void WriteHeader(Machine& m, Layout& layout, int copy) {
+  const std::string nextYear = Text::Trim(rt::Str(static_cast<int64_t>(rt::Val(m.cb.TaxYearDigits)) + 1));
+  const std::string title = copy == 1
+                                ? Text::Repeat(" ", 19) + "Schedule of Carryforward Amounts to 19" + nextYear
+                                : Text::Repeat(" ", 12) + "Schedule of Carryforward Amounts to 19" +
+                                      nextYear + " - Page " + Text::Trim(rt::Str(static_cast<int64_t>(copy)));
+  const std::string& name = m.cb.HeadingVars(1);
+  const auto room = static_cast<int16_t>(kWidth - static_cast<int>(Text::Trim(name).size()));
+  const std::string nameLine =
+      name + PADSTR::RightJustify(INDASH::INDASH(m.cb.HeadingVars(6), "s"), " ", room);
+  const std::string header[kHeaderLines] = {title, "", "", nameLine, Rule(kWidth)};
+  for (int i = 0; i < kHeaderLines; ++i) layout.Write(i + 1, header[i]);
+}
+
+// ---- the fixed blocks ----
+
+struct FixedLine {
+  std::string_view caption;
+  int fillTo;
+  std::string_view indent;
+  int16_t slot;
+};
+
+std::string FixedAmountLine(Machine& m, const FixedLine& line) {
+  const auto width = static_cast<int16_t>(kWidth - static_cast<int>(line.indent.size()));
+  return std::string(line.indent) + PRTMISC0::AmountLine(Leader(line.caption, line.fillTo),
+                                                         rt::Str(m.cb.AmountsArray(line.slot)), width);
+}
+
+bool AnyRoundedNonZero(Machine& m, std::span<const FixedLine> lines) {
+  for (const FixedLine& line : lines) {
+    if (rt::RoundHalfUp(m.cb.AmountsArray(line.slot)) != rt::Currency()) return true;
+  }
+  return false;
+}
+
+void AppendNonZero(Machine& m, Lines& out, std::span<const FixedLine> lines) {
+  for (const FixedLine& line : lines) {
+    if (m.cb.AmountsArray(line.slot) != rt::Currency()) out.push_back(FixedAmountLine(m, line));
+  }
+}
+
+constexpr FixedLine kContributions[] = {{"50% Contributions", 63, "", 761},
+                                        {"30% Contributions", 63, "", 760}};
+constexpr FixedLine kHomeOfScheduleA[] = {{"Operating Expenses", 61, "  ", 3527},
+                                          {"Excess Casualty Losses and Depreciation", 61, "  ", 3528}};
+
+struct FixedBlock {
+  std::string_view title;
+  std::array<FixedLine, 2> lines;
+};
+
+constexpr FixedBlock kScheduleD = {
+    "Schedule D", {{{"Short-term Capital Loss", 63, "", 290}, {"Long-term Capital Loss", 63, "", 457}}}};
+constexpr FixedBlock kLaterBlocks[] = {
+    {"Form 2106 #1, Business Use of Home",
+     {{{"Operating Expenses", 63, "", 3553}, {"Excess Casualty Losses and Depreciation", 63, "", 3554}}}},
+    {"Form 2106 #2, Business Use of Home",
+     {{{"Operating Expenses", 63, "", 3582}, {"Excess Casualty Losses and Depreciation", 63, "", 3583}}}},
+    // Both captions are longer than the room beside the amount: AmountLine cuts them.
+    {"Miscellaneous",
+     {{{"Form 4952 - Disallowed Inv. Interest from 1995 Form 4952, Line 7", 75, "", 1105},
+       {"Form 4562 - Disallowed Section 179 Deduction", 75, "", 901}}}},
+};
+
+Lines BlockLines(Machine& m, const FixedBlock& block) {
+  Lines out;
+  if (AnyRoundedNonZero(m, block.lines)) Append(out, Heading(" ", block.title));
+  AppendNonZero(m, out, block.lines);
+  return out;
+}
+
+Lines ScheduleALines(Machine& m) {
+  Lines out;
+  const bool contributions = AnyRoundedNonZero(m, kContributions);
+  const bool home = AnyRoundedNonZero(m, kHomeOfScheduleA);
+  if (contributions || home) Append(out, Heading(" ", "Schedule A"));
+  AppendNonZero(m, out, kContributions);
+  if (home) {
+    if (contributions) out.emplace_back();
+    out.emplace_back("Business Use of Home:");
+  }
+  AppendNonZero(m, out, kHomeOfScheduleA);
+  return out;
+}
+
+// ---- the data-file lists ----
+
+struct ListAmount {
+  std::string_view caption;
+  int16_t field;  // of EntryText7
+};
+
+struct DataList {
+  int16_t file;
+  std::string_view title;
+  std::string_view nameCaption;
+  int16_t nameField;  // of EntryTextG
+  std::array<ListAmount, 2> amounts;
+};
+
+constexpr DataList kBusinesses = {
+    1,
+    "Schedule C - Business Use of Home Carryovers",
+    "  Business Name:  ",
+    222,
+    {{{"Operating Expenses", 1349}, {"Excess Casualty Losses and Depreciation", 1350}}}};
+constexpr DataList kRentals = {2,
+                               "Schedule E - Vacation Rental Carryovers",
+                               "  Description:  ",
+                               234,
+                               {{{"Unused Rental Expenses", 1354}, {"Unused Rental Depreciation", 1353}}}};
+
+// Closes the list's data file by its number and clears its flags; an empty file is kept.
+void CloseListFile(Machine& m, DataFileEntry& entry) {
+  m.rt.Files().Close(entry.FileNumber());
+  entry.SetOpenFlag(0);
+  entry.SetFieldedFlag(0);
+}
+
+// The lines of the record in the class arrays, none when neither amount is above 0.
+Lines RecordLines(Machine& m, const DataList& list, bool placedBefore, int line) {
+  Lines out;
+  bool qualifies = false;
+  for (const ListAmount& a : list.amounts)
+    qualifies = qualifies || rt::Val(m.cb.EntryText7(a.field).Str()) > 0;
+  if (!qualifies) return out;
+  if (!placedBefore || line == kFirstBodyLine) {
+    Append(out, Heading(" ", list.title));
+    line += 3;
+  }
+  if (placedBefore && line != kUnderTopHeading) out.emplace_back();
+  out.push_back(std::string(list.nameCaption) + Text::Trim(m.cb.EntryTextG(list.nameField).Str()));
+  for (const ListAmount& a : list.amounts) {
+    const std::string text = m.cb.EntryText7(a.field).Str();
+    if (rt::Val(text) > 0)
+      out.push_back("  " + PRTMISC0::AmountLine(Leader(a.caption, 61), text, kWidth - 2));
+  }
+  return out;
+}
+
+// False when a page check completed the copy.
+bool RunDataList(Machine& m, Layout& layout, const DataList& list) {
+  DataFileEntry& entry = m.cb.DataFileTable(list.file);
+  const std::string name(rt::TrimDosName(entry.Data()));
+  if (name.empty() || !m.rt.Files().Exists(name)) return true;
+  m.cb.CurrentDataFile = list.file;
+  INPUT8::ReadLayout(m);
+  INPUT8::OpenDataFile(m);
+  const int32_t count = INPUT8::RecordCount(m);
+  bool placed = false;
+  for (int32_t r = 1; r <= count; ++r) {
+    INPUT8::ReadRecord(m, r);
+    INPUT8::UnpackRecord(m);
+    const Lines lines = RecordLines(m, list, placed, layout.NextLine());
+    if (!lines.empty()) {
+      layout.Place(lines);
+      placed = true;
+    }
+    if (layout.PageCheck() == Layout::Check::kComplete) {
+      CloseListFile(m, entry);
+      return false;
+    }
+  }
+  CloseListFile(m, entry);
+  return true;
+}
+
+// ---- the passive lists ----
+
+constexpr int kHeaderItems = 6;
+constexpr int kRecordItems = 10;
+constexpr int kKinds = 5;
+
+struct Kind {
+  std::string_view subHeading;
+  std::string_view nameCaption;
+  std::string_view lossCaption;
+};
+
+constexpr Kind kKindsTable[kKinds] = {
+    {"  Schedule C", "    Business Name:  ", "Trade or Business Loss"},
+    {"  Schedule E - Rental Property", "    Property Name:  ", "Rental Passive Loss"},
+    {"  Schedule E - K-1's", "    Entity Name:  ", "Operating / Rental Loss"},
+    {"  Schedule F", "    Farm Name:  ", "Farm Passive Loss"},
+    {"  Form 4835", "    Farm Rental Name:  ", "Farm Rental Passive Loss"},
+};
+// Captions of amounts 2 to 6; amount 6 is printed for the K-1 kind only.
+constexpr std::string_view kOtherCaptions[] = {"Short-term Loss - Schedule D", "Long-term Loss - Schedule D",
+                                               "Part I Loss - Form 4797", "Part II Loss - Form 4797",
+                                               "Investment Interest Expense - Form 4952"};
+constexpr int kK1Kind = 3;
+
+struct PassiveList {
+  std::string_view extension;  // before the year's digits
+  std::string_view title;
+};
+
+constexpr PassiveList kPassiveLists[] = {{".P", "Passive Activity Loss Carryovers"},
+                                         {".A", "AMT Passive Activity Loss Carryovers"}};
+
+// Kind 1 to 5 of an activity record, 0 for any other kind.
+int KindOf(const std::string& item) {
+  for (int k = 1; k <= kKinds; ++k) {
+    if (item == std::to_string(k)) return k;
+  }
+  return 0;
+}
+
+std::string PassiveAmountLine(std::string_view caption, const std::string& amount) {
+  return "    " + PRTMISC0::AmountLine(Leader(caption, 59), amount, kWidth - 4);
+}
+
+// Items 1 to 10 of an activity record: kind, -, name, -, amounts 1 to 6.
+Lines ActivityLines(const std::vector<std::string>& items, int kind, bool firstOfKind, bool placedBefore,
+                    int line) {
+  const Kind& k = kKindsTable[kind - 1];
+  const bool underTopHeading = line == kUnderTopHeading;
+  Lines out;
+  if (placedBefore && !underTopHeading) out.emplace_back();
+  if (firstOfKind || underTopHeading) out.emplace_back(k.subHeading);
+  out.push_back(std::string(k.nameCaption) + Text::Trim(items[2]));
+  const int lastAmount = kind == kK1Kind ? 6 : 5;
+  for (int a = 1; a <= lastAmount; ++a) {
+    const std::string& amount = items[static_cast<std::size_t>(a + 3)];
+    if (Text::Trim(amount) == "0") continue;
+    out.push_back(PassiveAmountLine(a == 1 ? k.lossCaption : kOtherCaptions[a - 2], amount));
+  }
+  return out;
+}
+
+// Reads `count` items; a file that ends inside them is error 62 naming the file and what was being read.
+std::vector<std::string> ReadItems(rt::FileTable& files, int n, int count, const std::string& what) {
+  try {
+    return files.InputItems(n, count);
+  } catch (const rt::RuntimeError& e) {
+    if (e.Number() != rt::kErrInputPastEnd) throw;
+    rt::Raise(e.Number(), files.Name(n) + ": the file ends inside " + what);
+  }
+}
+
+// False when a page check completed the copy. The file is closed on every way out.
+bool RunPassiveList(Machine& m, Layout& layout, const PassiveList& list) {
+  const std::string name = m.cb.ReturnBaseName + std::string(list.extension) + m.cb.TaxYearDigits;
+  rt::FileTable& files = m.rt.Files();
+  if (!files.Exists(name)) return true;
+  const int n = files.FreeFile();
+  files.Open(n, name, rt::FileMode::kInput);
+  rt::CloseOnExit closer(files, n);
+  ReadItems(files, n, kHeaderItems, "its header");
+  const Lines heading = Heading("", list.title);
+  layout.Place(heading);
+  bool placed = false;
+  std::array<int, kKinds> seen{};
+  // The check before and after each record; a turned page starts under the list heading again.
+  auto check = [&] {
+    const Layout::Check result = layout.PageCheck();
+    if (result == Layout::Check::kTurned) layout.Place(heading);
+    return result != Layout::Check::kComplete;
+  };
+  for (int record = 1; !files.Eof(n); ++record) {
+    if (!check()) return false;
+    const std::vector<std::string> items =
+        ReadItems(files, n, kRecordItems, "activity record " + std::to_string(record));
+    if (const int kind = KindOf(items[0]); kind != 0) {
+      const int count = ++seen[static_cast<std::size_t>(kind - 1)];
+      layout.Place(ActivityLines(items, kind, count == 1, placed, layout.NextLine()));
+      placed = true;
+    }
+    if (!check()) return false;
+  }
+  return true;
+}
+
+// ---- the page ----
+
+void PrepareSchedule(Machine& m) {
+  if (std::string(m.cb.FormCode) != "CRRY" || m.cb.FormPage != 1) return;
+  // Copy numbers count from 1; a copy below 1 is taken as the first page.
+  const int copy = m.cb.FormInstance > 1 ? m.cb.FormInstance : 1;
+  Layout layout(m, copy);
+  WriteHeader(m, layout, copy);
+  layout.PlaceFixed(ScheduleALines(m));
+  if (!RunDataList(m, layout, kBusinesses)) return;
+  layout.PlaceFixed(BlockLines(m, kScheduleD));
+  if (!RunDataList(m, layout, kRentals)) return;
+  for (const FixedBlock& block : kLaterBlocks) layout.PlaceFixed(BlockLines(m, block));
+  for (const PassiveList& list : kPassiveLists) {
+    if (!RunPassiveList(m, layout, list)) return;
+  }
+}
+
+}  // namespace
+
+void Main(Machine& m) {
+  // Unlike the business stages it keeps the channel it finds.
+  PrepareSchedule(m);
+  HandBackFromStage(m, "I00PREP9", "NATFORMS.Exe");
+}
+
+}  // namespace taxsuite::I00PREP9
