@@ -8,6 +8,8 @@
 #include "prep_stage34/C00PREP3.h"
 #include "prep_stage34/P00PREP3.h"
 #include "prep_stage34/S00PREP3.h"
+#include "shared/PRTMISC0.h"
+#include "shared/SUPPINFO.h"
 #include "shared/StatementFixture.h"
 
 namespace taxsuite {
@@ -152,6 +154,30 @@ TEST_F(Form4797Page, PartOneOverflowPrintsTheSalesStatement) {
   EXPECT_EQ(L(70), "pre");
   EXPECT_TRUE(test::SameLines(test::GoldenLines("statements/FORM4797.PRN"), test::PrintedLines("STMT.PRN")));
   EXPECT_EQ(M().cb.CurrentChannel, 1);
+}
+
+// A statement that does not fit under what the channel holds starts on the next page, its heading first.
+TEST_F(Form4797Page, StatementStartsANewPageWhenItsHeadingWouldNotFit) {
+  M().cb.CurrentChannel = 1;
+  SUPPINFO::NewPage(M());
+  PRTMISC0::ScheduleHeader(M());
+  for (int i = 1; i <= 44; ++i) SUPPINFO::PrintLine(M(), "Earlier statement line " + std::to_string(i));
+  SUPPINFO::CloseChannel(M());
+  ASSERT_EQ(SUPPINFO::LineCount(M()), 50);
+  Sales(std::vector<SaleLine>(7, SaleLine{"Truck", "010190", "061595", "5000", "0", "4000"}));
+  A(219) = Dollars(7000);
+  Run(P00PREP3::Main, "4797A", 1);
+
+  const std::vector<std::string> lines = test::PrintedLines("STMT.PRN");
+  std::size_t heading = 0;
+  while (heading < lines.size() && lines[heading] != test::Padded("Form 4797")) ++heading;
+  ASSERT_LT(heading, lines.size()) << "no statement heading";
+  ASSERT_GE(heading, 60u);
+  EXPECT_NE(lines[heading - 4].find("Page:  2"), std::string::npos) << lines[heading - 4];
+  EXPECT_EQ(lines[heading - 7], "\f") << "the form feed of page 2";
+  EXPECT_NE(lines[heading - 8].find("Continued on Page 2"), std::string::npos) << lines[heading - 8];
+  for (std::size_t k = 51; k < heading - 8; ++k) EXPECT_EQ(lines[k], test::Padded("")) << "line " << k + 1;
+  EXPECT_EQ(lines.size(), heading + 7 + 7 + 4) << "heading, seven sales, totals and an empty line";
 }
 
 // A sale that the page would not show still makes the Part overflow; a traded one never does. The Part II
