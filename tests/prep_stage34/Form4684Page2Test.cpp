@@ -152,13 +152,8 @@ TEST_F(Form4684Page2, FirstSheetOfTheFirstCasualty) {
   EXPECT_EQ(Text::Trim(M().cb.EntryTextG(13).View()), "Theft") << "the last record read stays in the fields";
 
   // Long-term: Fire's Roof gain 2,000, Truck 8,000 and Safe 600 of losses; Flood's Pump 1,000.
-  const std::vector<std::string> expected = {
-      Padded(""),
-      Padded(""),
-      Padded("                     Supporting Schedules - 1995                  Page:  1"),
-      Padded("Company: Alpha Partners                                EIN: 12-3456789"),
-      std::string(80, '*'),
-      Padded(""),
+  std::vector<std::string> expected = test::PageOneHeader();
+  const std::vector<std::string> statement = {
       Padded("Form 4684 - page 2"),
       Padded("Line 34 - Casualty or Theft of Property Held More Than One Year"),
       Padded(""),
@@ -175,6 +170,7 @@ TEST_F(Form4684Page2, FirstSheetOfTheFirstCasualty) {
       Padded("                                  ============  ============  ============"),
       Padded(""),
   };
+  expected.insert(expected.end(), statement.begin(), statement.end());
   EXPECT_TRUE(test::SameLines(expected, test::PrintedLines("STMT.PRN")));
 }
 

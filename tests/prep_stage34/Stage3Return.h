@@ -37,6 +37,17 @@ inline std::string SaleItems(const std::vector<SaleLine>& sales) {
   return lines;
 }
 
+// The schedule heading of page 1 of a fresh statement channel, for the test return's name and number.
+inline std::vector<std::string> PageOneHeader() {
+  const auto padded = [](const std::string& s) { return s + std::string(80 - s.size(), ' '); };
+  return {padded(""),
+          padded(""),
+          padded("                     Supporting Schedules - 1995                  Page:  1"),
+          padded("Company: Alpha Partners                                EIN: 12-3456789"),
+          std::string(80, '*'),
+          padded("")};
+}
+
 class Stage3Test : public StageReturnTest {
  protected:
   void SetUp() override {
