@@ -41,24 +41,7 @@ constexpr int kCasualtyLine31 = -15, kCasualtyLine38a = -2, kCasualtyLine38b = -
 // The Form 6252 totals relative to slot I.
 constexpr int kInstallmentOrdinaryGain = 2, kInstallment1231Gain = 3, kInstallmentRecapture = 5;
 
-// One list-54 item, the property-sale record: texts at their offsets.
-struct Sale {
-  explicit Sale(const ItemList::ItemRecord& r)
-      : dateAcquired(r.TextAt(34, 6)),
-        dateSold(r.TextAt(40, 6)),
-        price(r.TextAt(46, 7)),
-        depreciation(r.TextAt(53, 7)),
-        cost(r.TextAt(60, 7)),
-        section(r.TextAt(67, 2)),
-        disposition(r.TextAt(69, 1)),
-        input1(r.TextAt(70, 7)),
-        percentage(r.TextAt(77, 7)),
-        input2(r.TextAt(84, 7)),
-        input3(r.TextAt(91, 7)),
-        section291(r.TextAt(98, 7)) {}
-  std::string dateAcquired, dateSold, price, depreciation, cost, section, disposition, input1, percentage,
-      input2, input3, section291;
-};
+using Sale = PropertySaleItem;
 
 bool IsRecaptureSection(const std::string& code) {
   return code == "45" || code == "50" || code == "52" || code == "54" || code == "55";
@@ -149,23 +132,23 @@ class Form4797 {
       R(R::kCount1245 + 1) += rt::ToCurrency(1);
       const Currency additional = ValueOf(s.input1);
       R(R::k1250Additional) = additional;
-      const int32_t percent = Percentage(s.percentage, 100);
+      const int32_t percent = Percentage(s.input2, 100);
       R(R::k1250Percentage) =
           rt::ToCurrency(rt::Int(LesserNotBelowZero(gain, additional).ToDouble() * percent / 100 + 0.5));
-      const bool noInputs = Text::IsBlank(s.percentage) && Text::IsBlank(s.input2) &&
-                            Text::IsBlank(s.input3) && Text::IsBlank(s.section291);
+      const bool noInputs = Text::IsBlank(s.input2) && Text::IsBlank(s.input3) && Text::IsBlank(s.input4) &&
+                            Text::IsBlank(s.input5);
       R(R::k1250Rest) = noInputs ? Currency() : gain - additional;
       if (additional < gain) {
-        R(R::k1250Input2) = ValueOf(s.input2);
+        R(R::k1250Input2) = ValueOf(s.input3);
         R(R::k1250Lesser) = LesserNotBelowZero(R(R::k1250Rest), R(R::k1250Input2));
       }
-      if (Is('C')) R(R::k1250Section291) = ValueOf(s.section291);
+      if (Is('C')) R(R::k1250Section291) = ValueOf(s.input5);
       R(R::k1250Recapture) = R(R::k1250Percentage) + R(R::k1250Lesser) + R(R::k1250Section291);
       recapture = R(R::k1250Recapture);
     } else if (s.section == "52") {
       R(R::kCount1245 + 2) += rt::ToCurrency(1);
       R(R::k1252Input) = ValueOf(s.input1);
-      const int32_t percent = Percentage(s.percentage, 0);
+      const int32_t percent = Percentage(s.input2, 0);
       // The product in currency, the division in double precision.
       R(R::k1252Percentage) = rt::ToCurrency(rt::Int((R(R::k1252Input) * percent).ToDouble() / 100 + 0.5));
       R(R::k1252Recapture) = LesserNotBelowZero(gain, R(R::k1252Percentage));
@@ -258,6 +241,21 @@ class Form4797 {
 };
 
 }  // namespace
+
+PropertySaleItem::PropertySaleItem(const ItemList::ItemRecord& r)
+    : description(r.TextAt(21, 13)),
+      dateAcquired(r.TextAt(34, 6)),
+      dateSold(r.TextAt(40, 6)),
+      price(r.TextAt(46, 7)),
+      depreciation(r.TextAt(53, 7)),
+      cost(r.TextAt(60, 7)),
+      section(r.TextAt(67, 2)),
+      disposition(r.TextAt(69, 1)),
+      input1(r.TextAt(70, 7)),
+      input2(r.TextAt(77, 7)),
+      input3(r.TextAt(84, 7)),
+      input4(r.TextAt(91, 7)),
+      input5(r.TextAt(98, 7)) {}
 
 std::optional<Form4797Bases> BasesOf(std::string_view returnType) {
   return DetailRecords::BasesFor<Form4797Bases>(kBases, returnType);

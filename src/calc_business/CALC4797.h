@@ -4,8 +4,10 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "shared/ItemList.h"
 #include "shared/Machine.h"
 
 namespace taxsuite::CALC4797 {
@@ -44,6 +46,14 @@ inline constexpr int kGain = 4, k1245Depreciation = 5, k1245Recapture = 6, k1250
                      kCasualtyAboveRecapture = 24, kSection179 = 25, kListedProperty = 26, kCount1245 = 27,
                      kLast = 31;
 }  // namespace R
+
+// One sale of list 54, the property-sale record: its texts at their offsets. The five recapture inputs
+// mean what the section code says (input 2 the applicable percentage of sections "50" and "52").
+struct PropertySaleItem {
+  explicit PropertySaleItem(const ItemList::ItemRecord& r);
+  std::string description, dateAcquired, dateSold, price, depreciation, cost, section, disposition;
+  std::string input1, input2, input3, input4, input5;
+};
 
 // The bases of a return type ("C", "S", "P" or "F"); none for another.
 std::optional<Form4797Bases> BasesOf(std::string_view returnType);

@@ -1,15 +1,20 @@
 #include "prep_stage34/C00PREP4.h"
 
+#include "prep_stage34/Form8586Page.h"
 #include "shared/PrepStageFrame.h"
 
 namespace taxsuite::C00PREP4 {
 
 namespace {
 
-// The form codes in the order the program tests them; the page blocks come with each form.
-constexpr FormBranch kForms[] = {{"8586", {}},  {"90221", {}}, {"20X", {}},   {"8822", {}},
-                                 {"WSD6B", {}}, {"WSD6A", {}}, {"WSD5B", {}}, {"WSD5A", {}},
-                                 {"7004", {}},  {"6765", {}},  {"8827", {}}};
+constexpr Form8586Page::Bases k8586 = {510, 515, 159, 160, 233, 525, 514, 231, true, "C8586", "C8586B"};
+
+constexpr PageBlock k8586Pages[] = {{1, Form8586Page::PageOf<k8586>}};
+
+// The form codes in the order the program tests them; the page blocks of the others come with each form.
+constexpr FormBranch kForms[] = {{"8586", k8586Pages}, {"90221", {}}, {"20X", {}},   {"8822", {}},
+                                 {"WSD6B", {}},        {"WSD6A", {}}, {"WSD5B", {}}, {"WSD5A", {}},
+                                 {"7004", {}},         {"6765", {}},  {"8827", {}}};
 
 }  // namespace
 

@@ -1,14 +1,24 @@
 #include "prep_stage34/P00PREP4.h"
 
+#include "prep_stage34/Form8586Page.h"
+#include "prep_stage34/Form8825Pages.h"
 #include "shared/PrepStageFrame.h"
 
 namespace taxsuite::P00PREP4 {
 
 namespace {
 
-// The form codes in the order the program tests them; the page blocks come with each form.
-constexpr FormBranch kForms[] = {{"8586", {}}, {"8825A", {}}, {"90221", {}}, {"8822", {}},
-                                 {"8800", {}}, {"8825B", {}}, {"8271", {}},  {"8736", {}}};
+constexpr Form8586Page::Bases k8586 = {558, 538, 142, 143, 569, 548, 548, 0, false, "P8586", "P8586B"};
+constexpr Form8825Pages::Bases k8825 = {48,  427, 466, 439, 428, 11,       456,
+                                        106, 442, 330, 339, 54,  "P88251", "P88252"};
+
+constexpr PageBlock k8586Pages[] = {{1, Form8586Page::PageOf<k8586>}};
+constexpr PageBlock k8825APages[] = {{1, Form8825Pages::PageOf<k8825, false>}};
+constexpr PageBlock k8825BPages[] = {{1, Form8825Pages::PageOf<k8825, true>}};
+
+// The form codes in the order the program tests them; the page blocks of the others come with each form.
+constexpr FormBranch kForms[] = {{"8586", k8586Pages}, {"8825A", k8825APages}, {"90221", {}}, {"8822", {}},
+                                 {"8800", {}},         {"8825B", k8825BPages}, {"8271", {}},  {"8736", {}}};
 
 }  // namespace
 

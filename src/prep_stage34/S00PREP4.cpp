@@ -1,14 +1,25 @@
 #include "prep_stage34/S00PREP4.h"
 
+#include "prep_stage34/Form8586Page.h"
+#include "prep_stage34/Form8825Pages.h"
 #include "shared/PrepStageFrame.h"
 
 namespace taxsuite::S00PREP4 {
 
 namespace {
 
-// The form codes in the order the program tests them; the page blocks come with each form.
-constexpr FormBranch kForms[] = {{"8586", {}}, {"8825B", {}}, {"8825A", {}}, {"90221", {}},
-                                 {"8822", {}}, {"7004", {}},  {"8271", {}}};
+constexpr Form8586Page::Bases k8586 = {541, 546, 134, 135, 337, 556, 556, 0, false, "S8586", "S8586B"};
+constexpr Form8825Pages::Bases k8825 = {57, 411, 462, 423, 412, 36,       463,
+                                        92, 426, 593, 596, 57,  "S88251", "S88252"};
+
+constexpr PageBlock k8586Pages[] = {{1, Form8586Page::PageOf<k8586>}};
+constexpr PageBlock k8825APages[] = {{1, Form8825Pages::PageOf<k8825, false>}};
+constexpr PageBlock k8825BPages[] = {{1, Form8825Pages::PageOf<k8825, true>}};
+
+// The form codes in the order the program tests them; the page blocks of the others come with each form.
+constexpr FormBranch kForms[] = {{"8586", k8586Pages}, {"8825B", k8825BPages}, {"8825A", k8825APages},
+                                 {"90221", {}},        {"8822", {}},           {"7004", {}},
+                                 {"8271", {}}};
 
 }  // namespace
 

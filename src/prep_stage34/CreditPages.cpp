@@ -1,0 +1,23 @@
+#include "prep_stage34/CreditPages.h"
+
+#include <string>
+
+#include "prep_stage34/PageText.h"
+#include "shared/SUPPLIST.h"
+
+namespace taxsuite::CreditPages {
+
+void Form6765(Machine& m, const Form6765Bases& bases) {
+  if (m.cb.AmountsArray(bases.amount).IsZero()) m.cb.FormLines(11) = "";
+  if (m.cb.ReturnFlags(bases.election).View().front() == 'Y') m.cb.FormLines(18) = "Sec. 280C";
+  PageText::EmptyLines(m, 22, 38);
+}
+
+void Form5884(Machine& m, const Form5884Bases& bases) {
+  if (bases.marker > 0 && m.cb.AmountsArray(bases.marker) == rt::Currency::FromInt(1)) {
+    PageText::EmptyLines(m, 7, 22);
+  }
+  SUPPLIST::SUPPLIST(m, std::string(bases.statementKey), 0, 0, 0);
+}
+
+}  // namespace taxsuite::CreditPages

@@ -1,0 +1,50 @@
+// What the stage-4 pages share: the opening of a supporting statement on channel 1 with its heading block,
+// keeping a statement's last entry on the page of its total, and the pass over a data file of the return.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+#include "shared/Machine.h"
+
+namespace taxsuite::Stage4Statement {
+
+constexpr int16_t kPageLength = 57;
+
+struct Statement {
+  int16_t width = 0;  // of channel 1
+  int16_t pageLength = kPageLength;
+};
+
+// Channel 1 opened (the schedule heading on an empty channel, else an empty line), a new page when the
+// heading block would not fit, then the block of the lines given (title, subtitle, ..., column heading)
+// and its rule.
+Statement BeginStatement(Machine& m, std::initializer_list<std::string> heading,
+                         int16_t pageLength = kPageLength);
+
+// Before the last entry: a new page when the entry and `lines` more would not fit, so the entry and the
+// total stand together.
+void KeepWithTotal(Machine& m, const Statement& s, int lines);
+
+// A pass over data file `file` of DataFileTable: CurrentDataFile set to it, its layout read and the file
+// opened; at the end a plain close (an empty file stays), its flags cleared and CurrentDataFile restored.
+class DataFilePass {
+ public:
+  DataFilePass(Machine& m, int16_t file);
+  ~DataFilePass();
+  DataFilePass(const DataFilePass&) = delete;
+  DataFilePass& operator=(const DataFilePass&) = delete;
+
+  // Whole records: the file's length divided by the record length.
+  int32_t Records();
+  // Record n into the field buffers and unpacked into the class arrays.
+  void Read(int32_t record);
+
+ private:
+  Machine& m_;
+  int16_t file_;
+  int16_t saved_;
+};
+
+}  // namespace taxsuite::Stage4Statement
