@@ -15,9 +15,25 @@ constexpr int kExtendedDueDate = 181;  // class C
 
 void CorpFilingInfo(Machine& m) {
   FilingInfo::Start(m, 21,
-                    {{1, 66},  {2, 20},  {3, 17},  {4, 21},  {5, 31},  {6, 30},  {7, 28},
-                     {8, 143}, {9, 144}, {10, 145}, {11, 146}, {12, 27}, {13, 151}, {14, 29},
-                     {17, 147}, {18, 148}, {19, 149}, {20, 150}, {21, 26}});
+                    {{1, 66},
+                     {2, 20},
+                     {3, 17},
+                     {4, 21},
+                     {5, 31},
+                     {6, 30},
+                     {7, 28},
+                     {8, 143},
+                     {9, 144},
+                     {10, 145},
+                     {11, 146},
+                     {12, 27},
+                     {13, 151},
+                     {14, 29},
+                     {17, 147},
+                     {18, 148},
+                     {19, 149},
+                     {20, 150},
+                     {21, 26}});
   const int32_t yearEnd = FilingInfo::YearEndDays(m, "1231" + m.cb.TaxYearDigits);
   FilingInfo::SetDays(m, 16, yearEnd);
   std::string due = FilingInfo::DueDateText(yearEnd, 3);

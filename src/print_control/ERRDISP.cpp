@@ -159,7 +159,8 @@ void ShowError(Machine& m, const TrappedError& error, const rt::DynArray<std::st
 
   std::array<std::string, 4> rows;
   if (error.number > 0) {
-    rows[0] = IsPrinterError(error.number) ? "A PRINTER ERROR has been detected" : "An ERROR has been detected";
+    rows[0] =
+        IsPrinterError(error.number) ? "A PRINTER ERROR has been detected" : "An ERROR has been detected";
     rows[1] = ErrorTableText(error.number);
     rows[2] = error.line > 0 ? "Line: " + rt::Str(error.line) : " ";
     const std::string id = Text::Trim(programId);

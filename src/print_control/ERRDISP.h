@@ -11,8 +11,8 @@
 namespace taxsuite::ERRDISP {
 
 // Choices.
-constexpr int16_t kRetry = 0;  // Enter
-constexpr int16_t kGiveUp = 1;  // Esc
+constexpr int16_t kRetry = 0;    // Enter
+constexpr int16_t kGiveUp = 1;   // Esc
 constexpr int16_t kLetterR = 2;  // "R" or "r"
 constexpr int16_t kLetterC = 3;  // "c"
 

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "runtime/Currency.h"
 #include "print_control/SOUNDIT.h"
 #include "print_control/WAIT4KEY.h"
+#include "runtime/Currency.h"
 
 namespace taxsuite::ERRWAIT {
 

@@ -33,7 +33,8 @@ std::string JoinPersons(const PersonName& p1, const PersonName& p2, bool joint) 
   std::string line = FirstAndInitial(p1);
   if (!last1.empty() && !last2.empty() && last1 != last2) line += " " + last1;
   AddSuffix(line, p1.suffix);
-  if (!Text::IsBlank(p2.first)) line = line.empty() ? Text::Trim(p2.first) : line + " & " + Text::Trim(p2.first);
+  if (!Text::IsBlank(p2.first))
+    line = line.empty() ? Text::Trim(p2.first) : line + " & " + Text::Trim(p2.first);
   if (!Text::IsBlank(p2.initial)) line += " " + Text::Trim(p2.initial) + ".";
   // the shared last name closes the line once, after the second person
   if (!last2.empty() && last2 != last1) {
@@ -47,7 +48,8 @@ std::string JoinPersons(const PersonName& p1, const PersonName& p2, bool joint) 
 
 std::string JoinNamesSuffix(const Machine& m, const std::string& first1, const std::string& initial1,
                             const std::string& last1, const std::string& first2, const std::string& initial2,
-                            const std::string& last2, const std::string& suffix1, const std::string& suffix2) {
+                            const std::string& last2, const std::string& suffix1,
+                            const std::string& suffix2) {
   return JoinPersons({first1, initial1, last1, suffix1}, {first2, initial2, last2, suffix2},
                      m.cb.FilingStatus == kJoint);
 }

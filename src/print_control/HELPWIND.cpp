@@ -54,16 +54,16 @@ void DrawPage(rt::Screen& s, const Window& w, const std::vector<std::string>& li
   const int inside = b.right - b.left - 1;
   kit::DrawBox(s, b, kit::FrameStyle::kSingle, attr);
   const std::string title = "Help Display";
-  s.WriteAt(b.top + 1, b.left + 1 + std::max(0, (inside - static_cast<int>(title.size())) / 2), Fit(title, inside),
-            attr);
+  s.WriteAt(b.top + 1, b.left + 1 + std::max(0, (inside - static_cast<int>(title.size())) / 2),
+            Fit(title, inside), attr);
   kit::DrawDivider(s, b, b.top + 2, kit::FrameStyle::kSingle, false, attr);
   for (int i = 0; i < w.pageSize; ++i) {
     const std::size_t k = static_cast<std::size_t>((page - 1) * w.pageSize + i);
     if (k < lines.size()) s.WriteAt(b.top + 3 + i, b.left + 2, Fit(lines[k], inside - 1), attr);
   }
   kit::DrawDivider(s, b, b.top + 3 + w.pageSize, kit::FrameStyle::kSingle, false, attr);
-  s.WriteAt(b.top + 4 + w.pageSize, b.left + 2, Fit("Page" + rt::Str(page) + " of" + rt::Str(pages), inside - 1),
-            attr);
+  s.WriteAt(b.top + 4 + w.pageSize, b.left + 2,
+            Fit("Page" + rt::Str(page) + " of" + rt::Str(pages), inside - 1), attr);
   std::string hint;
   if (page < pages && page > 1) {
     hint = std::string("PgUp/PgDn ") + kUpArrow + kDownArrow;
@@ -108,11 +108,13 @@ std::vector<std::string> ReadHelpLines(Machine& m, HelpLibraryReader& reader, co
   return lines;
 }
 
-void HelpWindow(Machine& m, HelpLibraryReader& reader, const std::string& library, const std::string& screenCode,
-                int16_t field, int16_t fieldRow, const std::string& placement, int16_t& errorStatus) {
+void HelpWindow(Machine& m, HelpLibraryReader& reader, const std::string& library,
+                const std::string& screenCode, int16_t field, int16_t fieldRow, const std::string& placement,
+                int16_t& errorStatus) {
   errorStatus = 0;
   int16_t status = 0;
-  std::vector<std::string> lines = ReadHelpLines(m, reader, library, HelpMemberName(screenCode, field), status);
+  std::vector<std::string> lines =
+      ReadHelpLines(m, reader, library, HelpMemberName(screenCode, field), status);
   if (status != HelpLibraryReader::kComplete && status != HelpLibraryReader::kNotFound) {
     errorStatus = status;
     return;

@@ -23,7 +23,8 @@ std::vector<std::string> ReadHelpLines(Machine& m, HelpLibraryReader& reader, co
 // previous). A placement answer "Y" places and sizes the window by the field's row and the text, else it is
 // the fixed window of columns 9 to 72. A member not in the library shows "Help not available for this
 // field."; any other reader error comes back in `errorStatus` (0 otherwise) and shows nothing.
-void HelpWindow(Machine& m, HelpLibraryReader& reader, const std::string& library, const std::string& screenCode,
-                int16_t field, int16_t fieldRow, const std::string& placement, int16_t& errorStatus);
+void HelpWindow(Machine& m, HelpLibraryReader& reader, const std::string& library,
+                const std::string& screenCode, int16_t field, int16_t fieldRow, const std::string& placement,
+                int16_t& errorStatus);
 
 }  // namespace taxsuite::HELPWIND

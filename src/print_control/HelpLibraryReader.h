@@ -20,7 +20,7 @@ class HelpLibraryReader {
   static constexpr int16_t kComplete = 0;
   static constexpr int16_t kMoreLines = 1;
   static constexpr int16_t kNotFound = -1;
-  static constexpr int16_t kCannotOpen = -2;  // also a library file that ends short
+  static constexpr int16_t kCannotOpen = -2;   // also a library file that ends short
   static constexpr int16_t kNoCodeTable = -3;  // also a code table that ends short
   static constexpr int16_t kTooManyLibraries = -4;
   static constexpr int16_t kDirectoryTooBig = -5;

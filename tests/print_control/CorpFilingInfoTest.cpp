@@ -66,9 +66,9 @@ TEST(CorpFilingInfo, ItemsComeFromTheirSlots) {
   CCOMP20::CorpFilingInfo(*m);
   EXPECT_EQ(m->cb.FilingInfoArray.LBound(), 0);
   EXPECT_EQ(m->cb.FilingInfoArray.UBound(), 21);
-  const std::pair<int, int> kItemSlot[] = {{1, 66},   {2, 20},   {3, 17},   {4, 21},   {5, 31},
-                                           {6, 30},   {7, 28},   {8, 143},  {9, 144},  {10, 145},
-                                           {11, 146}, {12, 27},  {13, 151}, {14, 29},  {17, 147},
+  const std::pair<int, int> kItemSlot[] = {{1, 66},   {2, 20},   {3, 17},   {4, 21},  {5, 31},
+                                           {6, 30},   {7, 28},   {8, 143},  {9, 144}, {10, 145},
+                                           {11, 146}, {12, 27},  {13, 151}, {14, 29}, {17, 147},
                                            {18, 148}, {19, 149}, {20, 150}, {21, 26}};
   for (const auto& [item, slot] : kItemSlot)
     EXPECT_EQ(m->cb.FilingInfoArray(item), ToCurrency(slot + 0.25)) << "item " << item;

@@ -70,14 +70,32 @@ TEST_F(ShowErrorTest, RowsByErrorNumber) {
     std::string row2, row4, row5, row6;
   };
   const Case kCases[] = {
-      {53, 0, {"  Cannot find the forms list  "}, "FRM", "Cannot find the forms list", "File not found", "",
+      {53,
+       0,
+       {"  Cannot find the forms list  "},
+       "FRM",
+       "Cannot find the forms list",
+       "File not found",
+       "",
        "Program: FRM"},
       {5, 0, {}, "", "An ERROR has been detected", "Illegal function call", "", ""},
       {78, 0, {}, " PROQRV ", "An ERROR has been detected", "****", "", "Program: PROQRV"},
-      {57, 120, {"", "", "", "mine"}, "X", "A PRINTER ERROR has been detected", "Device I/O error",
-       "Line: " + rt::Str(120), "mine"},
-      {62, 0, {"", "Input past end of the list"}, "X", "An ERROR has been detected", "Input past end of the list",
-       "", "Program: X"},
+      {57,
+       120,
+       {"", "", "", "mine"},
+       "X",
+       "A PRINTER ERROR has been detected",
+       "Device I/O error",
+       "Line: " + rt::Str(120),
+       "mine"},
+      {62,
+       0,
+       {"", "Input past end of the list"},
+       "X",
+       "An ERROR has been detected",
+       "Input past end of the list",
+       "",
+       "Program: X"},
       // no error: the caller's lines alone
       {0, 0, {"one", "", "three"}, "FRM", "one", "", "three", ""},
       {-3, 9, {}, "FRM", "", "", "", ""},
@@ -87,13 +105,15 @@ TEST_F(ShowErrorTest, RowsByErrorNumber) {
     Keys("Esc");
     Show(c.number, c.line, c.given, c.id);
     ASSERT_EQ(atWaits.size(), 1u);
-    const std::pair<int, std::string> rows[] = {{kRow2, c.row2}, {kRow4, c.row4}, {kRow5, c.row5}, {kRow6, c.row6}};
+    const std::pair<int, std::string> rows[] = {
+        {kRow2, c.row2}, {kRow4, c.row4}, {kRow5, c.row5}, {kRow6, c.row6}};
     for (const auto& [row, want] : rows) {
       const std::string got = WaitRow(0, row);
       // the 48 columns inside the frame
       const std::string inside = got.substr(16, 48);
       const std::size_t a = inside.find_first_not_of(' ');
-      const std::string shown = a == std::string::npos ? "" : inside.substr(a, inside.find_last_not_of(' ') - a + 1);
+      const std::string shown =
+          a == std::string::npos ? "" : inside.substr(a, inside.find_last_not_of(' ') - a + 1);
       EXPECT_EQ(shown, want) << "error " << c.number << " row " << row;
     }
   }
@@ -105,9 +125,9 @@ TEST_F(ShowErrorTest, OnlyTheFiveKeysCloseTheWindow) {
     int16_t choice;
     std::size_t waits;
   };
-  const Case kCases[] = {{"Enter", 0, 1},          {"Esc", 1, 1},          {"\"R\"", 2, 1},
-                         {"\"r\"", 2, 1},          {"\"c\"", 3, 1},        {"\"Cx\" F1 Enter", 0, 4},
-                         {"\"Cy\" Esc", 1, 3},      {"Alt-Q F9 \"c\"", 3, 3}};
+  const Case kCases[] = {{"Enter", 0, 1},      {"Esc", 1, 1},           {"\"R\"", 2, 1},
+                         {"\"r\"", 2, 1},      {"\"c\"", 3, 1},         {"\"Cx\" F1 Enter", 0, 4},
+                         {"\"Cy\" Esc", 1, 3}, {"Alt-Q F9 \"c\"", 3, 3}};
   for (const Case& c : kCases) {
     atWaits.clear();
     Keys(c.keys);
@@ -156,10 +176,17 @@ TEST_F(ShowErrorTest, ShortOrUndimensionedArrayCountsAsEmpty) {
 }
 
 TEST(ErrorTable, TextsOfTheWindow) {
-  const std::pair<int, std::string> kCases[] = {
-      {1, "Next Without For"}, {7, "Out Of Memory"}, {27, "Out of Paper"}, {35, "Unprintable Error"},
-      {39, "CASE ELSE expected"}, {61, "Disk Full"}, {62, "Input past end of File"}, {69, "Communication buffer overflow"},
-      {77, "Deadlock"}, {0, "****"}, {78, "****"}};
+  const std::pair<int, std::string> kCases[] = {{1, "Next Without For"},
+                                                {7, "Out Of Memory"},
+                                                {27, "Out of Paper"},
+                                                {35, "Unprintable Error"},
+                                                {39, "CASE ELSE expected"},
+                                                {61, "Disk Full"},
+                                                {62, "Input past end of File"},
+                                                {69, "Communication buffer overflow"},
+                                                {77, "Deadlock"},
+                                                {0, "****"},
+                                                {78, "****"}};
   for (const auto& [n, text] : kCases) EXPECT_EQ(ERRDISP::ErrorTableText(n), text) << n;
 }
 

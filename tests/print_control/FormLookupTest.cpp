@@ -49,9 +49,9 @@ TEST_F(FormLookup, FindFormEntry) {
     int16_t index;
     std::string left;
   };
-  const Case kCases[] = {{"1120", 1, "1120"},   {"SCHD    ", 2, "SCHD"},  // the lower of two equal codes
-                         {"4562#2  ", 3, "4562#2"}, {" 1120", 0, " 1120"},  // leading blanks count
-                         {"1120S", 0, "1120S"},   {"", 0, ""}};
+  const Case kCases[] = {{"1120", 1, "1120"},       {"SCHD    ", 2, "SCHD"},  // the lower of two equal codes
+                         {"4562#2  ", 3, "4562#2"}, {" 1120", 0, " 1120"},    // leading blanks count
+                         {"1120S", 0, "1120S"},     {"", 0, ""}};
   for (const Case& c : kCases) {
     std::string code = c.code;
     EXPECT_EQ(FINDMSTR::FindFormEntry(*m, code), c.index) << '"' << c.code << '"';

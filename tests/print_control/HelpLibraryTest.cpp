@@ -22,7 +22,8 @@ using R = HelpLibraryReader;
 
 class HelpLibrary : public test::PrintLibTest {
  protected:
-  void Write(const std::string& stem, const std::vector<HelpMemberText>& members, HelpLibraryOptions options = {}) {
+  void Write(const std::string& stem, const std::vector<HelpMemberText>& members,
+             HelpLibraryOptions options = {}) {
     test::HelpLibraryFiles f = test::WriteHelpLibrary(members, options);
     WriteFile(stem + ".hlp", f.library);
     if (!options.plain) WriteFile(stem + ".tbl", f.codeTable);
@@ -58,9 +59,11 @@ class HelpLibrary : public test::PrintLibTest {
 };
 
 TEST(HelpNames, LibraryFileNameMemberNameAndHash) {
-  const std::pair<std::string, std::string> kLibraries[] = {
-      {"FED00", "FED00.hlp"}, {"FED00.HLP", "FED00.hlp"}, {"HELP.LIB", "HELP.hlp"},
-      {"..\\HELP\\FED00", "..\\HELP\\FED00.hlp"}, {std::string("FED00\0junk", 10), "FED00.hlp"}};
+  const std::pair<std::string, std::string> kLibraries[] = {{"FED00", "FED00.hlp"},
+                                                            {"FED00.HLP", "FED00.hlp"},
+                                                            {"HELP.LIB", "HELP.hlp"},
+                                                            {"..\\HELP\\FED00", "..\\HELP\\FED00.hlp"},
+                                                            {std::string("FED00\0junk", 10), "FED00.hlp"}};
   for (const auto& [in, out] : kLibraries) EXPECT_EQ(R::LibraryFileName(in), out) << in;
 
   struct Member {
@@ -68,14 +71,17 @@ TEST(HelpNames, LibraryFileNameMemberNameAndHash) {
     int16_t field;
     std::string name;
   };
-  const Member kMembers[] = {{"PRINT7", 5, "PRINT005.ftx"}, {"PRINT2", 3, "PRINT003.ftx"},
-                             {"AB", 7, "ABXXX007.ftx"},     {"FED00", 123, "FED00123.ftx"},
+  const Member kMembers[] = {{"PRINT7", 5, "PRINT005.ftx"},
+                             {"PRINT2", 3, "PRINT003.ftx"},
+                             {"AB", 7, "ABXXX007.ftx"},
+                             {"FED00", 123, "FED00123.ftx"},
                              {"", 1, "XXXXX001.ftx"}};
   for (const Member& c : kMembers) EXPECT_EQ(HELPWIND::HelpMemberName(c.code, c.field), c.name) << c.code;
 
   // "AB": 65 (odd, the high nibble 0); 65 * 16 + 66 = 1106.
   // "ZZZY": 0x5FFA * 16 + 0x59 = 0xFFF9, odd and negative: XOR 0x0FFF (the sign repeated) gives 0xF006.
-  const std::pair<std::string, uint16_t> kHashes[] = {{"AB", 1106}, {"a", 97}, {"ZZZY", 0x7006}, {"ZZZZ", 0x7FFA}};
+  const std::pair<std::string, uint16_t> kHashes[] = {
+      {"AB", 1106}, {"a", 97}, {"ZZZY", 0x7006}, {"ZZZZ", 0x7FFA}};
   for (const auto& [name, h] : kHashes) EXPECT_EQ(R::HelpMemberHash(name), h) << name;
 }
 
@@ -89,7 +95,8 @@ TEST_F(HelpLibrary, TwentyLinesEightAtATimePlainAndCompressed) {
       o.maxCodeLength = maxLength;
       Write("FED00", {{"PRINT005.ftx", text}, {"PRINT003.ftx", HelpLines({"other"})}}, o);
       const Read r = ReadAll("FED00", "PRINT005.ftx", 8);
-      const std::string what = std::string(plain ? "plain" : "compressed") + " M " + std::to_string(maxLength);
+      const std::string what =
+          std::string(plain ? "plain" : "compressed") + " M " + std::to_string(maxLength);
       EXPECT_EQ(r.statuses, (std::vector<int16_t>{1, 1, 0})) << what;
       EXPECT_EQ(r.counts, (std::vector<int16_t>{8, 8, 4})) << what;
       std::string want;
@@ -218,7 +225,8 @@ TEST_F(HelpLibrary, OpensThroughTheRunTimesPaths) {
 class HelpWindowTest : public HelpLibrary {
  protected:
   // Shows the window with the keys and gives the screen at each key wait.
-  void Show(const std::string& keys, const std::string& code, int16_t field, int16_t row, const std::string& place) {
+  void Show(const std::string& keys, const std::string& code, int16_t field, int16_t row,
+            const std::string& place) {
     Keys(keys);
     atWaits.clear();
     HELPWIND::HelpWindow(*m, reader(), "FED00", code, field, row, place, errorStatus);
@@ -242,10 +250,13 @@ TEST_F(HelpWindowTest, PagesOfTheFixedWindow) {
     EXPECT_EQ(WaitRow(w, 20).substr(8, 64), "\xC0" + std::string(62, '\xC4') + "\xD9") << w;
     EXPECT_NE(WaitRow(w, 7).find("Help Display"), std::string::npos) << w;
     const int first = (page - 1) * 8 + 1;
-    EXPECT_EQ(WaitRow(w, 9).substr(10, 60), (Numbered(20)[static_cast<std::size_t>(first - 1)] + std::string(60, ' ')).substr(0, 60))
+    EXPECT_EQ(WaitRow(w, 9).substr(10, 60),
+              (Numbered(20)[static_cast<std::size_t>(first - 1)] + std::string(60, ' ')).substr(0, 60))
         << "wait " << w << " page " << page;
     EXPECT_NE(WaitRow(w, 18).find("Page " + std::to_string(page) + " of 3"), std::string::npos) << w;
-    const std::string hint = page == 1 ? std::string("PgDn      \x19") : page == 2 ? std::string("PgUp/PgDn \x18\x19") : std::string("PgUp       \x18");
+    const std::string hint = page == 1   ? std::string("PgDn      \x19")
+                             : page == 2 ? std::string("PgUp/PgDn \x18\x19")
+                                         : std::string("PgUp       \x18");
     EXPECT_NE(WaitRow(w, 19).find("Esc: Done"), std::string::npos) << w;
     EXPECT_NE(WaitRow(w, 19).find(hint), std::string::npos) << "wait " << w << ": " << WaitRow(w, 19);
   }

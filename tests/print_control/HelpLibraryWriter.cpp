@@ -75,7 +75,8 @@ std::string HelpLines(const std::vector<std::string>& lines) {
   return out;
 }
 
-HelpLibraryFiles WriteHelpLibrary(const std::vector<HelpMemberText>& members, const HelpLibraryOptions& options) {
+HelpLibraryFiles WriteHelpLibrary(const std::vector<HelpMemberText>& members,
+                                  const HelpLibraryOptions& options) {
   HelpLibraryFiles files;
   std::array<Context, 128> contexts;
   if (!options.plain) {

@@ -24,7 +24,8 @@ struct HelpLibraryOptions {
   int poolPadding = 0;    // extra bytes at the end of the code pool
 };
 
-HelpLibraryFiles WriteHelpLibrary(const std::vector<HelpMemberText>& members, const HelpLibraryOptions& options);
+HelpLibraryFiles WriteHelpLibrary(const std::vector<HelpMemberText>& members,
+                                  const HelpLibraryOptions& options);
 
 // Lines padded to 60 characters, each ended by "\n", as the help compiler stores them.
 std::string HelpLines(const std::vector<std::string>& lines);

@@ -62,12 +62,18 @@ TEST_F(NameLines, JoinNamesAndSuffixes) {
   };
   const Case kCases[] = {
       {2, {"John", "", "Smith", "Mary", "", "Smith", "", ""}, "John & Mary Smith", "John & Mary Smith"},
-      {2, {"John  ", "Q", "Smith", " Mary", "A", "Smith", "", ""}, "John Q. & Mary A. Smith",
+      {2,
+       {"John  ", "Q", "Smith", " Mary", "A", "Smith", "", ""},
+       "John Q. & Mary A. Smith",
        "John Q. & Mary A. Smith"},
-      {2, {"John", "Q", "Smith", "Mary", "", "Jones", "Jr", "III"}, "John Q. Smith & Mary Jones",
+      {2,
+       {"John", "Q", "Smith", "Mary", "", "Jones", "Jr", "III"},
+       "John Q. Smith & Mary Jones",
        "John Q. Smith, Jr & Mary Jones, III"},
       // one last name: the first suffix stays with the first person, the second follows the shared name
-      {2, {"John", "", "Smith", "Mary", "", "Smith", "Jr", "III"}, "John & Mary Smith",
+      {2,
+       {"John", "", "Smith", "Mary", "", "Smith", "Jr", "III"},
+       "John & Mary Smith",
        "John, Jr & Mary Smith, III"},
       {2, {"John", "", "Smith", "Mary", "", "", "", ""}, "John & Mary Smith", "John & Mary Smith"},
       {2, {"John", "", "", "Mary", "", "Jones", "", ""}, "John & Mary Jones", "John & Mary Jones"},
@@ -131,12 +137,9 @@ TEST_F(NameLines, EntityCityStateZipByReturnType) {
   cb.EntryText21(1) = "Decatur";
   cb.EntryText25(1) = "Peoria";
   cb.EntryText15(1) = "61602";
-  const std::pair<std::string, std::string> kCases[] = {{"I", "Springfield, IL  62701-1234"},
-                                                        {"F", "Decatur, IL  61602"},
-                                                        {"N", "Decatur, IL  61602"},
-                                                        {"B", "Decatur, IL  61602"},
-                                                        {"C", "Peoria, IL  61602"},
-                                                        {"P", "Peoria, IL  61602"}};
+  const std::pair<std::string, std::string> kCases[] = {
+      {"I", "Springfield, IL  62701-1234"}, {"F", "Decatur, IL  61602"}, {"N", "Decatur, IL  61602"},
+      {"B", "Decatur, IL  61602"},          {"C", "Peoria, IL  61602"},  {"P", "Peoria, IL  61602"}};
   for (const auto& [type, line] : kCases) {
     cb.ReturnTypeLetter = type;
     EXPECT_EQ(PRTMISC::EntityCityStateZip(*m), line) << type;
@@ -152,21 +155,76 @@ TEST_F(NameLines, HeadingNamesOfAnIndividualReturn) {
     std::string e2, e3, e5, e8, e9;
   };
   const Case kCases[] = {
-      {"joint, one last name", 2, {"John", "Q", "Smith", "Mary", "A", "Smith", "", ""}, "", "",
-       "John Q. Smith", "Mary A. Smith", "Smith, John Q. & Mary A.", "Smith, John Q.", "Smith, Mary A."},
-      {"joint, the taxpayer left off", 2, {"John", "Q", "Smith", "Mary", "A", "Smith", "", ""}, "Y", "",
-       "John Q. Smith", "Mary A. Smith", "Mary A.", "Smith, John Q.", "Smith, Mary A."},
-      {"joint, the spouse left off", 2, {"John", "Q", "Smith", "Mary", "A", "Smith", "", ""}, "", "Y",
-       "John Q. Smith", "Mary A. Smith", "Smith, John Q.", "Smith, John Q.", ""},
-      {"joint, two last names and suffixes", 2, {"John", "", "Smith", "Mary", "", "Jones", "Jr", "III"}, "",
-       "", "John Smith, Jr", "Mary Jones, III", "Smith, Jr, John & Jones, III, Mary", "Smith, Jr, John",
+      {"joint, one last name",
+       2,
+       {"John", "Q", "Smith", "Mary", "A", "Smith", "", ""},
+       "",
+       "",
+       "John Q. Smith",
+       "Mary A. Smith",
+       "Smith, John Q. & Mary A.",
+       "Smith, John Q.",
+       "Smith, Mary A."},
+      {"joint, the taxpayer left off",
+       2,
+       {"John", "Q", "Smith", "Mary", "A", "Smith", "", ""},
+       "Y",
+       "",
+       "John Q. Smith",
+       "Mary A. Smith",
+       "Mary A.",
+       "Smith, John Q.",
+       "Smith, Mary A."},
+      {"joint, the spouse left off",
+       2,
+       {"John", "Q", "Smith", "Mary", "A", "Smith", "", ""},
+       "",
+       "Y",
+       "John Q. Smith",
+       "Mary A. Smith",
+       "Smith, John Q.",
+       "Smith, John Q.",
+       ""},
+      {"joint, two last names and suffixes",
+       2,
+       {"John", "", "Smith", "Mary", "", "Jones", "Jr", "III"},
+       "",
+       "",
+       "John Smith, Jr",
+       "Mary Jones, III",
+       "Smith, Jr, John & Jones, III, Mary",
+       "Smith, Jr, John",
        "Jones, III, Mary"},
-      {"joint, spouse's last name blank", 2, {"John", "", "Smith", "Mary", "", "", "", ""}, "", "", "John Smith",
-       "Mary Smith", "Smith, John & Mary", "Smith, John", "Smith, Mary"},
-      {"separate", 3, {"John", "", "Smith", "Mary", "", "Jones", "", ""}, "", "", "John Smith", "Mary Jones",
-       "Smith, John", "Smith, John", ""},
-      {"single", 1, {"John", "Q", "Smith", "Mary", "", "Jones", "Sr", ""}, "Y", "", "John Q. Smith, Sr", "",
-       "Smith, Sr, John Q.", "Smith, Sr, John Q.", ""},
+      {"joint, spouse's last name blank",
+       2,
+       {"John", "", "Smith", "Mary", "", "", "", ""},
+       "",
+       "",
+       "John Smith",
+       "Mary Smith",
+       "Smith, John & Mary",
+       "Smith, John",
+       "Smith, Mary"},
+      {"separate",
+       3,
+       {"John", "", "Smith", "Mary", "", "Jones", "", ""},
+       "",
+       "",
+       "John Smith",
+       "Mary Jones",
+       "Smith, John",
+       "Smith, John",
+       ""},
+      {"single",
+       1,
+       {"John", "Q", "Smith", "Mary", "", "Jones", "Sr", ""},
+       "Y",
+       "",
+       "John Q. Smith, Sr",
+       "",
+       "Smith, Sr, John Q.",
+       "Smith, Sr, John Q.",
+       ""},
   };
   for (const Case& c : kCases) {
     m->cb.FilingStatus = c.status;
@@ -198,19 +256,26 @@ class Heading : public NameLines {
     cb.EntryText25(1) = "Chicago";
     cb.EntryText5(1) = "IL";
     cb.EntryText15(1) = "606011234";
-    const std::map<int, std::string> options = {
-        {61, "Acme Tax Service"}, {62, "Jane Preparer"}, {63, "100 Main St"}, {64, "Springfield"},
-        {65, "IL"},               {66, "62701"},         {67, "2175551234"},  {69, "371234567"},
-        {70, "123456789"}};
+    const std::map<int, std::string> options = {{61, "Acme Tax Service"},
+                                                {62, "Jane Preparer"},
+                                                {63, "100 Main St"},
+                                                {64, "Springfield"},
+                                                {65, "IL"},
+                                                {66, "62701"},
+                                                {67, "2175551234"},
+                                                {69, "371234567"},
+                                                {70, "123456789"}};
     for (const auto& [n, v] : options) cb.EntryText32(n) = v;
   }
   // The preparer file: records of 157 bytes.
   static std::string Record(const std::string& code, const std::string& name, const std::string& prepNo,
-                            const std::string& selfEmployed, const std::string& firmNo, const std::string& firm,
-                            const std::string& address, const std::string& city, const std::string& state,
-                            const std::string& zip) {
+                            const std::string& selfEmployed, const std::string& firmNo,
+                            const std::string& firm, const std::string& address, const std::string& city,
+                            const std::string& state, const std::string& zip) {
     std::string r(157, ' ');
-    auto put = [&](std::size_t at, std::size_t width, const std::string& v) { r.replace(at, width, (v + std::string(width, ' ')).substr(0, width)); };
+    auto put = [&](std::size_t at, std::size_t width, const std::string& v) {
+      r.replace(at, width, (v + std::string(width, ' ')).substr(0, width));
+    };
     put(0, 5, code);
     put(5, 30, name);
     put(35, 9, prepNo);
@@ -293,12 +358,12 @@ TEST_F(Heading, NumbersWhenOneOptionIsBlank) {
 TEST_F(Heading, PreparerFromThePreparerFile) {
   m->cb.EntryText32(81) = "Y";
   m->cb.ProgramDirectory = "";
-  test::WriteFile("PREP.DAT",
-                  Record("P00", "Somebody Else", "111111111", "N", "222222222", "Other Firm", "1 A St", "Alton",
-                         "IL", "62002") +
-                      Record("P01", "Bob Builder", "987654321", "Y", "361111111", "Builder & Co", "5 Elm St",
-                             "Peoria", "IL", "616021234") +
-                      Record("P02", "", "", "", "", "", "", "", "", "") + Record("P01", "Second", "", "", "", "", "", "", "", ""));
+  test::WriteFile("PREP.DAT", Record("P00", "Somebody Else", "111111111", "N", "222222222", "Other Firm",
+                                     "1 A St", "Alton", "IL", "62002") +
+                                  Record("P01", "Bob Builder", "987654321", "Y", "361111111", "Builder & Co",
+                                         "5 Elm St", "Peoria", "IL", "616021234") +
+                                  Record("P02", "", "", "", "", "", "", "", "", "") +
+                                  Record("P01", "Second", "", "", "", "", "", "", "", ""));
   struct Case {
     const char* what;
     std::string code;
