@@ -20,7 +20,8 @@ constexpr std::size_t kRecordLength = 157;
 constexpr std::size_t kCodeAt = 0, kCodeWidth = 5;
 constexpr std::size_t kNameAt = 5, kNameWidth = 30;
 
-// The preparer code of the return sits in a different class B field per return type.
+}  // namespace
+
 int PreparerCodeField(const std::string& returnType) {
   std::string t = Text::Trim(returnType);
   if (t == "I" || t == "P" || t == "B") return 3;
@@ -28,11 +29,9 @@ int PreparerCodeField(const std::string& returnType) {
   return 2;
 }
 
-// The name field of the first whole record of the preparer file whose trimmed code is the code, or nothing
-// when there is no file or no such record. A trailing part record is none.
-std::optional<std::string> FindPreparerName(Machine& m, const std::string& fileName,
-                                            const std::string& code) {
+std::optional<std::string> FindPreparerRecord(Machine& m, const std::string& code) {
   rt::FileTable& files = m.rt.Files();
+  const std::string fileName = m.cb.ProgramDirectory + "PREP.DAT";
   if (!files.Exists(fileName)) return std::nullopt;
   const int n = files.FreeFile();
   files.Open(n, fileName, rt::FileMode::kRandom, kRecordLength);
@@ -41,13 +40,10 @@ std::optional<std::string> FindPreparerName(Machine& m, const std::string& fileN
   for (int64_t r = 1; r <= count; ++r) {
     files.GetRecord(n, r);
     std::string_view record = files.RecordBuffer(n);
-    if (Text::Trim(record.substr(kCodeAt, kCodeWidth)) == code)
-      return std::string(record.substr(kNameAt, kNameWidth));
+    if (Text::Trim(record.substr(kCodeAt, kCodeWidth)) == code) return std::string(record);
   }
   return std::nullopt;
 }
-
-}  // namespace
 
 void SetPreparerName(Machine& m) {
   const auto& options = m.cb.EntryText32;
@@ -58,8 +54,9 @@ void SetPreparerName(Machine& m) {
   if (options(kUsePreparerFile).View().front() != 'Y') return;
   std::string code = m.cb.EntryText5(PreparerCodeField(m.cb.ReturnTypeLetter)).Str();
   if (Text::IsBlank(code)) return;
-  std::optional<std::string> found =
-      FindPreparerName(m, m.cb.ProgramDirectory + "PREP.DAT", Text::Trim(code));
+  std::optional<std::string> record = FindPreparerRecord(m, Text::Trim(code));
+  std::optional<std::string> found;
+  if (record) found = record->substr(kNameAt, kNameWidth);
   // A record without a preparer's name keeps the name of the options, as the heading block does.
   if (found && !Text::IsBlank(*found) && found->front() != ' ') m.cb.PreparerName = Text::RTrim(*found);
 }

@@ -1,0 +1,235 @@
+#include "print_control/LOADVARR.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "print_control/BIGNAME.h"
+#include "print_control/PRTMISC.h"
+#include "print_control/STRIPZER.h"
+#include "runtime/Clock.h"
+#include "shared/CSZ.h"
+#include "shared/FEDPREP.h"
+#include "shared/INDASH.h"
+#include "shared/TextHelpers.h"
+#include "shared/ZFILL.h"
+
+namespace taxsuite::LOADVARR {
+
+namespace {
+
+// Options of EntryText32.
+constexpr int kFirmLine1 = 61, kFirmLine2 = 62, kFirmLine3 = 63;
+constexpr int kCity = 64, kState = 65, kZip = 66;
+constexpr int kPhone = 67, kSecondPhone = 68;
+constexpr int kFirmNumber = 69, kPreparerNumber = 70;
+constexpr int kNoPreparerBlock = 74, kDatedField = 76, kUsePreparerFile = 81;
+// ReturnFlags.
+constexpr int kLeaveTaxpayerOff = 7, kLeaveSpouseOff = 12;
+constexpr int16_t kJoint = 2, kSeparate = 3;
+
+// PreparerRecord fields: position and width.
+struct Span {
+  std::size_t at, width;
+};
+constexpr Span kPrepName{5, 30}, kPrepNumber{35, 9}, kSelfEmployed{44, 1}, kFirmNo{52, 9}, kFirmName{61, 30},
+    kAddress{91, 30}, kRecCity{121, 20}, kRecState{141, 2}, kRecZip{143, 9};
+
+bool BeginsWithY(std::string_view s) {
+  return !s.empty() && s[0] == 'Y';
+}
+
+// A text whose first character is something other than a blank (an all-blank field has none).
+bool Starts(std::string_view s) {
+  return !Text::IsBlank(s) && s[0] != ' ';
+}
+
+std::string Field(const std::string& record, Span f) {
+  return Text::RTrim(std::string_view(record).substr(f.at, f.width));
+}
+
+std::string Today(Machine& m) {
+  const rt::Date d = m.rt.Clock().Today();
+  return ZFILL::ZFILL(rt::ToCurrency(d.month), 2) + ZFILL::ZFILL(rt::ToCurrency(d.day), 2) +
+         ZFILL::ZFILL(rt::ToCurrency(d.year), 2);
+}
+
+// "Last, Suffix, First I." of one person.
+std::string LastNameFirst(const std::string& last, const std::string& suffix, const std::string& first,
+                          const std::string& initial) {
+  std::string line = Text::Trim(last) + ", ";
+  if (!Text::IsBlank(suffix)) line += Text::Trim(suffix) + ", ";
+  line += Text::Trim(first);
+  if (!Text::IsBlank(initial)) line += " " + Text::Trim(initial) + ".";
+  return line;
+}
+
+// "First I. Last, Suffix" of one person.
+std::string FirstNameFirst(const FULLNAMS::PersonName& p) {
+  std::string line = Text::Trim(p.first) + " ";
+  if (!Text::IsBlank(p.initial)) line += Text::Trim(p.initial) + ". ";
+  line += Text::Trim(p.last);
+  if (!Text::IsBlank(p.suffix)) line += ", " + Text::Trim(p.suffix);
+  return line;
+}
+
+void IndividualNames(Machine& m, rt::DynArray<std::string>& h) {
+  const auto& cb = m.cb;
+  const FULLNAMS::PersonName t = PRTMISC::Taxpayer(m);
+  FULLNAMS::PersonName s = PRTMISC::Spouse(m);
+  const std::string last1 = Text::Trim(t.last);
+  const std::string last2 = Text::Trim(s.last);
+  h(2) = FirstNameFirst(t);
+  if (cb.FilingStatus == kJoint || cb.FilingStatus == kSeparate) {
+    FULLNAMS::PersonName spouseLine = s;
+    if (last2.empty()) spouseLine.last = t.last;
+    h(3) = FirstNameFirst(spouseLine);
+  }
+  h(8) = LastNameFirst(t.last, t.suffix, t.first, t.initial);
+  h(5) = h(8);
+  h(9) = "";
+  if (cb.FilingStatus == kJoint) {
+    const bool spouseOff = BeginsWithY(cb.ReturnFlags(kLeaveSpouseOff).View());
+    if (BeginsWithY(cb.ReturnFlags(kLeaveTaxpayerOff).View())) h(5) = "";
+    if (!spouseOff) {
+      std::string& joint = h(5);
+      if (!joint.empty()) joint += " & ";
+      if (!last2.empty() && last2 != last1) joint += last2 + ", ";
+      if (!Text::IsBlank(s.suffix)) joint += Text::Trim(s.suffix) + ", ";
+      if (!Text::IsBlank(s.first)) joint += Text::Trim(s.first);
+      if (!Text::IsBlank(s.initial)) joint += " " + Text::Trim(s.initial) + ".";
+      h(9) = LastNameFirst(last2.empty() || last2 == last1 ? last1 : last2, s.suffix, s.first, s.initial);
+    }
+  }
+  h(6) = Text::RTrim(cb.EntryText15(3).View());
+  h(7) = Text::RTrim(cb.EntryText15(6).View());
+}
+
+std::string Opt(const Machine& m, int n) {
+  return m.cb.EntryText32(n).Str();
+}
+std::string OptTrim(const Machine& m, int n) {
+  return Text::Trim(m.cb.EntryText32(n).View());
+}
+
+// Identifying numbers and the self-employed mark from the options alone.
+void NumbersFromOptions(const Machine& m, rt::DynArray<std::string>& h) {
+  const std::string firm = OptTrim(m, kFirmNumber), prep = OptTrim(m, kPreparerNumber);
+  h(27) = prep.empty() ? INDASH::INDASH(firm, "E") : prep;
+  h(18) = prep;
+  h(26) = firm.empty() ? INDASH::INDASH(prep, "S") : INDASH::INDASH(Opt(m, kFirmNumber), "E");
+  h(19) = INDASH::INDASH(Opt(m, kFirmNumber), "E");
+  if (!Text::RTrim(Opt(m, kPreparerNumber)).empty()) h(17) = "X";
+}
+
+// The same for option 81 "Y" and no preparer code on the return.
+void NumbersWithoutCode(const Machine& m, rt::DynArray<std::string>& h) {
+  const std::string firm = OptTrim(m, kFirmNumber), prep = OptTrim(m, kPreparerNumber);
+  h(27) = prep.empty() ? INDASH::INDASH(firm, "E") : INDASH::INDASH(prep, "S");
+  h(18) = prep;
+  h(19) = INDASH::INDASH(Opt(m, kFirmNumber), "E");
+  h(26) = firm.empty() ? INDASH::INDASH(prep, "S") : INDASH::INDASH(Opt(m, kFirmNumber), "E");
+  h(17) = " ";
+}
+
+// The block from the preparer's record.
+void FromPreparerRecord(const Machine& m, const std::string& r, rt::DynArray<std::string>& h) {
+  if (Field(r, kSelfEmployed) == "Y") h(17) = "X";
+  if (Starts(r.substr(kPrepName.at, kPrepName.width))) h(11) = Field(r, kPrepName);
+  const std::string firmNo = Field(r, kFirmNo);
+  const std::string prepNo = Text::Trim(Field(r, kPrepNumber));
+  if (Starts(r.substr(kFirmName.at, kFirmName.width))) {
+    const std::string city = Field(r, kRecCity), state = Field(r, kRecState), zip = Field(r, kRecZip);
+    h(10) = Field(r, kFirmName);
+    h(12) = Field(r, kAddress);
+    h(13) = city + (Text::IsBlank(state) ? "" : ", " + state);
+    h(14) = CSZ::CSZ(city, state, zip);
+    h(15) = INDASH::INDASH(zip, "Z");
+    h(16) = "";
+    h(19) = firmNo;
+  }
+  const std::string firmOpt = INDASH::INDASH(Opt(m, kFirmNumber), "E");
+  if (Starts(firmNo)) {
+    h(26) = firmNo;
+    h(19) = firmNo;
+  } else if (Starts(firmOpt)) {
+    h(26) = firmOpt;
+    h(19) = firmOpt;
+  } else if (Starts(INDASH::INDASH(prepNo, "S"))) {
+    h(26) = INDASH::INDASH(prepNo, "S");
+  } else {
+    h(26) = INDASH::INDASH(OptTrim(m, kPreparerNumber), "S");
+  }
+  const std::string prepOpt = OptTrim(m, kPreparerNumber);
+  if (Starts(prepNo)) {
+    h(27) = prepNo;
+    h(18) = prepNo;
+  } else if (Starts(prepOpt)) {
+    h(27) = prepOpt;
+    h(18) = prepOpt;
+  } else if (Starts(firmNo)) {
+    h(27) = firmNo;
+  } else {
+    h(27) = INDASH::INDASH(Opt(m, kFirmNumber), "E");
+  }
+}
+
+void PreparerBlock(Machine& m, const std::string& today, rt::DynArray<std::string>& h) {
+  h(10) = OptTrim(m, kFirmLine1);
+  h(11) = OptTrim(m, kFirmLine2);
+  h(12) = OptTrim(m, kFirmLine3);
+  h(13) = OptTrim(m, kCity);
+  if (!OptTrim(m, kState).empty()) h(13) += ", " + OptTrim(m, kState);
+  h(14) = CSZ::CSZ(Opt(m, kCity), Opt(m, kState), Opt(m, kZip));
+  h(15) = INDASH::INDASH(Opt(m, kZip), "Z");
+  h(16) = INDASH::INDASH(Opt(m, kPhone), "P");
+  h(19) = INDASH::INDASH(Opt(m, kFirmNumber), "E");
+  h(20) = INDASH::INDASH(today, "D");
+
+  if (!BeginsWithY(m.cb.EntryText32(kUsePreparerFile).View())) {
+    NumbersFromOptions(m, h);
+  } else {
+    const std::string code =
+        Text::Trim(m.cb.EntryText5(FEDPREP::PreparerCodeField(m.cb.ReturnTypeLetter)).View());
+    if (code.empty()) {
+      NumbersWithoutCode(m, h);
+    } else if (std::optional<std::string> record = FEDPREP::FindPreparerRecord(m, code)) {
+      FromPreparerRecord(m, *record, h);
+    }
+  }
+  h(18) = INDASH::INDASH(h(18), "S");
+  h(19) = INDASH::INDASH(h(19), "E");
+
+  const std::string phone = Opt(m, kPhone);
+  const std::size_t phoneLength = Text::Trim(phone).size();
+  h(21) = phoneLength >= 1 && phoneLength <= 10
+              ? phone.substr(0, 3) + "-" + phone.substr(3, 3) + "-" + phone.substr(6, 4)
+              : Text::Trim(phone);
+  h(24) = INDASH::INDASH(Text::IsBlank(Opt(m, kSecondPhone)) ? phone : Opt(m, kSecondPhone), "P");
+}
+
+}  // namespace
+
+void LoadHeadingVars(Machine& m) {
+  auto& cb = m.cb;
+  cb.HeadingVars.Dim(0, 30);
+  rt::DynArray<std::string>& h = cb.HeadingVars;
+  BIGNAME::BuildLongName(m);
+  h(1) = cb.EntityNameLine;
+  if (Text::Trim(cb.ReturnTypeLetter) == "I") {
+    IndividualNames(m, h);
+  } else {
+    h(6) = Text::RTrim(cb.EntryText15(2).View());
+  }
+  h(4) = PRTMISC::EntityCityStateZip(m);
+  const std::string today = Today(m);
+  if (!BeginsWithY(cb.EntryText32(kNoPreparerBlock).View())) PreparerBlock(m, today, h);
+  if (BeginsWithY(cb.EntryText32(kDatedField).View())) h(23) = INDASH::INDASH(today, "D");
+  h(25) = INDASH::INDASH(today, "D");
+  const std::string& base = cb.ReturnBaseName;
+  std::string number = STRIPZER::StripLeadingZeros(base.size() > 7 ? base.substr(base.size() - 7) : base);
+  if (!number.empty()) number.pop_back();
+  h(30) = number;
+}
+
+}  // namespace taxsuite::LOADVARR
