@@ -26,7 +26,9 @@ class K1ReturnTest : public TempDirTest {
 
   // The fixture's return and `lines` after it, loaded and allocated.
   void Start(const std::string& lines = "") {
-    WriteFile("PARTNERS.RET", ReadFile(Fixture("partnership/PARTNERS.RET")) + lines);
+    WriteFile("PARTNERS.RET", ReadFile(Fixture("partnership/PARTNERS.RET")) +
+                                  "PrintChannelTable(5).Target = \"K1STMT.TXT\"\ndim HeadingVars 0 20\n" +
+                                  lines);
     STARTER::Start(*m, "PARTNERS.RET", "PARTNERS.RET");
     PCOMP08::AllocateScheduleK1(*m);
   }

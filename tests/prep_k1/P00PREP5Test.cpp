@@ -164,6 +164,7 @@ TEST_F(K1StageTest, PrintRunTakesThePartnersInOrderPage1First) {
           test::SourcePath("forms").string() +
           "/\"\n"
           "PrintPhaseFlagC = -1\n"
+          "PrintChannelTable(5).Target = \"K1STMT.TXT\"\n"
           "AmountsArray(43) = 1001\n"
           "DataFileTable(1).Layout = \"PPROP.LAY\"\nDataFileTable(1).Data = \"K1.P01\"\n"
           "record 1: D427=\"1001\"\n"
