@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calc_business/DetailRecords.h"
+#include "prep_k1/K1Form4136.h"
 #include "prep_k1/K1Headers.h"
 #include "prep_k1/K1Shares.h"
 #include "prep_k1/OwnerAllocation.h"
@@ -175,6 +176,7 @@ void PreparePage2(Machine& m) {
   int16_t headerState = cb.SavedStatementPage;
   PrintStatements(m, kPage2Statements, headerState);
   SUPPINFO::CloseChannel(m);
+  K1Form4136::Form4136Statement(m);
   cb.FormLines(61) = K1Headers::PartnerLabel(cb.FormInstance);
   SuppressEmptyPage2(m);
 }
