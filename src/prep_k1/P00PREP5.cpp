@@ -13,6 +13,8 @@
 #include "prep_k1/P0065K15.h"
 #include "prep_k1/P0065K16.h"
 #include "prep_k1/P0065K17.h"
+#include "prep_k1/P0065K18.h"
+#include "prep_k1/P0065K19.h"
 #include "prep_k1/PRTLISTK.h"
 #include "runtime/NumberText.h"
 #include "shared/POPINP3.h"
