@@ -8,6 +8,7 @@
 #include "K1Return.h"
 #include "prep_k1/P0065K18.h"
 #include "prep_k1/P0065K19.h"
+#include "runtime/FormatUsing.h"
 
 namespace taxsuite {
 namespace {
@@ -115,6 +116,23 @@ TEST_F(Owner8825Test, Page9WithFewerThanFivePropertiesKeepsTheFile) {
   Run(9, 3);
   EXPECT_EQ(m->cb.SkipPageFlag, -1);
   EXPECT_TRUE(fs::exists("K18825.$$$"));
+}
+
+// Ten properties: page 9 shows 5 to 8 and one statement page of properties 9 and 10, labelled to (12).
+TEST_F(Owner8825Test, PropertiesFrom9OnGoToAStatementPage) {
+  StartWith(9);
+  Page(1, 1);
+  Run(9, 1);
+  const auto lines = StatementLines();
+  EXPECT_EQ(Count(lines, "(9) Kind of property:.. Lot", ""), 1);
+  EXPECT_EQ(Count(lines, "(10) Kind of property:. Lot", ""), 1);
+  EXPECT_EQ(Count(lines, "(11) Kind of property:.", ""), 1);
+  EXPECT_EQ(Count(lines, std::string(31, ' ') + "(9)        (10)        (11)        (12)", ""), 1);
+  // Rents of 10 at 50 % in both columns; the net is the same, no expenses.
+  const std::string five = "    " + rt::FormatUsing("###,###.", rt::Currency::FromInt(5));
+  EXPECT_EQ(Count(lines, "Gross Rents              " + five + five, ""), 1);
+  EXPECT_EQ(Count(lines, "Total                    " + five + five, ""), 1);
+  EXPECT_EQ(lines.back(), "\f");  // the partner's statements end with a form feed
 }
 
 }  // namespace
