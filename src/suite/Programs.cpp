@@ -3,6 +3,7 @@
 #include "calc_business/BusinessPrograms.h"
 #include "calc_individual/IndividualPrograms.h"
 #include "prep_depreciation/DepreciationPrograms.h"
+#include "prep_k1/K1Programs.h"
 #include "prep_stage1/Stage1Programs.h"
 #include "prep_stage34/Stage34Programs.h"
 #include "standins/Standins.h"
@@ -17,6 +18,7 @@ ProgramRegistry BuildProgramRegistry() {
   RegisterStage1Programs(r);
   RegisterDepreciationPrograms(r);
   RegisterStage34Programs(r);
+  RegisterK1Programs(r);
   return r;
 }
 

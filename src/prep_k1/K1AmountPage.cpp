@@ -1,0 +1,60 @@
+#include "prep_k1/K1AmountPage.h"
+
+#include "prep_k1/K1Headers.h"
+#include "prep_k1/K1Shares.h"
+#include "runtime/Currency.h"
+
+namespace taxsuite::K1AmountPage {
+
+namespace {
+
+using rt::Currency;
+
+// The designated partner of allocation mode B prints the stored remainders as they stand.
+bool TakesStoredAmounts(const Machine& m) {
+  const auto& a = m.cb.AmountsArray;
+  return a(1106) == Currency::FromInt(2) && a(752) == Currency::FromInt(m.cb.FormInstance) && a(750).IsZero();
+}
+
+void FillAmounts(Machine& m, const PageDef& def) {
+  const K1Shares::Fractions fr = K1Shares::PartnerFractions(m);
+  const bool stored = TakesStoredAmounts(m);
+  int line = def.firstLine;
+  for (int k = 0; k < def.count; ++k) {
+    Currency amount;
+    if (stored) {
+      amount = m.cb.AmountsArray(def.storedSlots + k);
+    } else {
+      const Currency shared = m.cb.AmountsArray(def.sharedSlots + k);
+      amount = K1Shares::Rounded(shared.ToDouble() * (shared > Currency{} ? fr.profit : fr.loss));
+    }
+    for (const Move& move : def.moves) {
+      if (line == move.from) {
+        line = move.to;
+        break;
+      }
+    }
+    m.cb.FormLines(line) = K1Shares::AmountText(amount);
+    line += def.step;
+  }
+}
+
+}  // namespace
+
+void FillAmountPage(Machine& m, const PageDef& def) {
+  if (m.cb.FormPrintFlags(def.printChoice) == "S") {
+    m.cb.SkipPageFlag = -1;
+    if (def.stopWhenNotPrinted) return;
+  }
+  if (!def.hasData(m)) {
+    m.cb.SkipPageFlag = -1;
+  } else {
+    if (def.beforeAmounts) def.beforeAmounts(m);
+    FillAmounts(m, def);
+    if (def.afterAmounts) def.afterAmounts(m);
+  }
+  m.cb.FormLines(2) = K1Headers::PartnerIdentifyingNumber(m.cb);
+  m.cb.FormLines(def.labelLine) = K1Headers::PartnerLabel(m.cb.FormInstance);
+}
+
+}  // namespace taxsuite::K1AmountPage

@@ -1,0 +1,142 @@
+#include "prep_k1/K1Headers.h"
+
+#include <string_view>
+
+#include "calc_business/DetailRecords.h"
+#include "runtime/Currency.h"
+#include "runtime/NumberText.h"
+#include "shared/CSZ.h"
+#include "shared/INDASH.h"
+#include "shared/JULDATE.h"
+#include "shared/PADSTR.h"
+#include "shared/SUPPLIST.h"
+#include "shared/TextHelpers.h"
+
+namespace taxsuite::K1Headers {
+
+namespace {
+
+using rt::Currency;
+
+char Letter(const SharedCommon& cb, int field) {
+  return cb.ReturnFlags(field).View().front();
+}
+
+void Check(Machine& m, int line) {
+  m.cb.FormLines(line) = "X";
+}
+
+std::string Plain(Currency n) {
+  return Text::Trim(rt::Str(n));
+}
+
+// Month/day of an MMDDYY field held as a number, through its day number.
+Currency DayNumber(const SharedCommon& cb, int field) {
+  return JULDATE::DayNumberOf(DetailRecords::ValueOf(cb.EntryText7(field).View()));
+}
+std::string MonthDay(Currency days) {
+  return Plain(JULDATE::MonthOfNumber(days)) + "/" + Plain(JULDATE::DayOfNumber(days));
+}
+
+void TaxYear(Machine& m) {
+  const auto& cb = m.cb;
+  const std::string year = cb.TaxYearDigits;
+  if (Text::Trim(cb.EntryText7(1).View()) == "0101" + year &&
+      Text::Trim(cb.EntryText7(2).View()) == "1231" + year)
+    return;
+  const Currency first = DayNumber(cb, 1), last = DayNumber(cb, 2);
+  m.cb.FormLines(1) = MonthDay(first);
+  m.cb.FormLines(2) = MonthDay(last);
+  m.cb.FormLines(3) = Plain(JULDATE::YearOfNumber(last) - Currency::FromInt(1900));
+}
+
+std::string PartnerType(char letter) {
+  switch (letter) {
+    case 'C':
+      return "Corporation";
+    case 'A':
+    case 'I':
+      return "Individual";
+    case 'P':
+      return "Partnership";
+    case 'E':
+      return "Exempt Organ.";
+    case 'N':
+      return "Nominee";
+    case 'O':
+      return "Other";
+    default:
+      return {};
+  }
+}
+
+std::string Ein(const SharedCommon& cb) {
+  return INDASH::INDASH(cb.EntryText15(2).Str(), "E");
+}
+
+}  // namespace
+
+std::string PartnerIdentifyingNumber(const SharedCommon& cb) {
+  const std::string id = cb.EntryText15(351).Str();
+  const std::string digits = Text::RTrim(id);
+  if (DetailRecords::StartsBlank(id) || digits.size() != 9) return id;
+  return digits.substr(0, 3) + "-" + digits.substr(3, 2) + "-" + digits.substr(5, 4);
+}
+
+std::string PartnerLabel(int16_t partner) {
+  return "Partner #" + PADSTR::LeftJustify(Text::Trim(rt::Str(partner)), " ", 6);
+}
+
+void Page1Header(Machine& m) {
+  auto& cb = m.cb;
+  cb.FormLines(4) = PartnerIdentifyingNumber(cb);
+  TaxYear(m);
+  cb.FormLines(5) = Ein(cb);
+  switch (Letter(cb, 63)) {
+    case '1':
+      Check(m, 12);
+      break;
+    case '2':
+      Check(m, 13);
+      break;
+    case '3':
+      Check(m, 14);
+      break;
+    default:
+      break;
+  }
+  if (const std::string type = PartnerType(Letter(cb, 64)); !type.empty()) cb.FormLines(16) = type;
+  SUPPLIST::SUPPLIST(m, "PK1", 8, 10, 2);
+  if (Letter(cb, 65) == 'D') Check(m, 18);
+  if (Letter(cb, 65) == 'F') Check(m, 19);
+  if (Letter(cb, 23) == 'Y') Check(m, 26);
+  if (Letter(cb, 66) == 'F') Check(m, 30);
+  if (Letter(cb, 66) == 'A') Check(m, 31);
+  cb.FormLines(11) = CSZ::CSZ(cb.EntryText25(1).Str(), cb.EntryText5(1).Str(), cb.EntryText15(1).Str());
+}
+
+void Page2Header(Machine& m) {
+  auto& cb = m.cb;
+  cb.FormLines(2) = Ein(cb);
+  cb.FormLines(4) = PartnerIdentifyingNumber(cb);
+  if (Letter(cb, 42) == 'P') Check(m, 18);
+  if (Letter(cb, 42) == 'A') Check(m, 19);
+}
+
+void Page2TextLines(Machine& m) {
+  auto& cb = m.cb;
+  int slot = 33;
+  auto place = [&](int field) {
+    while (slot <= 59 && !cb.FormLines(slot).empty()) slot += 2;
+    if (slot > 59) return;
+    cb.FormLines(slot) = cb.EntryText73(field).Str();
+  };
+  if (Letter(cb, 69) == 'Y') {
+    for (int field = 70; field <= 73; ++field) place(field);
+  }
+  if (Letter(cb, 50) == 'Y' && Letter(cb, 70) != 'Y') {
+    for (int field = 60; field <= 69; ++field) place(field);
+  }
+}
+
+}  // namespace taxsuite::K1Headers

@@ -1,0 +1,205 @@
+#include "prep_k1/K1Owner8825.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "calc_business/DetailRecords.h"
+#include "prep_k1/K1Headers.h"
+#include "prep_k1/K1Shares.h"
+#include "prep_k1/OwnerAllocation.h"
+#include "runtime/FormatUsing.h"
+#include "runtime/NumberText.h"
+#include "shared/INDASH.h"
+#include "shared/INPUT8.h"
+#include "shared/PRTMISC0.h"
+#include "shared/SUPPINFO.h"
+#include "shared/TextHelpers.h"
+
+namespace taxsuite::K1Owner8825 {
+
+namespace {
+
+using OwnerAllocation::OwnerAllocationRecord;
+using rt::Currency;
+
+constexpr int16_t kChannel = 5;
+
+bool ScratchExists(Machine& m) {
+  return m.rt.Files().Exists(OwnerAllocation::ScratchFileName(m.cb));
+}
+
+// Record n of the scratch file, a value of 0.0001 taken as 0.
+OwnerAllocationRecord Figures(Machine& m, int32_t property) {
+  OwnerAllocationRecord r = OwnerAllocation::ReadScratchRecord(m, property);
+  for (int k = 0; k < OwnerAllocationRecord::kValues; ++k) {
+    if (r.Value(k) == Currency::FromRaw(1)) r.SetValue(k, Currency{});
+  }
+  return r;
+}
+
+void ReadProperty(Machine& m, int32_t property) {
+  INPUT8::ReadRecord(m, property);
+  INPUT8::UnpackRecord(m);
+}
+
+std::string H(const Machine& m, int field) {
+  return Text::RTrim(m.cb.EntryText73(field).View());
+}
+
+void StartStatement(Machine& m) {
+  m.cb.CurrentChannel = kChannel;
+  SUPPINFO::OpenChannel(m);
+  if (SUPPINFO::LineCount(m) == 0) {
+    PRTMISC0::ScheduleHeader(m);
+  } else {
+    SUPPINFO::ContinuedFooter(m);
+    SUPPINFO::NewPage(m);
+    PRTMISC0::ScheduleHeader(m);
+  }
+}
+
+void PrintBlockOf(Machine& m, std::initializer_list<std::string> lines) {
+  rt::DynArray<PRTMISC0::BlockLine> block;
+  block.Dim(1, static_cast<int32_t>(lines.size()));
+  int32_t k = 1;
+  for (const std::string& line : lines) block(k++) = line;
+  PRTMISC0::PrintBlock(m, block);
+}
+
+std::string Label(int32_t property) {
+  return "(" + std::to_string(property) + ")";
+}
+
+constexpr std::array<const char*, 14> kRowTitles = {
+    "Gross Rents              ", "Advertising              ", "Auto & Travel            ",
+    "Cleaning & maintenance   ", "Commsissions             ", "Insurance                ",
+    "Legal & professional fees", "Interest expense         ", "Repairs                  ",
+    "Taxes                    ", "Utilities                ", "Wages & salaries         ",
+    "Depreciation             ", "Other                    "};
+
+std::string Groups(char c) {
+  const std::string group(8, c);
+  return std::string(29, ' ') + group + "    " + group + "    " + group + "    " + group;
+}
+
+}  // namespace
+
+void FillColumn(Machine& m, int32_t property, int column, int otherSlot) {
+  auto& cb = m.cb;
+  ReadProperty(m, property);
+  cb.FormLines(1) = H(m, 32);
+  cb.FormLines(2) = K1Headers::PartnerIdentifyingNumber(cb);
+  cb.FormLines(2 * column + 1) = H(m, 48);
+  cb.FormLines(2 * column + 2) = H(m, 49);
+  if (!ScratchExists(m)) return;
+  const OwnerAllocationRecord r = Figures(m, property);
+  auto put = [&](int line, int k) { cb.FormLines(line) = K1Shares::AmountText(r.Figure(k)); };
+  for (int k = 1; k <= 12; ++k) put(10 + column + 4 * (k - 1), k);
+  put(58 + column, 13);
+  put(63 + column, 14);
+  put(82 + column, 15);
+  cb.AmountsArray(otherSlot) = Currency{};
+  if (!DetailRecords::StartsBlank(cb.EntryText15(439).View())) {
+    cb.FormLines(63) = "See Attached";
+    cb.AmountsArray(otherSlot) = r.Figure(14);
+    PrintLine15Statement(m, cb.AmountsArray(otherSlot), true);
+  }
+}
+
+void PrintLine15Statement(Machine& m, Currency total, bool withTest) {
+  auto& cb = m.cb;
+  if (withTest) {
+    int16_t step = 1;
+    if (PRTMISC0::CountFilled(m, 1, cb.ReturnFlags(106).Str(), "D", 456, 465, step) == 0) return;
+  }
+  StartStatement(m);
+  const std::string rawId = cb.EntryText15(351).Str();
+  std::string id = Text::Trim(rawId);
+  if (!DetailRecords::StartsBlank(rawId) && Text::RTrim(rawId).size() == 9) id = INDASH::INDASH(id, "S");
+  PrintBlockOf(
+      m, {"Schedule K-1 / Form 8825", "Form 8825 - Rental Real Estate",
+          "Rental Real Estate Other Expenses, Line 15", "",
+          "Partner's Name:       " + Text::Trim(cb.EntryText73(32).View()), "Partner's SSN/EIN:    " + id, "",
+          "Kind of property:     " + H(m, 48), "Location of property: " + H(m, 49), "",
+          "Description                                                         Amount"});
+  SUPPINFO::PrintLine(m, "");
+
+  const K1Shares::Fractions fr = K1Shares::PartnerFractions(m);
+  const int16_t width = SUPPINFO::Channel(m).LineWidth();
+  Currency running;
+  for (int j = 11; j <= 20; ++j) {
+    const std::string description = cb.EntryText21(j).Str();
+    if (DetailRecords::StartsBlank(description)) continue;
+    const Currency share = K1Shares::ShareBySign(DetailRecords::ValueD(m, 445 + j), fr);
+    SUPPINFO::PrintLine(m,
+                        PRTMISC0::AmountLine(description.substr(0, 18), K1Shares::AmountText(share), width));
+    running += share;
+  }
+  const Currency adjustment = total - running;
+  if (!adjustment.IsZero()) {
+    SUPPINFO::PrintLine(m, PRTMISC0::AmountLine("Adjustment for Rounding/Special Alloc.",
+                                                K1Shares::AmountText(adjustment), width));
+  }
+  SUPPINFO::PrintLine(m, Text::Repeat(" ", width - 11) + "-----------");
+  SUPPINFO::PrintLine(
+      m, "TOTAL" + PRTMISC0::AmountLine("", K1Shares::AmountText(total), static_cast<int16_t>(width - 5)));
+  SUPPINFO::PrintLine(m, Text::Repeat(" ", width - 11) + "===========");
+  SUPPINFO::PrintLine(m, "");
+  SUPPINFO::CloseChannel(m);
+}
+
+void PrintPropertyStatementPage(Machine& m, int j, int32_t records) {
+  auto& cb = m.cb;
+  const int32_t first = 4 * (j - 1) + 9;
+  const int32_t last = std::min(first + 3, records);
+  StartStatement(m);
+  PrintBlockOf(m, {"Prepared for: " + Text::Trim(cb.EntryText73(32).View()),
+                   "EIN or SSN  : " + K1Headers::PartnerIdentifyingNumber(cb), "",
+                   "                               Form 8825 - Rental Real Estate",
+                   "                                    Income and Expenses"});
+
+  std::array<std::string, 32> lines{};  // lines 1 to 31
+  for (int c = 1; c <= 4; ++c) {
+    lines[3 * c - 2] = Label(first + c - 1) + " Kind of property:.";
+    lines[3 * c - 1] = "Location of property:.. ";
+  }
+  lines[13] = std::string(31, ' ') + Label(first) + std::string(8, ' ') + Label(first + 1) +
+              std::string(8, ' ') + Label(first + 2) + std::string(8, ' ') + Label(first + 3);
+  for (int k = 0; k < 14; ++k) lines[15 + k] = kRowTitles[k];
+  lines[29] = Groups('-');
+  lines[30] = "Total                    ";
+  lines[31] = Groups('=');
+  cb.AmountsArray(395) = Currency{};
+
+  const bool scratch = ScratchExists(m);
+  std::array<Currency, 4> other{};
+  for (int32_t n = first; n <= last; ++n) {
+    const int c = n - first + 1;
+    ReadProperty(m, n);
+    const std::string lead = n < 10 ? ". " : " ";
+    lines[3 * c - 2] += lead + Text::Trim(cb.EntryText73(48).View()).substr(0, 45);
+    lines[3 * c - 1] += lead + Text::Trim(cb.EntryText73(49).View()).substr(0, 45);
+    if (!scratch) continue;
+    const OwnerAllocationRecord r = Figures(m, n);
+    Currency net = r.Figure(1);
+    for (int k = 1; k <= 14; ++k) {
+      lines[14 + k] += "    " + rt::FormatUsing("###,###.", r.Figure(k));
+      if (k >= 2) net -= r.Figure(k);
+    }
+    lines[30] += "    " + rt::FormatUsing("###,###.", net);
+    other[static_cast<std::size_t>(c - 1)] = r.Figure(14);
+    if (!r.Figure(14).IsZero()) cb.AmountsArray(395) = Currency::FromInt(1);
+  }
+  if (cb.AmountsArray(395) == Currency::FromInt(1)) lines[28].replace(0, 24, "Other - See Attached    ");
+  for (int k = 1; k <= 31; ++k) SUPPINFO::PrintLine(m, lines[static_cast<std::size_t>(k)]);
+
+  for (int32_t n = first; n <= last; ++n) {
+    ReadProperty(m, n);
+    const Currency figure14 = other[static_cast<std::size_t>(n - first)];
+    if (scratch && !figure14.IsZero()) PrintLine15Statement(m, figure14, false);
+  }
+  SUPPINFO::CloseChannel(m);
+}
+
+}  // namespace taxsuite::K1Owner8825

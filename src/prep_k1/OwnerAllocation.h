@@ -1,0 +1,58 @@
+// The Form 8825 figures of the owners: each property's rents and expense lines shared to one owner, the
+// rounding adjustment that gives the last owner the totals less the other owners' rounded figures, and the
+// allocation scratch file K18825.$$$ that carries each owner's figures to its later pages.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "runtime/Currency.h"
+#include "shared/CommonRecords.h"
+#include "shared/Machine.h"
+
+namespace taxsuite::OwnerAllocation {
+
+// One record per property of data file 1, in property order, no header. Value 0 and value 16 are unused
+// (written as 0); values 1 to 15 are the owner's figures (gross rents, the expense lines of fields 428 to
+// 438, depreciation of 466, other expenses of 439, total expenses); values 17 to 31 the running sums of
+// figures 1 to 15 over the owners before in the current pass. Each value is an 8-byte currency image.
+struct OwnerAllocationRecord : ByteRecord<256> {
+  static constexpr int kValues = 32;
+  static constexpr int kFigures = 15;
+  static constexpr int kRunningSums = 16;  // running sum k is value 16 + k
+
+  OwnerAllocationRecord() { Bytes().fill(0); }
+  rt::Currency Value(int k) const { return rt::Currency::FromRaw(Int64At(8 * static_cast<std::size_t>(k))); }
+  void SetValue(int k, rt::Currency v) { SetInt64At(8 * static_cast<std::size_t>(k), v.Raw()); }
+  rt::Currency Figure(int k) const { return Value(k); }
+  void SetFigure(int k, rt::Currency v) { SetValue(k, v); }
+  rt::Currency RunningSum(int k) const { return Value(kRunningSums + k); }
+  void SetRunningSum(int k, rt::Currency v) { SetValue(kRunningSums + k, v); }
+};
+
+// ScratchDirectory + "\K18825.$$$"; the file alone (the current directory) when ScratchDirectory is empty.
+std::string ScratchFileName(const SharedCommon& cb);
+
+// Record `record` (from 1) of the scratch file; error 62 naming the file and record when it has none.
+OwnerAllocationRecord ReadScratchRecord(Machine& m, int32_t record);
+
+// Where the rounding pass stands: the owner being processed (0 outside a pass) and the running profit and
+// loss parts of K-1 line 2 over the owners before. Zero at the start of every run of the program.
+struct PassState {
+  int32_t position = 0;
+  rt::Currency profitPart;
+  rt::Currency lossPart;
+};
+
+// Shares every property of data file 1 to the partner in the field arrays: scratch record n for property n,
+// slots 398 and 399 (the properties' net income by its sign, not shared), 541 to 545 (the partner's rents,
+// expenses, shares of D440 and D441 and their net), 546 (K-1 line 2) and 336. Does nothing when data file 1
+// does not exist. CurrentDataFile is restored, and its layout read again when it is not 0.
+void AllocateOwner8825(Machine& m, PassState& pass);
+
+// Page 1 of a partner's K-1: for any partner but the last (FormInstance not slot 1101) the allocation of
+// that partner alone; for the last the scratch file is deleted and every partner of data file 2 allocated
+// in order, the last taking the totals less the others' figures; that partner's record stays loaded.
+void RoundingAdjustmentPass(Machine& m);
+
+}  // namespace taxsuite::OwnerAllocation
