@@ -1,17 +1,10 @@
 #include "prep_stage1/P00PREP1.h"
 
-#include <string>
-
 #include "prep_stage1/CoverPage.h"
 #include "prep_stage1/ReturnPages.h"
 #include "prep_stage1/ScheduleDPage.h"
-#include "runtime/DynArray.h"
-#include "runtime/FixedText.h"
-#include "shared/POPINP3.h"
-#include "shared/PRTLIST.h"
+#include "prep_stage1/StatementPage.h"
 #include "shared/PrepStageFrame.h"
-#include "shared/SUPPINFO.h"
-#include "shared/SUPPLIST.h"
 
 namespace taxsuite::P00PREP1 {
 
@@ -68,16 +61,10 @@ constexpr ReturnPages::Form k1065 = {
 
 // Page 4: the statement marks of Schedules L, M-1 and M-2, then every supporting statement of the return.
 
-constexpr int kStatements = 37;
+using StatementPage::Keyed;
+using StatementPage::ListStatement;
 
-struct Statement {
-  const char* title;
-  const char* item;
-  int16_t flag;  // ReturnFlags: "Y" prints the statement
-};
-
-// Statement k prints itemised list k; element 0 is unused.
-constexpr Statement kStatementTable[kStatements + 1] = {
+constexpr StatementPage::Statement kStatements[] = {
     {"", "", 0},
     {"Form 1065 - Income, Line 4", "Ordinary Income/(Loss) from other partnerships/fiduciaries", 7},
     {"Form 1065 - Income, Line 7", "Other Income or Loss", 8},
@@ -118,97 +105,33 @@ constexpr Statement kStatementTable[kStatements + 1] = {
     {"Form 1065 - Schedule M-2, Line 7", "Other Decreases", 62},
 };
 
-// The balance-sheet statements print beginning and ending amounts.
-constexpr int kFirstBalanceSheet = 27, kLastBalanceSheet = 31;
-
-// One step of the print order: the keyed statements of a list page code's fields, or statement k.
-struct PrintStep {
-  const char* key;  // null: statement `first`
-  int16_t first, last;
+constexpr StatementPage::PrintStep kPrintOrder[] = {
+    Keyed("P2", 1, 2),   ListStatement(1),    Keyed("P2", 5, 6),   ListStatement(2),     Keyed("P2", 9, 14),
+    ListStatement(3),    Keyed("P2", 17, 22), ListStatement(4),    Keyed("P3", 1, 3),    ListStatement(5),
+    ListStatement(6),    Keyed("P3", 8, 13),  Keyed("P5", 1, 2),   ListStatement(7),     Keyed("P5", 5, 9),
+    ListStatement(8),    Keyed("P5", 12, 13), ListStatement(9),    ListStatement(10),    Keyed("P5", 18, 18),
+    ListStatement(11),   ListStatement(12),   Keyed("P5", 23, 25), ListStatement(13),    ListStatement(14),
+    ListStatement(15),   ListStatement(16),   Keyed("P6A", 0, 0),  Keyed("P6", 9, 16),   ListStatement(17),
+    Keyed("P6", 19, 20), ListStatement(18),   ListStatement(19),   Keyed("P6", 25, 26),  ListStatement(20),
+    ListStatement(21),   ListStatement(22),   ListStatement(23),   ListStatement(24),    ListStatement(25),
+    ListStatement(26),   Keyed("P7", 16, 29), Keyed("P8", 1, 6),   ListStatement(27),    Keyed("P8", 9, 9),
+    ListStatement(28),   Keyed("P8", 12, 18), ListStatement(29),   Keyed("P8", 21, 26),  Keyed("P8", 29, 29),
+    Keyed("P8", 32, 38), Keyed("P9", 1, 2),   ListStatement(30),   Keyed("P9", 5, 6),    ListStatement(31),
+    Keyed("P9", 9, 11),  Keyed("P9", 14, 15), Keyed("P9", 18, 18), Keyed("P10", 1, 1),   ListStatement(32),
+    Keyed("P10", 4, 6),  ListStatement(33),   ListStatement(34),   Keyed("P10", 11, 12), ListStatement(35),
+    Keyed("P11", 1, 5),  ListStatement(36),   Keyed("P11", 8, 9),  ListStatement(37),
 };
 
-constexpr PrintStep S(int16_t k) {
-  return {nullptr, k, k};
-}
-
-constexpr PrintStep kPrintOrder[] = {
-    {"P2", 1, 2},   S(1),           {"P2", 5, 6},   S(2),
-    {"P2", 9, 14},  S(3),           {"P2", 17, 22}, S(4),
-    {"P3", 1, 3},   S(5),           S(6),           {"P3", 8, 13},
-    {"P5", 1, 2},   S(7),           {"P5", 5, 9},   S(8),
-    {"P5", 12, 13}, S(9),           S(10),          {"P5", 18, 18},
-    S(11),          S(12),          {"P5", 23, 25}, S(13),
-    S(14),          S(15),          S(16),          {"P6A", 0, 0},
-    {"P6", 9, 16},  S(17),          {"P6", 19, 20}, S(18),
-    S(19),          {"P6", 25, 26}, S(20),          S(21),
-    S(22),          S(23),          S(24),          S(25),
-    S(26),          {"P7", 16, 29}, {"P8", 1, 6},   S(27),
-    {"P8", 9, 9},   S(28),          {"P8", 12, 18}, S(29),
-    {"P8", 21, 26}, {"P8", 29, 29}, {"P8", 32, 38}, {"P9", 1, 2},
-    S(30),          {"P9", 5, 6},   S(31),          {"P9", 9, 11},
-    {"P9", 14, 15}, {"P9", 18, 18}, {"P10", 1, 1},  S(32),
-    {"P10", 4, 6},  S(33),          S(34),          {"P10", 11, 12},
-    S(35),          {"P11", 1, 5},  S(36),          {"P11", 8, 9},
-    S(37),
-};
-
-// A row of statement marks: the flag, the amount field (EntryText15) and the line.
-struct StatementMark {
-  int16_t flag, field, line;
-};
-constexpr StatementMark kMarksBeforeSection179[] = {
+constexpr StatementPage::StatementMark kMarksBefore179[] = {
     {57, 146, 65}, {58, 150, 86}, {59, 151, 67}, {60, 154, 80}};
-constexpr StatementMark kMarksAfterSection179[] = {{61, 157, 101}, {62, 160, 99}};
-constexpr int kSection179Slot = 67;
-constexpr int16_t kSection179Line = 77;
-constexpr int kSchedulesFlag = 56;
-constexpr int16_t kFirstScheduleLine = 63, kLastScheduleLine = 111;
+constexpr StatementPage::StatementMark kMarksAfter179[] = {{61, 157, 101}, {62, 160, 99}};
 
-bool IsY(Machine& m, int flag) {
-  return m.cb.ReturnFlags(flag).View()[0] == 'Y';
-}
-
-void MarkStatements(Machine& m, std::span<const StatementMark> marks) {
-  for (const StatementMark& s : marks) {
-    if (IsY(m, s.flag) && !ReturnPages::IsBlankField(m.cb.EntryText15(s.field).Str()))
-      m.cb.FormLines(s.line) = "See Stmt.";
-  }
-}
-
-void PrintStatement(Machine& m, const rt::DynArray<rt::FixedText<60>>& titles,
-                    const rt::DynArray<rt::FixedText<60>>& items, int16_t k, int16_t& count) {
-  SUPPINFO::OpenChannel(m);
-  if (IsY(m, kStatementTable[k].flag)) {
-    const char* kind = k >= kFirstBalanceSheet && k <= kLastBalanceSheet ? "B" : "R";
-    PRTLIST::PrintList(m, k, titles(k).Str(), items(k).Str(), kind, count);
-  }
-  SUPPINFO::CloseChannel(m);
-}
+constexpr StatementPage::Page kPage4 = {
+    kMarksBefore179, 67, 77, kMarksAfter179, 56, 63, 111, kStatements, 27, 31, kPrintOrder,
+};
 
 void Form1065Page4(Machine& m) {
-  SharedCommon& cb = m.cb;
-  MarkStatements(m, kMarksBeforeSection179);
-  if (!cb.AmountsArray(kSection179Slot).IsZero()) cb.FormLines(kSection179Line) = "Sec. 179";
-  MarkStatements(m, kMarksAfterSection179);
-  if (!IsY(m, kSchedulesFlag)) {
-    for (int16_t k = kFirstScheduleLine; k <= kLastScheduleLine; ++k) cb.FormLines(k) = "";
-  }
-  POPINP3::POPINP3(m);
-  rt::DynArray<rt::FixedText<60>> titles, items;
-  titles.Dim(0, kStatements);
-  items.Dim(0, kStatements);
-  for (int k = 0; k <= kStatements; ++k) {
-    titles(k) = kStatementTable[k].title;
-    items(k) = kStatementTable[k].item;
-  }
-  int16_t count = 0;  // PrintList's item count; nothing here reads it
-  for (const PrintStep& step : kPrintOrder) {
-    if (step.key == nullptr) {
-      PrintStatement(m, titles, items, step.first, count);
-    } else {
-      SUPPLIST::SUPPLIST(m, step.key, step.first, step.last, 0);
-    }
-  }
+  StatementPage::Prepare(m, kPage4);
 }
 
 constexpr ScheduleDPage::Form kScheduleD = {
