@@ -1,10 +1,18 @@
 #include "prep_stage1/S00PREP1.h"
 
+#include <string>
+
 #include "prep_stage1/CoverPage.h"
 #include "prep_stage1/ReturnPages.h"
 #include "prep_stage1/ScheduleDPage.h"
+#include "prep_stage1/StatementPage.h"
+#include "runtime/DynArray.h"
+#include "runtime/FormatUsing.h"
 #include "runtime/NumberText.h"
+#include "shared/INDASH.h"
+#include "shared/PRTMISC0.h"
 #include "shared/PrepStageFrame.h"
+#include "shared/SUPPINFO.h"
 #include "shared/TextHelpers.h"
 
 namespace taxsuite::S00PREP1 {
@@ -98,14 +106,146 @@ constexpr ReturnPages::Form k1120S = {
     kPage3Answers,
 };
 
+// Page 4: the Schedule M-1 statement marks, then every supporting statement of the return.
+
+using StatementPage::Keyed;
+using StatementPage::ListStatement;
+using StatementPage::OwnStatement;
+
+constexpr StatementPage::Statement kStatements[] = {
+    {"", "", 0},
+    {"Form 1120S - Income, Line 5", "Other Income or Loss", 6},
+    {"Form 1120S - Deductions, Line 12", "Taxes & Licenses", 7},
+    {"Form 1120S - Deductions, Line 19", "Other Deductions", 8},
+    {"Form 1120S - Schedule A, Line 4", "Additional Section 263A Expenses", 10},
+    {"Form 1120S - Schedule A, Line 5", "Other Costs", 11},
+    {"Form 1120S - Schedule K, Line 3b", "Expenses from Other Rental Activities", 24},
+    {"Form 1120S - Schedule K, Line 4f", "Other Portfolio Income or Loss", 25},
+    {"Form 1120S - Schedule K, Line 6", "Other Income or Loss", 26},
+    {"Form 1120S - Schedule K, Line 7", "Charitable Contributions", 27},
+    {"Form 1120S - Schedule K, Line 9", "Deductions Related to Portfolio Income or Loss", 28},
+    {"Form 1120S - Schedule K, Line 10", "Other Deductions", 29},
+    {"Form 1120S - Schedule K, Line 12c", "Qualified Rehabilitation Expenditures", 30},
+    {"Form 1120S - Schedule K, Line 12d", "Other Rental Real Estate Credits", 31},
+    {"Form 1120S - Schedule K, Line 12e", "Other Rental Activity Credits", 32},
+    {"Form 1120S - Schedule K, Line 13", "Other Credits", 33},
+    {"Form 1120S - Schedule K, Line 14e", "Other Adjustments and Preferences", 34},
+    {"Form 1120S - Schedule K, Line 15c", "Gross Income from Outside the United States", 35},
+    {"Form 1120S - Schedule K, Line 15d", "Total Applicable Deductions or Losses", 36},
+    {"Form 1120S - Schedule K, Line 15f", "Reduction in Taxes Available for Credit", 38},
+    {"Form 1120S - Schedule K, Line 15g", "Other Foreign Tax Information", 39},
+    {"Form 1120S - Schedule K, Line 16b", "Total Section 59(e) Expenditures", 40},
+    {"Form 1120S - Schedule K, Line 17", "Tax-Exempt Interest Income", 41},
+    {"Form 1120S - Schedule K, Line 18", "Other Tax-Exempt Income", 42},
+    {"Form 1120S - Schedule K, Line 19", "Nondeductible Expenses", 43},
+    {"Form 1120S - Schedule K, Line 21", "Other Items", 44},
+    {"Form 1120S - Schedule L, Line 6", "Other Current Assets", 46},
+    {"Form 1120S - Schedule L, Line 9", "Other Investments", 47},
+    {"Form 1120S - Schedule L, Line 14", "Other Assets", 48},
+    {"Form 1120S - Schedule L, Line 18", "Other Current Liabilities", 49},
+    {"Form 1120S - Schedule L, Line 21", "Other Liabilities", 50},
+    {"Form 1120S - Schedule M-1, Line 2", "Income Subject to Tax not on Books", 52},
+    {"Form 1120S - Schedule M-1, Line 3", "Other Expenses Recorded on Books not Deductible", 53},
+    {"Form 1120S - Schedule M-1, Line 5", "Other Book Income not Taxable", 54},
+    {"Form 1120S - Schedule M-1, Line 6", "Other Deductions not Charged Against Book Income", 55},
+    {"Form 1120S - Schedule M-2, Line 3", "Other Additions", 57},
+    {"Form 1120S - Schedule M-2, Line 5", "Other Reductions", 58},
+};
+
+// Schedule B: the corporations of the 50% voting-stock answer, one row each.
+constexpr int kOwnershipAnswer = 17;
+constexpr int16_t kFirstName = 3, kLastName = 32;  // EntryText21; row n = i - 2 takes the fields below
+constexpr int kAddressBase = 0, kEinBase = 43, kPercentBase = 4;  // EntryTextG, EntryText15, EntryText5
+constexpr int16_t kBlockLast = 5;
+
+std::string OwnershipRow(Machine& m, int16_t i) {
+  const SharedCommon& cb = m.cb;
+  const int n = i - 2;
+  return cb.EntryText21(i).Str().substr(0, 19) + "  " + cb.EntryTextG(kAddressBase + n).Str().substr(0, 31) +
+         "  " + INDASH::INDASH(Text::RTrim(cb.EntryText15(kEinBase + n).View()), "E") + "   " +
+         rt::FormatUsing("###.##", rt::ToCurrency(rt::Val(cb.EntryText5(kPercentBase + n).View())));
+}
+
+void OwnershipStatement(Machine& m) {
+  m.cb.CurrentChannel = 1;
+  int16_t step = 1;
+  if (PRTMISC0::CountFilled(m, -1, m.cb.ReturnFlags(kOwnershipAnswer).Str(), "E", kFirstName, kLastName,
+                            step) <= 0)
+    return;
+  SUPPINFO::OpenChannel(m);
+  if (SUPPINFO::LineCount(m) == 0) {
+    PRTMISC0::ScheduleHeader(m);
+  } else {
+    SUPPINFO::PrintLine(m, "");
+  }
+  // The heading stays with its first rows: a new page, which PrintLine begins under its heading at line 6.
+  if (kBlockLast + 5 >= SUPPINFO::kPageLines - SUPPINFO::LineCount(m)) {
+    while (SUPPINFO::LineCount(m) != 6) SUPPINFO::PrintLine(m, "");
+  }
+  rt::DynArray<PRTMISC0::BlockLine> block;
+  block.Dim(0, kBlockLast);
+  block(1) = "S-Corporation Form 1120S";
+  block(2) = "Schedule B - 50% Ownership in Voting Stock of Following";
+  block(3) = std::string(70, ' ') + "%  ";
+  block(4) = "       Name                      Address                 FEIN       Owned";
+  PRTMISC0::PrintBlock(m, block);
+  for (int16_t i = kFirstName; i <= kLastName; ++i) {
+    if (!ReturnPages::IsBlankField(m.cb.EntryText21(i).Str())) SUPPINFO::PrintLine(m, OwnershipRow(m, i));
+  }
+  SUPPINFO::PrintLine(m, "");
+  SUPPINFO::CloseChannel(m);
+}
+
+constexpr StatementPage::PrintStep kPrintOrder[] = {
+    Keyed("S2", 1, 3),    ListStatement(1),     Keyed("S2", 6, 13),
+    ListStatement(2),     Keyed("S2", 16, 16),  Keyed("S3", 1, 7),
+    ListStatement(3),     Keyed("S3", 10, 13),  Keyed("SNEW4", 0, 0),
+    Keyed("S4", 1, 3),    ListStatement(4),     ListStatement(5),
+    Keyed("S4", 8, 14),   Keyed("S5", 1, 3),    OwnStatement(OwnershipStatement),
+    Keyed("S5", 5, 11),   Keyed("S6", 1, 2),    ListStatement(6),
+    Keyed("S6", 5, 9),    ListStatement(7),     Keyed("S6", 12, 12),
+    ListStatement(8),     ListStatement(9),     Keyed("S6", 17, 17),
+    ListStatement(10),    ListStatement(11),    Keyed("S6", 22, 24),
+    Keyed("S7", 1, 1),    ListStatement(12),    ListStatement(13),
+    ListStatement(14),    ListStatement(15),    Keyed("S7", 10, 14),
+    ListStatement(16),    Keyed("S8", 1, 2),    ListStatement(17),
+    ListStatement(18),    Keyed("S8", 8, 8),    ListStatement(19),
+    ListStatement(20),    Keyed("S8", 13, 13),  ListStatement(21),
+    ListStatement(22),    ListStatement(23),    ListStatement(24),
+    Keyed("S8", 22, 22),  ListStatement(25),    Keyed("S8", 25, 27),
+    Keyed("S9", 1, 6),    ListStatement(26),    Keyed("S9", 9, 10),
+    ListStatement(27),    Keyed("S9", 13, 19),  ListStatement(28),
+    Keyed("S9", 22, 27),  Keyed("S9", 30, 31),  Keyed("S9", 34, 40),
+    Keyed("S10", 1, 2),   ListStatement(29),    Keyed("S10", 5, 6),
+    ListStatement(30),    Keyed("S10", 9, 12),  Keyed("S10", 13, 14),
+    Keyed("S10", 17, 18), Keyed("S10", 21, 24), Keyed("S11", 1, 1),
+    ListStatement(31),    Keyed("S11", 4, 5),   ListStatement(32),
+    ListStatement(33),    Keyed("S11", 10, 11), ListStatement(34),
+    Keyed("S12", 1, 4),   ListStatement(35),    Keyed("S12", 7, 7),
+    ListStatement(36),    Keyed("S12", 10, 13),
+};
+
+constexpr StatementPage::StatementMark kMarks[] = {
+    {52, 177, 75}, {53, 180, 86}, {54, 181, 78}, {55, 184, 88}};
+
+constexpr StatementPage::Page kPage4 = {
+    kMarks, 68, 84, {}, 51, 71, 114, kStatements, 26, 30, kPrintOrder,
+};
+
+void Form1120SPage4(Machine& m) {
+  StatementPage::Prepare(m, kPage4);
+}
+
 constexpr ScheduleDPage::Form kScheduleD = {
     {700, 6, 104, 3, 8, ScheduleDPage::kShortTermTitle},
     {701, 6, 105, 44, 49, "Line 7 - Long-Term Capital Gains and Losses"},
     "SSCHD2",
 };
 
-constexpr PageBlock k1120SPages[] = {
-    {1, ReturnPages::Page1<k1120S>}, {2, ReturnPages::Page2<k1120S>}, {3, ReturnPages::Page3<k1120S>}};
+constexpr PageBlock k1120SPages[] = {{1, ReturnPages::Page1<k1120S>},
+                                     {2, ReturnPages::Page2<k1120S>},
+                                     {3, ReturnPages::Page3<k1120S>},
+                                     {4, Form1120SPage4}};
 constexpr PageBlock kScheduleDPages[] = {{1, ScheduleDPage::Page1<kScheduleD>}};
 constexpr PageBlock kCoverPages[] = {{1, CoverPage::PreparePage1}};
 

@@ -275,12 +275,8 @@ TEST_F(ReturnPagesTest, Page3AndPagesWithoutBlocks) {
     std::map<int, std::string> lines;
   };
   const Case kCases[] = {
-      {"1065", 3, 42, "P", {{45, "X"}}},
-      {"1065", 3, 42, "A", {{46, "X"}}},
-      {"1065", 3, 42, "B", {}},
-      {"20S", 3, 37, "P", {{42, "X"}}},
-      {"20S", 3, 37, "A", {{43, "X"}}},
-      {"20S", 4, 37, "A", {}},  // page 4 of Form 1120S is prepared elsewhere
+      {"1065", 3, 42, "P", {{45, "X"}}}, {"1065", 3, 42, "A", {{46, "X"}}}, {"1065", 3, 42, "B", {}},
+      {"20S", 3, 37, "P", {{42, "X"}}},  {"20S", 3, 37, "A", {{43, "X"}}},  {"20S", 5, 37, "A", {}},
       {"1065", 5, 42, "A", {}},
   };
   for (const Case& c : kCases) {
