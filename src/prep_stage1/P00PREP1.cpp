@@ -12,6 +12,7 @@ namespace {
 
 using ReturnPages::AnswerKind;
 
+constexpr ReturnPages::SlotRange kCasualtySlots[] = {{188, 212}};
 constexpr int16_t kReferenceGroup1[] = {218, 219, 221, 222, 223, 224, 230, 231, 288};
 constexpr int16_t kReferenceGroup2[] = {237, 238, 239};
 constexpr int16_t kReferenceGroup3[] = {273, 274};
@@ -51,7 +52,7 @@ constexpr ReturnPages::Form k1065 = {
     {7, 9, 11},
     kPage1Answers,
     nullptr,
-    {188, 212, kReferenceGroup1, 234, kReferenceGroup2, 306, 275, 279, kReferenceGroup3, 5, 30},
+    {{kCasualtySlots, kReferenceGroup1, 234, kReferenceGroup2, 306, 275, 279, kReferenceGroup3}, 5, 30},
     2,
     kPage2Answers,
     29,

@@ -25,11 +25,14 @@ std::string Whole(rt::Currency c) {
   return Text::Trim(rt::Str(c));
 }
 
+}  // namespace
+
 void FiscalYear(Machine& m) {
   SharedCommon& cb = m.cb;
   const std::string begin = Text::Trim(cb.EntryText7(kYearBegin).View());
   const std::string end = Text::Trim(cb.EntryText7(kYearEnd).View());
-  if (begin == "0101" + cb.TaxYearDigits && end == "1231" + cb.TaxYearDigits) return;
+  const std::string year = Text::Trim(cb.TaxYearDigits);
+  if (begin == "0101" + year && end == "1231" + year) return;
   const rt::Currency b = JULDATE::DayNumberOf(rt::ToCurrency(rt::Val(begin)));
   const rt::Currency e = JULDATE::DayNumberOf(rt::ToCurrency(rt::Val(end)));
   cb.FormLines(kBeginLine) = Whole(JULDATE::MonthOfNumber(b)) + "/" + Whole(JULDATE::DayOfNumber(b));
@@ -37,10 +40,16 @@ void FiscalYear(Machine& m) {
   cb.FormLines(kYearLine) = Whole(JULDATE::YearOfNumber(e) - rt::Currency::FromInt(1900));
 }
 
+std::string CityStateZip(Machine& m) {
+  const SharedCommon& cb = m.cb;
+  return CSZ::CSZ(cb.EntryText25(kCity).Str(), cb.EntryText5(kState).Str(), cb.EntryText15(kZip).Str());
+}
+
+namespace {
+
 void NameAndAddress(Machine& m, const int16_t (&lines)[3]) {
   SharedCommon& cb = m.cb;
-  const std::string cityLine =
-      CSZ::CSZ(cb.EntryText25(kCity).Str(), cb.EntryText5(kState).Str(), cb.EntryText15(kZip).Str());
+  const std::string cityLine = CityStateZip(m);
   if (IsBlankField(cb.EntryText73(kSecondName).Str())) {
     cb.FormLines(lines[0]) = cb.EntryText73(kStreet).Str();
     cb.FormLines(lines[1]) = cityLine;
@@ -58,7 +67,7 @@ bool AnyNonZero(Machine& m, std::span<const int16_t> slots) {
   return false;
 }
 
-bool OtherSaleAmounts(Machine& m, const FormReference& r) {
+bool OtherSaleAmounts(Machine& m, const CasualtyTest& r) {
   const rt::DynArray<rt::Currency>& a = m.cb.AmountsArray;
   if (AnyNonZero(m, r.group1) || !a(r.single).IsZero() || AnyNonZero(m, r.group2)) return true;
   if (!IsBlankField(m.cb.EntryText15(r.textField).Str())) return true;
@@ -66,14 +75,6 @@ bool OtherSaleAmounts(Machine& m, const FormReference& r) {
   int64_t sum = 0;
   for (int16_t s = r.sumFirst; s <= r.sumLast; ++s) sum = rt::ToInt64(rt::Currency::FromInt(sum) + a(s));
   return sum > 0 || AnyNonZero(m, r.group3);
-}
-
-void FormReferenceLine(Machine& m, const FormReference& r) {
-  bool casualty = false;
-  for (int16_t s = r.casualtyFirst; s <= r.casualtyLast && !casualty; ++s)
-    casualty = !m.cb.AmountsArray(s).IsZero();
-  if (casualty && !OtherSaleAmounts(m, r) && !m.cb.AmountsArray(r.mustNotBeZero).IsZero())
-    m.cb.FormLines(r.line) = "Form 4684";
 }
 
 void MarkAnswer(Machine& m, const Answer& a) {
@@ -113,6 +114,15 @@ std::string IdentifyingNumber(const std::string& field) {
 
 }  // namespace
 
+bool CasualtyTestHolds(Machine& m, const CasualtyTest& t) {
+  bool casualty = false;
+  for (const SlotRange& range : t.casualty) {
+    for (int16_t s = range.first; s <= range.last && !casualty; ++s)
+      casualty = !m.cb.AmountsArray(s).IsZero();
+  }
+  return casualty && !OtherSaleAmounts(m, t);
+}
+
 std::string Field(Machine& m, char fieldClass, int16_t number) {
   return INPUT4::GetField(m, std::string(1, fieldClass), number);
 }
@@ -134,7 +144,9 @@ void PreparePage1(Machine& m, const Form& form) {
   NameAndAddress(m, form.nameLines);
   MarkAnswers(m, form.page1Answers);
   if (form.page1Extra != nullptr) form.page1Extra(m);
-  FormReferenceLine(m, form.reference);
+  const FormReference& r = form.reference;
+  if (CasualtyTestHolds(m, r.test) && !m.cb.AmountsArray(r.mustNotBeZero).IsZero())
+    m.cb.FormLines(r.line) = "Form 4684";
 }
 
 void PreparePage2(Machine& m, const Form& form) {

@@ -32,15 +32,27 @@ struct Answer {
   int16_t otherLine = 0;
 };
 
-// Page 1: the "Form 4684" reference when the return has casualty amounts and no other sale amounts.
-struct FormReference {
-  int16_t casualtyFirst, casualtyLast;
-  std::span<const int16_t> group1;
-  int16_t single;
+struct SlotRange {
+  int16_t first, last;
+};
+
+// Page 1: the casualty-form test, casualty amounts and no other sale amounts, over a form's slots.
+struct CasualtyTest {
+  std::span<const SlotRange> casualty;
+  std::span<const int16_t> group1;  // whole numbers, like groups 2 and 3
+  int16_t single;  // exact
   std::span<const int16_t> group2;
   int16_t textField;  // EntryText15
   int16_t sumFirst, sumLast;
   std::span<const int16_t> group3;
+};
+
+// Some casualty slot is not 0, and no other sale amount stands.
+bool CasualtyTestHolds(Machine& m, const CasualtyTest& t);
+
+// The "Form 4684" reference into `line` when the test holds and the slot is not 0.
+struct FormReference {
+  CasualtyTest test;
   int16_t mustNotBeZero;
   int16_t line;
 };
@@ -57,6 +69,12 @@ struct Form {
   int16_t idField, idLine;  // page 2: EntryText15 number written as 3-2-4 digits
   std::span<const Answer> page3Answers;
 };
+
+// Lines 1 to 3 of page 1 for a fiscal year: begin and end as month/day, the end's year less 1900; a calendar
+// year of TaxYearDigits leaves them.
+void FiscalYear(Machine& m);
+// The city, state and ZIP line of the return's address.
+std::string CityStateZip(Machine& m);
 
 // A field of the return by class letter and number, as stored.
 std::string Field(Machine& m, char fieldClass, int16_t number);

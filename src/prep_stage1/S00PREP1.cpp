@@ -21,6 +21,7 @@ namespace {
 
 using ReturnPages::AnswerKind;
 
+constexpr ReturnPages::SlotRange kCasualtySlots[] = {{452, 476}};
 constexpr int16_t kReferenceGroup1[] = {477, 478, 479, 480, 481, 482, 483, 487, 489, 490, 492};
 constexpr int16_t kReferenceGroup2[] = {496, 497, 498};
 constexpr int16_t kReferenceGroup3[] = {527, 528};
@@ -98,7 +99,7 @@ constexpr ReturnPages::Form k1120S = {
     {7, 8, 10},
     kPage1Answers,
     Form1120SPage1Lines,
-    {452, 476, kReferenceGroup1, 493, kReferenceGroup2, 437, 529, 533, kReferenceGroup3, 4, 24},
+    {{kCasualtySlots, kReferenceGroup1, 493, kReferenceGroup2, 437, 529, 533, kReferenceGroup3}, 4, 24},
     0,
     kPage2Answers,
     42,

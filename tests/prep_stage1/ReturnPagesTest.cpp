@@ -93,12 +93,10 @@ TEST_F(ReturnPagesTest, PartnershipForm4684ReferenceWeighsTheOtherSaleAmounts) {
     Page("1065", 1);
     Amount(212, "1");
     Amount(5, "1");
-    for (const auto& [slot, value] : c.amounts) Amount(slot, value);
+    const std::string amounts = Amounts(c.amounts);
     m.cb.EntryText15(306) = c.text306;
     m.cb.FormLines(30) = "as found";
     Run(P00PREP1::Main);
-    std::string amounts;
-    for (const auto& [slot, value] : c.amounts) amounts += " " + std::to_string(slot) + "=" + value;
     EXPECT_EQ(m.cb.FormLines(30), c.reference ? "Form 4684" : "as found")
         << "amounts" << amounts << " text306 \"" << c.text306 << "\"";
   }

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/Currency.h"
@@ -58,6 +59,15 @@ class Stage1Test : public StatementTest {
   }
 
   void Amount(int slot, const char* value) { m.cb.AmountsArray(slot) = ParseCurrencyText(value); }
+  // Sets the slots and names them for a message: " 620=.4 6=.6".
+  std::string Amounts(const std::vector<std::pair<int, const char*>>& amounts) {
+    std::string named;
+    for (const auto& [slot, value] : amounts) {
+      Amount(slot, value);
+      named += " " + std::to_string(slot) + "=" + value;
+    }
+    return named;
+  }
 
   // Every form line is as expected: the lines named, and the rest empty.
   ::testing::AssertionResult LinesAre(const std::map<int, std::string>& expected) const {
