@@ -105,13 +105,6 @@ void MarkAnswer(Machine& m, const Answer& a) {
   }
 }
 
-// The field as 3-2-4 digits when it holds nine characters, else as it stands.
-std::string IdentifyingNumber(const std::string& field) {
-  const std::string t = Text::RTrim(field);
-  if (IsBlankField(field) || t.size() != 9) return field;
-  return t.substr(0, 3) + "-" + t.substr(3, 2) + "-" + t.substr(5, 4);
-}
-
 }  // namespace
 
 bool CasualtyTestHolds(Machine& m, const CasualtyTest& t) {
@@ -121,6 +114,12 @@ bool CasualtyTestHolds(Machine& m, const CasualtyTest& t) {
       casualty = !m.cb.AmountsArray(s).IsZero();
   }
   return casualty && !OtherSaleAmounts(m, t);
+}
+
+std::string IdentifyingNumber(const std::string& field) {
+  const std::string t = Text::RTrim(field);
+  if (IsBlankField(field) || t.size() != 9) return field;
+  return t.substr(0, 3) + "-" + t.substr(3, 2) + "-" + t.substr(5, 4);
 }
 
 std::string Field(Machine& m, char fieldClass, int16_t number) {

@@ -40,7 +40,7 @@ struct SlotRange {
 struct CasualtyTest {
   std::span<const SlotRange> casualty;
   std::span<const int16_t> group1;  // whole numbers, like groups 2 and 3
-  int16_t single;  // exact
+  int16_t single;                   // exact
   std::span<const int16_t> group2;
   int16_t textField;  // EntryText15
   int16_t sumFirst, sumLast;
@@ -75,6 +75,10 @@ struct Form {
 void FiscalYear(Machine& m);
 // The city, state and ZIP line of the return's address.
 std::string CityStateZip(Machine& m);
+
+// 3-2-4 digits when the field is not blank and holds nine characters before its trailing blanks; else the
+// field as it stands.
+std::string IdentifyingNumber(const std::string& field);
 
 // A field of the return by class letter and number, as stored.
 std::string Field(Machine& m, char fieldClass, int16_t number);

@@ -1,18 +1,16 @@
 #include "prep_stage1/S00PREP1.h"
 
 #include <string>
+#include <vector>
 
 #include "prep_stage1/CoverPage.h"
 #include "prep_stage1/ReturnPages.h"
 #include "prep_stage1/ScheduleDPage.h"
 #include "prep_stage1/StatementPage.h"
-#include "runtime/DynArray.h"
 #include "runtime/FormatUsing.h"
 #include "runtime/NumberText.h"
 #include "shared/INDASH.h"
-#include "shared/PRTMISC0.h"
 #include "shared/PrepStageFrame.h"
-#include "shared/SUPPINFO.h"
 #include "shared/TextHelpers.h"
 
 namespace taxsuite::S00PREP1 {
@@ -153,12 +151,18 @@ constexpr StatementPage::Statement kStatements[] = {
     {"Form 1120S - Schedule M-2, Line 5", "Other Reductions", 58},
 };
 
-// Schedule B: the corporations of the 50% voting-stock answer, one row each.
-constexpr int kOwnershipAnswer = 17;
-constexpr int16_t kFirstName = 3, kLastName = 32;  // EntryText21; row n = i - 2 takes the fields below
+// Schedule B: the corporations of the 50% voting-stock answer, one row for each filled name.
 constexpr int kAddressBase = 0, kEinBase = 43, kPercentBase = 4;  // EntryTextG, EntryText15, EntryText5
-constexpr int16_t kBlockLast = 5;
+constexpr StatementPage::Ownership kOwnership = {
+    17,
+    3,
+    32,
+    {"S-Corporation Form 1120S", "Schedule B - 50% Ownership in Voting Stock of Following",
+     "                                                                      %  ",
+     "       Name                      Address                 FEIN       Owned"},
+};
 
+// Row n = i - 2 of name field i takes its address, number and percentage by n.
 std::string OwnershipRow(Machine& m, int16_t i) {
   const SharedCommon& cb = m.cb;
   const int n = i - 2;
@@ -168,33 +172,11 @@ std::string OwnershipRow(Machine& m, int16_t i) {
 }
 
 void OwnershipStatement(Machine& m) {
-  m.cb.CurrentChannel = 1;
-  int16_t step = 1;
-  if (PRTMISC0::CountFilled(m, -1, m.cb.ReturnFlags(kOwnershipAnswer).Str(), "E", kFirstName, kLastName,
-                            step) <= 0)
-    return;
-  SUPPINFO::OpenChannel(m);
-  if (SUPPINFO::LineCount(m) == 0) {
-    PRTMISC0::ScheduleHeader(m);
-  } else {
-    SUPPINFO::PrintLine(m, "");
+  std::vector<std::string> rows;
+  for (int16_t i = kOwnership.firstName; i <= kOwnership.lastName; ++i) {
+    if (!ReturnPages::IsBlankField(m.cb.EntryText21(i).Str())) rows.push_back(OwnershipRow(m, i));
   }
-  // The heading stays with its first rows: a new page, which PrintLine begins under its heading at line 6.
-  if (kBlockLast + 5 >= SUPPINFO::kPageLines - SUPPINFO::LineCount(m)) {
-    while (SUPPINFO::LineCount(m) != 6) SUPPINFO::PrintLine(m, "");
-  }
-  rt::DynArray<PRTMISC0::BlockLine> block;
-  block.Dim(0, kBlockLast);
-  block(1) = "S-Corporation Form 1120S";
-  block(2) = "Schedule B - 50% Ownership in Voting Stock of Following";
-  block(3) = std::string(70, ' ') + "%  ";
-  block(4) = "       Name                      Address                 FEIN       Owned";
-  PRTMISC0::PrintBlock(m, block);
-  for (int16_t i = kFirstName; i <= kLastName; ++i) {
-    if (!ReturnPages::IsBlankField(m.cb.EntryText21(i).Str())) SUPPINFO::PrintLine(m, OwnershipRow(m, i));
-  }
-  SUPPINFO::PrintLine(m, "");
-  SUPPINFO::CloseChannel(m);
+  StatementPage::PrintOwnershipStatement(m, kOwnership, rows);
 }
 
 constexpr StatementPage::PrintStep kPrintOrder[] = {

@@ -7,6 +7,7 @@
 #include "runtime/FixedText.h"
 #include "shared/POPINP3.h"
 #include "shared/PRTLIST.h"
+#include "shared/PRTMISC0.h"
 #include "shared/SUPPINFO.h"
 #include "shared/SUPPLIST.h"
 
@@ -22,8 +23,8 @@ bool IsY(Machine& m, int flag) {
 
 void MarkStatements(Machine& m, std::span<const StatementMark> marks) {
   for (const StatementMark& s : marks) {
-    if (IsY(m, s.flag) && !ReturnPages::IsBlankField(m.cb.EntryText15(s.field).Str()))
-      m.cb.FormLines(s.line) = "See Stmt.";
+    if ((s.flag == 0 || IsY(m, s.flag)) && !ReturnPages::IsBlankField(m.cb.EntryText15(s.field).Str()))
+      m.cb.FormLines(s.line) = s.text;
   }
 }
 
@@ -67,6 +68,32 @@ void Prepare(Machine& m, const Page& page) {
       PrintStatement(m, page, titles, items, step.first, count);
     }
   }
+}
+
+void PrintOwnershipStatement(Machine& m, const Ownership& o, const std::vector<std::string>& rows) {
+  m.cb.CurrentChannel = 1;
+  int16_t step = 1;
+  if (PRTMISC0::CountFilled(m, -1, m.cb.ReturnFlags(o.answerFlag).Str(), "E", o.firstName, o.lastName,
+                            step) <= 0)
+    return;
+  SUPPINFO::OpenChannel(m);
+  if (SUPPINFO::LineCount(m) == 0) {
+    PRTMISC0::ScheduleHeader(m);
+  } else {
+    SUPPINFO::PrintLine(m, "");
+  }
+  // The heading stays with its first rows: a new page, which PrintLine begins under its heading at line 6.
+  constexpr int16_t kBlockLast = 5, kHeadingLines = 6;
+  if (kBlockLast + 5 >= SUPPINFO::kPageLines - SUPPINFO::LineCount(m)) {
+    while (SUPPINFO::LineCount(m) != kHeadingLines) SUPPINFO::PrintLine(m, "");
+  }
+  rt::DynArray<PRTMISC0::BlockLine> block;
+  block.Dim(0, kBlockLast);
+  for (int k = 1; k <= 4; ++k) block(k) = o.heading[k - 1];
+  PRTMISC0::PrintBlock(m, block);
+  for (const std::string& row : rows) SUPPINFO::PrintLine(m, row);
+  SUPPINFO::PrintLine(m, "");
+  SUPPINFO::CloseChannel(m);
 }
 
 }  // namespace taxsuite::StatementPage

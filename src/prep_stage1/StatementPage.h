@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "shared/Machine.h"
 
@@ -17,9 +19,10 @@ struct Statement {
   int16_t flag;  // ReturnFlags: "Y" prints the statement
 };
 
-// "See Stmt." into the line when the flag is "Y" and the amount field (EntryText15) is not blank.
+// The text into the line when the flag is "Y" (or is 0, no flag) and the field (EntryText15) is not blank.
 struct StatementMark {
   int16_t flag, field, line;
+  const char* text = "See Stmt.";
 };
 
 using StepBody = void (*)(Machine& m);
@@ -54,5 +57,15 @@ struct Page {
 };
 
 void Prepare(Machine& m, const Page& page);
+
+// The statement of the holders of 50% of the voting stock, on channel 1: printed only when the answer flag
+// is "Y" and one of the name fields (EntryText21) is filled. Under the page heading, or after an empty line;
+// on a new page when 10 lines or fewer are left before line 57; the block of four heading lines, the rows
+// and an empty line.
+struct Ownership {
+  int16_t answerFlag, firstName, lastName;
+  const char* heading[4];
+};
+void PrintOwnershipStatement(Machine& m, const Ownership& o, const std::vector<std::string>& rows);
 
 }  // namespace taxsuite::StatementPage
