@@ -18,7 +18,7 @@
 
 namespace taxsuite::test {
 
-inline constexpr int kLastFormLine = 120;
+inline constexpr int kLastFormLine = 130;
 
 class Stage1Test : public StatementTest {
  protected:
@@ -30,11 +30,14 @@ class Stage1Test : public StatementTest {
   // The return's fields, amounts and form lines anew, for the next case of a table.
   void Fresh() {
     LoadBlankReturn(m);
+    m.cb.ChannelLineCount.Dim(0, 9);
+    SetChannel(1, "STMT.PRN", 80);
     m.cb.AmountsArray.Dim(0, 1000);
     m.cb.EntryText32.Dim(0, 200);
     for (auto& e : m.cb.EntryText32.Elements()) e = "";
     m.cb.FormLines.Dim(0, kLastFormLine);
     m.cb.FormFieldWidth.Dim(0, kLastFormLine);
+    m.cb.FormFieldText.Dim(0, kLastFormLine);
     m.cb.PrintQueue.Dim(0, 2);
     m.cb.FormIndex = 1;
     m.cb.PrintQueue(1).SetNextStage(1);
