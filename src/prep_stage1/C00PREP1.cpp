@@ -1,14 +1,317 @@
 #include "prep_stage1/C00PREP1.h"
 
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "prep_stage1/CoverPage.h"
+#include "prep_stage1/ReturnPages.h"
+#include "prep_stage1/ScheduleDPage.h"
+#include "prep_stage1/StatementPage.h"
+#include "runtime/Currency.h"
+#include "runtime/FormatUsing.h"
+#include "runtime/NumberText.h"
+#include "shared/INDASH.h"
 #include "shared/PrepStageFrame.h"
+#include "shared/TextHelpers.h"
 
 namespace taxsuite::C00PREP1 {
 
 namespace {
 
-// The form codes in the order the program tests them; the page blocks come with each form.
-constexpr FormBranch kForms[] = {{"20W", {}},  {"2848", {}}, {"20A", {}},  {"2220", {}},
-                                 {"1120", {}}, {"CVR", {}},  {"3468", {}}, {"20D", {}}};
+using ReturnPages::AnswerKind;
+
+// Form 1120 page 1.
+
+constexpr ReturnPages::SlotRange kCasualtySlots[] = {{594, 598}, {608, 612}};
+constexpr int16_t kOtherGroup1[] = {618, 619, 620, 621, 622, 623, 624, 628, 630, 631};
+constexpr int16_t kOtherGroup2[] = {637, 638, 639};
+constexpr int16_t kOtherGroup3[] = {673, 674};
+constexpr ReturnPages::CasualtyTest kCasualtyTest = {
+    kCasualtySlots, kOtherGroup1, 634, kOtherGroup2, 355, 675, 679, kOtherGroup3};
+// Form 1120 asks besides that slot 620 is exactly 0 or slot 6 is not 0 as a whole number.
+constexpr int kExactlyZeroSlot = 620, kWholeNotZeroSlot = 6;
+constexpr int16_t kReferenceLine = 28;
+
+constexpr ReturnPages::Answer kPage1Checks[] = {
+    {AnswerKind::kYes, 'A', 1, {4}},  {AnswerKind::kYes, 'A', 2, {7}},  {AnswerKind::kYes, 'A', 3, {12}},
+    {AnswerKind::kYes, 'A', 4, {14}}, {AnswerKind::kYes, 'A', 5, {15}}, {AnswerKind::kYes, 'A', 6, {16}},
+};
+constexpr int16_t kCityLine = 11;
+constexpr int kLine66Slot = 27, kLine66Flag = 45;
+constexpr int16_t kLine66 = 66;
+constexpr int kBackupField = 243;
+constexpr int16_t kBackupLine = 59, kWithholdingLine = 61;
+
+void Form1120Page1(Machine& m) {
+  SharedCommon& cb = m.cb;
+  ReturnPages::FiscalYear(m);
+  cb.FormLines(kCityLine) = ReturnPages::CityStateZip(m);
+  ReturnPages::MarkAnswers(m, kPage1Checks);
+  const char flag = cb.ReturnFlags(kLine66Flag).View()[0];
+  if (cb.AmountsArray(kLine66Slot) > rt::Currency()) cb.FormLines(kLine66) = "X";
+  if (flag == 'F') cb.FormLines(kLine66) = "X";
+  if (flag == 'S') cb.FormLines(kLine66) = " ";
+  if (ReturnPages::CasualtyTestHolds(m, kCasualtyTest) &&
+      (cb.AmountsArray(kExactlyZeroSlot).IsZero() || rt::ToInt64(cb.AmountsArray(kWholeNotZeroSlot)) != 0))
+    cb.FormLines(kReferenceLine) = "Form 4684";
+  if (!ReturnPages::IsBlankField(cb.EntryText15(kBackupField).Str())) {
+    cb.FormLines(kBackupLine) = "Backup";
+    cb.FormLines(kWithholdingLine) = "Withholding";
+  }
+}
+
+// Form 1120 pages 2 and 3: check boxes and answer texts of the schedules.
+
+void Mark(Machine& m, int16_t line) {
+  m.cb.FormLines(line) = "X";
+}
+char FlagOf(Machine& m, int flag) {
+  return m.cb.ReturnFlags(flag).View()[0];
+}
+// Without trailing blanks, nothing: a leading blank still counts as text here.
+bool IsEmpty15(Machine& m, int field) {
+  return Text::RTrim(m.cb.EntryText15(field).View()).empty();
+}
+std::string Number(double value) {
+  return Text::LTrim(rt::Str(rt::ToCurrency(value)));
+}
+double ValueOf(std::string_view field) {
+  return rt::Val(field);
+}
+// The field text of the line from its second character on, when the field begins with a zero.
+void DropLeadZero(Machine& m, int field, int16_t line) {
+  if (m.cb.EntryText15(field).View()[0] != '0') return;
+  std::string& text = m.cb.FormFieldText(line);
+  text = text.empty() ? text : text.substr(1);
+}
+
+void Form1120Page2(Machine& m) {
+  SharedCommon& cb = m.cb;
+  DropLeadZero(m, 37, 3);
+  DropLeadZero(m, 42, 9);
+  switch (FlagOf(m, 13)) {
+    case 'C':
+      Mark(m, 11);
+      break;
+    case 'L':
+      Mark(m, 12);
+      break;
+    case 'O':
+      Mark(m, 13);
+      cb.FormLines(14) = Text::RTrim(cb.EntryText73(4).View());
+      break;
+    default:
+      break;
+  }
+  if (FlagOf(m, 62) == 'Y') Mark(m, 15);
+  if (FlagOf(m, 14) == 'Y') Mark(m, 16);
+  for (const auto& [flag, yes, no] : {std::tuple{15, 18, 19}, std::tuple{101, 20, 21}}) {
+    const char c = FlagOf(m, flag);
+    if (c == 'Y') Mark(m, static_cast<int16_t>(yes));
+    if (c == 'N') Mark(m, static_cast<int16_t>(no));
+  }
+}
+
+// Page 3, step 3: the lines marked only when slot 58 is not 0.
+struct SlotAbove {
+  int slot;
+  int16_t line;
+};
+constexpr SlotAbove kCreditSlots[] = {{458, 16}, {441, 17}, {686, 18}};
+struct FilledLine {
+  int field;  // EntryText15
+  int16_t line;
+};
+constexpr FilledLine kCreditFields[] = {{207, 22}, {208, 23}, {209, 24}, {177, 25},
+                                        {210, 26}, {211, 27}, {212, 28}};
+
+void Page3Credits(Machine& m) {
+  const rt::DynArray<rt::Currency>& a = m.cb.AmountsArray;
+  const rt::Currency zero, one = rt::Currency::FromInt(1);
+  for (const SlotAbove& s : kCreditSlots) {
+    if (a(s.slot) > zero) Mark(m, s.line);
+  }
+  if (!IsEmpty15(m, 205)) Mark(m, 19);
+  if (a(737) > zero || a(748) > zero) Mark(m, 20);
+  if (a(229) == one) Mark(m, 21);
+  for (const FilledLine& f : kCreditFields) {
+    if (!IsEmpty15(m, f.field)) Mark(m, f.line);
+  }
+}
+
+void Form1120Page3(Machine& m) {
+  SharedCommon& cb = m.cb;
+  const rt::DynArray<rt::Currency>& a = cb.AmountsArray;
+  if (FlagOf(m, 17) == 'Y') Mark(m, 3);
+  if (FlagOf(m, 3) == 'Y') Mark(m, 9);
+  if (!IsEmpty15(m, 74)) Mark(m, 13);
+  if (!IsEmpty15(m, 75)) Mark(m, 14);
+  if (!a(58).IsZero()) Page3Credits(m);
+  if (!a(737).IsZero()) cb.FormLines(31) = "Orphan Drug Credit";
+  if (a(532) > rt::Currency()) Mark(m, 36);
+  if (!IsEmpty15(m, 77)) Mark(m, 37);
+  DropLeadZero(m, 78, 41);
+  switch (FlagOf(m, 18)) {
+    case 'C':
+      Mark(m, 42);
+      break;
+    case 'A':
+      Mark(m, 43);
+      break;
+    case 'O':
+      Mark(m, 44);
+      cb.FormLines(45) = Text::RTrim(cb.EntryText15(84).View());
+      break;
+    default:
+      break;
+  }
+  // Yes/no pairs: "Y" marks the first line and writes the further lines, anything else marks the second.
+  const bool y19 = FlagOf(m, 19) == 'Y';
+  Mark(m, y19 ? 54 : 55);
+  if (FlagOf(m, 20) == 'Y') {
+    Mark(m, 59);
+    cb.FormLines(63) = INDASH::INDASH(cb.EntryText15(85).Str(), "E");
+    cb.FormLines(65) = Text::RTrim(cb.EntryTextG(1).View());
+  } else {
+    Mark(m, 60);
+  }
+  if (FlagOf(m, 21) == 'Y') {
+    Mark(m, 68);
+    cb.FormLines(71) = Number(ValueOf(cb.EntryText7(20).View()) + ValueOf(cb.EntryText7(21).View()));
+  } else {
+    Mark(m, 69);
+  }
+  Mark(m, FlagOf(m, 22) == 'Y' ? 74 : 75);
+  if (FlagOf(m, 23) == 'Y') {
+    Mark(m, 46);
+    cb.FormLines(49) = Number(ValueOf(cb.EntryText5(9).View()));
+  } else {
+    Mark(m, 47);
+  }
+  if (!IsEmpty15(m, 88)) {
+    Mark(m, 52);
+    cb.FormLines(56) = Text::RTrim(cb.EntryText15(88).View());
+  } else {
+    Mark(m, 53);
+  }
+  Mark(m, FlagOf(m, 24) == 'Y' ? 57 : 58);
+  if (FlagOf(m, 25) == 'Y') {
+    Mark(m, 61);
+    cb.FormLines(64) = Text::RTrim(cb.EntryText7(23).View());
+    cb.FormLines(66) = Text::RTrim(cb.EntryText21(5).View());
+    cb.FormLines(67) = Number(ValueOf(cb.EntryText5(11).View()));
+  } else {
+    Mark(m, 62);
+  }
+  if (FlagOf(m, 26) == 'Y') Mark(m, 70);
+  if (FlagOf(m, 27) == 'Y') Mark(m, 76);
+}
+
+// Page 4: the marks of Schedules L, M-1 and M-2, then every supporting statement of the return.
+
+using StatementPage::Keyed;
+using StatementPage::ListStatement;
+using StatementPage::OwnStatement;
+
+constexpr StatementPage::Statement kStatements[] = {
+    {"", "", 0},
+    {"Form 1120 - Income, Line 10", "Other Income", 7},
+    {"Form 1120 - Deductions, Line 17", "Taxes & Licenses", 8},
+    {"Form 1120 - Deductions, Line 26", "Other Deductions", 9},
+    {"Form 1120 - Schedule A, Line 4", "Additional Section 263A Expenses", 11},
+    {"Form 1120 - Schedule A, Line 5", "Other Costs", 12},
+    {"Form 1120 - Schedule L, Line 6", "Other Current Assets", 28},
+    {"Form 1120 - Schedule L, Line 9", "Other Investments", 29},
+    {"Form 1120 - Schedule L, Line 14", "Other Assets", 30},
+    {"Form 1120 - Schedule L, Line 18", "Other Current Liabilities", 31},
+    {"Form 1120 - Schedule L, Line 21", "Other Liabilities", 32},
+    {"Form 1120 - Schedule L, Line 24", "Appropriated Retained Earnings", 33},
+    {"Form 1120 - Schedule M-1, Line 4", "Income Subject to Tax not on Books", 35},
+    {"Form 1120 - Schedule M-1, Line 5", "Other Expenses Recorded on Books not Deductible", 36},
+    {"Form 1120 - Schedule M-1, Line 7", "Other Book Income not Taxable", 37},
+    {"Form 1120 - Schedule M-1, Line 8b", "Other Deductions not Charged Against Book Income", 38},
+    {"Form 1120 - Schedule M-2, Line 3", "Other Increases", 39},
+    {"Form 1120 - Schedule M-2, Line 6", "Other Decreases", 40},
+};
+
+// Schedule K: the two holders of 50% of the voting stock; both lines print once one is filled.
+constexpr StatementPage::Ownership kOwnership = {
+    21,
+    3,
+    4,
+    {"C-Corporation Form 1120", "Schedule K - 50% Ownership in Voting Stock of Following",
+     "                                                                      %  ",
+     "       Name                          ID#                            Owned"},
+};
+struct Owner {
+  int name, number, percent;  // EntryText21, EntryText15, EntryText7
+};
+constexpr Owner kOwners[] = {{3, 86, 20}, {4, 87, 21}};
+
+void OwnershipStatement(Machine& m) {
+  const SharedCommon& cb = m.cb;
+  std::vector<std::string> rows;
+  for (const Owner& o : kOwners) {
+    rows.push_back(cb.EntryText21(o.name).Str().substr(0, 20) + std::string(13, ' ') +
+                   ReturnPages::IdentifyingNumber(cb.EntryText15(o.number).Str()) + std::string(23, ' ') +
+                   rt::FormatUsing("###.##", rt::ToCurrency(rt::Val(cb.EntryText7(o.percent).View()))));
+  }
+  StatementPage::PrintOwnershipStatement(m, kOwnership, rows);
+}
+
+constexpr StatementPage::PrintStep kPrintOrder[] = {
+    Keyed("C2", 1, 5),    ListStatement(1),     Keyed("C2", 8, 12),
+    ListStatement(2),     Keyed("C2", 15, 16),  Keyed("C3", 1, 10),
+    ListStatement(3),     Keyed("C3", 13, 13),  Keyed("C4", 0, 0),
+    Keyed("C5", 1, 3),    ListStatement(4),     ListStatement(5),
+    Keyed("C5", 8, 14),   Keyed("C6", 0, 0),    Keyed("C7", 0, 0),
+    Keyed("C8", 0, 0),    Keyed("C8A", 0, 0),   OwnStatement(OwnershipStatement),
+    Keyed("C10", 0, 0),   Keyed("C11", 1, 6),   ListStatement(6),
+    Keyed("C11", 9, 10),  ListStatement(7),     Keyed("C11", 13, 19),
+    ListStatement(8),     Keyed("C11", 22, 27), Keyed("C11", 30, 31),
+    Keyed("C11", 34, 40), Keyed("C12", 1, 2),   ListStatement(9),
+    Keyed("C12", 5, 6),   ListStatement(10),    Keyed("C12", 9, 11),
+    ListStatement(11),    Keyed("C12", 14, 17), Keyed("C12", 20, 21),
+    Keyed("C12", 24, 26), Keyed("C12", 29, 30), Keyed("C13", 1, 3),
+    ListStatement(12),    Keyed("C13", 6, 9),   ListStatement(13),
+    ListStatement(14),    Keyed("C13", 14, 16), ListStatement(15),
+    Keyed("C14", 1, 1),   ListStatement(16),    Keyed("C14", 4, 6),
+    ListStatement(17),
+};
+
+constexpr StatementPage::StatementMark kMarksBefore179[] = {
+    {35, 152, 88}, {36, 157, 105}, {37, 158, 85}, {38, 162, 102}};
+constexpr StatementPage::StatementMark kMarksAfter179[] = {
+    {0, 156, 100, "Penalties"}, {39, 163, 123}, {40, 167, 120}};
+
+constexpr StatementPage::Page kPage4 = {
+    kMarksBefore179, 99, 98, kMarksAfter179, 34, 77, 128, kStatements, 6, 11, kPrintOrder,
+};
+
+void Form1120Page4(Machine& m) {
+  StatementPage::Prepare(m, kPage4);
+}
+
+constexpr PageBlock k1120Pages[] = {
+    {1, Form1120Page1}, {2, Form1120Page2}, {3, Form1120Page3}, {4, Form1120Page4}};
+
+// Schedule D.
+
+constexpr ScheduleDPage::Form kScheduleD = {
+    {112, 8, 103, 3, 8, ScheduleDPage::kShortTermTitle},
+    {113, 7, 106, 55, 60, "Line 7 - Long-Term Capital Gains and Losses"},
+    "C15",
+};
+
+constexpr PageBlock kCoverPages[] = {{1, CoverPage::PreparePage1}};
+constexpr PageBlock kScheduleDPages[] = {{1, ScheduleDPage::Page1<kScheduleD>}};
+
+// The form codes in the order the program tests them.
+constexpr FormBranch kForms[] = {
+    {"20W", {}},          {"2848", {}},         {"20A", {}},  {"2220", {}},
+    {"1120", k1120Pages}, {"CVR", kCoverPages}, {"3468", {}}, {"20D", kScheduleDPages}};
 
 }  // namespace
 

@@ -1,15 +1,157 @@
 #include "prep_stage1/P00PREP1.h"
 
+#include "prep_stage1/CoverPage.h"
+#include "prep_stage1/ReturnPages.h"
+#include "prep_stage1/ScheduleDPage.h"
+#include "prep_stage1/StatementPage.h"
 #include "shared/PrepStageFrame.h"
 
 namespace taxsuite::P00PREP1 {
 
 namespace {
 
-// The form codes in the order the program tests them; the page blocks come with each form.
-// "WSD2" is recognised and prepares nothing.
-constexpr FormBranch kForms[] = {{"2848", {}}, {"1065", {}}, {"SCHF", {}}, {"WSD2", {}},
-                                 {"CVR", {}},  {"3468", {}}, {"65D", {}}};
+using ReturnPages::AnswerKind;
+
+constexpr ReturnPages::SlotRange kCasualtySlots[] = {{188, 212}};
+constexpr int16_t kReferenceGroup1[] = {218, 219, 221, 222, 223, 224, 230, 231, 288};
+constexpr int16_t kReferenceGroup2[] = {237, 238, 239};
+constexpr int16_t kReferenceGroup3[] = {273, 274};
+
+constexpr ReturnPages::Answer kPage1Answers[] = {
+    {AnswerKind::kYes, 'A', 3, {14}},
+    {AnswerKind::kYes, 'A', 4, {15}},
+    {AnswerKind::kYes, 'A', 5, {16}},
+    {AnswerKind::kYes, 'A', 6, {17}},
+    {AnswerKind::kOneOf, 'A', 1, {18, 19, 20}, "CAO", 'F', 2, 21},  // accounting method
+};
+
+constexpr ReturnPages::Answer kPage2Answers[] = {
+    {AnswerKind::kOneOf, 'A', 13, {11, 12, 13}, "CLO", 'F', 4, 14},
+    {AnswerKind::kYes, 'A', 95, {15}},
+    {AnswerKind::kYes, 'A', 14, {16}},
+    {AnswerKind::kYesNo, 'A', 15, {17, 18}},
+    {AnswerKind::kYesNo, 'A', 16, {19, 20}},
+    {AnswerKind::kOneOf, 'A', 17, {21, 22, 23}, "123"},
+    {AnswerKind::kYesElse, 'A', 18, {24, 25}},
+    {AnswerKind::kYesElse, 'A', 19, {26, 27}},
+    {AnswerKind::kYesElse, 'A', 20, {28, 29}},
+    {AnswerKind::kYesElse, 'A', 21, {30, 31}},
+    {AnswerKind::kYesElse, 'A', 22, {32, 33}},
+    {AnswerKind::kYesElse, 'A', 23, {34, 35}},
+    {AnswerKind::kYesElse, 'A', 24, {36, 37}},
+    {AnswerKind::kFilled, 'F', 3, {39, 40}},
+    {AnswerKind::kYesElse, 'A', 26, {41, 42}},
+    {AnswerKind::kYesElse, 'A', 27, {43, 44}},
+};
+
+constexpr ReturnPages::Answer kPage3Answers[] = {
+    {AnswerKind::kOneOf, 'A', 42, {45, 46}, "PA"},
+};
+
+constexpr ReturnPages::Form k1065 = {
+    {7, 9, 11},
+    kPage1Answers,
+    nullptr,
+    {{kCasualtySlots, kReferenceGroup1, 234, kReferenceGroup2, 306, 275, 279, kReferenceGroup3}, 5, 30},
+    2,
+    kPage2Answers,
+    29,
+    46,
+    kPage3Answers,
+};
+
+// Page 4: the statement marks of Schedules L, M-1 and M-2, then every supporting statement of the return.
+
+using StatementPage::Keyed;
+using StatementPage::ListStatement;
+
+constexpr StatementPage::Statement kStatements[] = {
+    {"", "", 0},
+    {"Form 1065 - Income, Line 4", "Ordinary Income/(Loss) from other partnerships/fiduciaries", 7},
+    {"Form 1065 - Income, Line 7", "Other Income or Loss", 8},
+    {"Form 1065 - Deductions, Line 14", "Taxes & Licenses", 9},
+    {"Form 1065 - Deductions, Line 20", "Other Deductions", 10},
+    {"Form 1065 - Schedule A, Line 4", "Additional Section 263A Expenses", 11},
+    {"Form 1065 - Schedule A, Line 5", "Other Costs", 12},
+    {"Form 1065 - Schedule K, Line 3b", "Expenses from Other Rental Activities", 28},
+    {"Form 1065 - Schedule K, Line 4f", "Other Portfolio Income or Loss", 29},
+    {"Form 1065 - Schedule K, Line 7", "Other Income or Loss", 30},
+    {"Form 1065 - Schedule K, Line 8", "Charitable Contributions", 31},
+    {"Form 1065 - Schedule K, Line 10", "Deductions Related to Portfolio Income or Loss", 32},
+    {"Form 1065 - Schedule K, Line 11", "Other Deductions", 33},
+    {"Form 1065 - Schedule K, Line 13b", "Qualified Rehabilitation Expenditures", 34},
+    {"Form 1065 - Schedule K, Line 13c", "Other Rental Real Estate Credits", 35},
+    {"Form 1065 - Schedule K, Line 13d", "Other Rental Activity Credits", 36},
+    {"Form 1065 - Schedule K, Line 14", "Other Credits", 37},
+    {"Form 1065 - Schedule K, Line 16e", "Other Adjustments and Preferences", 39},
+    {"Form 1065 - Schedule K, Line 17c", "Gross Income from Outside the United States", 40},
+    {"Form 1065 - Schedule K, Line 17d", "Total Applicable Deductions or Losses", 41},
+    {"Form 1065 - Schedule K, Line 17f", "Reduction in Taxes Available for Credit", 43},
+    {"Form 1065 - Schedule K, Line 17g", "Other Foreign Tax Information", 44},
+    {"Form 1065 - Schedule K, Line 18b", "Total Section 59(e) Expenditures", 45},
+    {"Form 1065 - Schedule K, Line 19", "Tax-Exempt Interest Income", 46},
+    {"Form 1065 - Schedule K, Line 20", "Other Tax-Exempt Income", 47},
+    {"Form 1065 - Schedule K, Line 21", "Nondeductible Expenses", 48},
+    {"Form 1065 - Schedule K, Line 24", "Other Items", 49},
+    {"Form 1065 - Schedule L, Line 6", "Other Current Assets", 51},
+    {"Form 1065 - Schedule L, Line 8", "Other Investments", 52},
+    {"Form 1065 - Schedule L, Line 13", "Other Assets", 53},
+    {"Form 1065 - Schedule L, Line 17", "Other Current Liabilities ", 54},
+    {"Form 1065 - Schedule L, Line 20", "Other Liabilities", 55},
+    {"Form 1065 - Schedule M-1, Line 2", "Income Subject to Tax not on Books", 57},
+    {"Form 1065 - Schedule M-1, Line 4", "Other Expenses Recorded on Books not Deductible", 58},
+    {"Form 1065 - Schedule M-1, Line 6", "Other Book Income not Taxable", 59},
+    {"Form 1065 - Schedule M-1, Line 7", "Other Deductions not Charged Against Book Income", 60},
+    {"Form 1065 - Schedule M-2, Line 4", "Other Increases", 61},
+    {"Form 1065 - Schedule M-2, Line 7", "Other Decreases", 62},
+};
+
+constexpr StatementPage::PrintStep kPrintOrder[] = {
+    Keyed("P2", 1, 2),   ListStatement(1),    Keyed("P2", 5, 6),   ListStatement(2),     Keyed("P2", 9, 14),
+    ListStatement(3),    Keyed("P2", 17, 22), ListStatement(4),    Keyed("P3", 1, 3),    ListStatement(5),
+    ListStatement(6),    Keyed("P3", 8, 13),  Keyed("P5", 1, 2),   ListStatement(7),     Keyed("P5", 5, 9),
+    ListStatement(8),    Keyed("P5", 12, 13), ListStatement(9),    ListStatement(10),    Keyed("P5", 18, 18),
+    ListStatement(11),   ListStatement(12),   Keyed("P5", 23, 25), ListStatement(13),    ListStatement(14),
+    ListStatement(15),   ListStatement(16),   Keyed("P6A", 0, 0),  Keyed("P6", 9, 16),   ListStatement(17),
+    Keyed("P6", 19, 20), ListStatement(18),   ListStatement(19),   Keyed("P6", 25, 26),  ListStatement(20),
+    ListStatement(21),   ListStatement(22),   ListStatement(23),   ListStatement(24),    ListStatement(25),
+    ListStatement(26),   Keyed("P7", 16, 29), Keyed("P8", 1, 6),   ListStatement(27),    Keyed("P8", 9, 9),
+    ListStatement(28),   Keyed("P8", 12, 18), ListStatement(29),   Keyed("P8", 21, 26),  Keyed("P8", 29, 29),
+    Keyed("P8", 32, 38), Keyed("P9", 1, 2),   ListStatement(30),   Keyed("P9", 5, 6),    ListStatement(31),
+    Keyed("P9", 9, 11),  Keyed("P9", 14, 15), Keyed("P9", 18, 18), Keyed("P10", 1, 1),   ListStatement(32),
+    Keyed("P10", 4, 6),  ListStatement(33),   ListStatement(34),   Keyed("P10", 11, 12), ListStatement(35),
+    Keyed("P11", 1, 5),  ListStatement(36),   Keyed("P11", 8, 9),  ListStatement(37),
+};
+
+constexpr StatementPage::StatementMark kMarksBefore179[] = {
+    {57, 146, 65}, {58, 150, 86}, {59, 151, 67}, {60, 154, 80}};
+constexpr StatementPage::StatementMark kMarksAfter179[] = {{61, 157, 101}, {62, 160, 99}};
+
+constexpr StatementPage::Page kPage4 = {
+    kMarksBefore179, 67, 77, kMarksAfter179, 56, 63, 111, kStatements, 27, 31, kPrintOrder,
+};
+
+void Form1065Page4(Machine& m) {
+  StatementPage::Prepare(m, kPage4);
+}
+
+constexpr ScheduleDPage::Form kScheduleD = {
+    {340, 5, 84, 3, 8, ScheduleDPage::kShortTermTitle},
+    {341, 5, 85, 37, 42, "Line 6 - Long-Term Capital Gains and Losses"},
+    "PSCHD",
+};
+
+constexpr PageBlock k1065Pages[] = {{1, ReturnPages::Page1<k1065>},
+                                    {2, ReturnPages::Page2<k1065>},
+                                    {3, ReturnPages::Page3<k1065>},
+                                    {4, Form1065Page4}};
+constexpr PageBlock kCoverPages[] = {{1, CoverPage::PreparePage1}};
+constexpr PageBlock kScheduleDPages[] = {{1, ScheduleDPage::Page1<kScheduleD>}};
+
+// The form codes in the order the program tests them. "WSD2" is recognised and prepares nothing.
+constexpr FormBranch kForms[] = {
+    {"2848", {}}, {"1065", k1065Pages},    {"SCHF", {}}, {"WSD2", {}}, {"CVR", kCoverPages},
+    {"3468", {}}, {"65D", kScheduleDPages}};
 
 }  // namespace
 

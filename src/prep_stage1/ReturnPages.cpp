@@ -1,0 +1,161 @@
+#include "prep_stage1/ReturnPages.h"
+
+#include "runtime/Currency.h"
+#include "runtime/NumberText.h"
+#include "shared/CSZ.h"
+#include "shared/INDASH.h"
+#include "shared/INPUT4.h"
+#include "shared/JULDATE.h"
+#include "shared/TextHelpers.h"
+
+namespace taxsuite::ReturnPages {
+
+namespace {
+
+constexpr int kYearBegin = 1, kYearEnd = 2;                     // EntryText7
+constexpr int kSecondName = 2, kStreet = 3;                     // EntryText73
+constexpr int kCity = 1, kState = 1, kZip = 1;                  // EntryText25, EntryText5, EntryText15
+constexpr int16_t kBeginLine = 1, kEndLine = 2, kYearLine = 3;  // FormLines
+
+void Mark(Machine& m, int16_t line) {
+  m.cb.FormLines(line) = "X";
+}
+
+std::string Whole(rt::Currency c) {
+  return Text::Trim(rt::Str(c));
+}
+
+}  // namespace
+
+void FiscalYear(Machine& m) {
+  SharedCommon& cb = m.cb;
+  const std::string begin = Text::Trim(cb.EntryText7(kYearBegin).View());
+  const std::string end = Text::Trim(cb.EntryText7(kYearEnd).View());
+  const std::string year = Text::Trim(cb.TaxYearDigits);
+  if (begin == "0101" + year && end == "1231" + year) return;
+  const rt::Currency b = JULDATE::DayNumberOf(rt::ToCurrency(rt::Val(begin)));
+  const rt::Currency e = JULDATE::DayNumberOf(rt::ToCurrency(rt::Val(end)));
+  cb.FormLines(kBeginLine) = Whole(JULDATE::MonthOfNumber(b)) + "/" + Whole(JULDATE::DayOfNumber(b));
+  cb.FormLines(kEndLine) = Whole(JULDATE::MonthOfNumber(e)) + "/" + Whole(JULDATE::DayOfNumber(e));
+  cb.FormLines(kYearLine) = Whole(JULDATE::YearOfNumber(e) - rt::Currency::FromInt(1900));
+}
+
+std::string CityStateZip(Machine& m) {
+  const SharedCommon& cb = m.cb;
+  return CSZ::CSZ(cb.EntryText25(kCity).Str(), cb.EntryText5(kState).Str(), cb.EntryText15(kZip).Str());
+}
+
+namespace {
+
+void NameAndAddress(Machine& m, const int16_t (&lines)[3]) {
+  SharedCommon& cb = m.cb;
+  const std::string cityLine = CityStateZip(m);
+  if (IsBlankField(cb.EntryText73(kSecondName).Str())) {
+    cb.FormLines(lines[0]) = cb.EntryText73(kStreet).Str();
+    cb.FormLines(lines[1]) = cityLine;
+  } else {
+    cb.FormLines(lines[0]) = cb.EntryText73(kSecondName).Str();
+    cb.FormLines(lines[1]) = cb.EntryText73(kStreet).Str();
+    cb.FormLines(lines[2]) = cityLine;
+  }
+}
+
+bool AnyNonZero(Machine& m, std::span<const int16_t> slots) {
+  for (int16_t s : slots) {
+    if (rt::ToInt64(m.cb.AmountsArray(s)) != 0) return true;
+  }
+  return false;
+}
+
+bool OtherSaleAmounts(Machine& m, const CasualtyTest& r) {
+  const rt::DynArray<rt::Currency>& a = m.cb.AmountsArray;
+  if (AnyNonZero(m, r.group1) || !a(r.single).IsZero() || AnyNonZero(m, r.group2)) return true;
+  if (!IsBlankField(m.cb.EntryText15(r.textField).Str())) return true;
+  // A running whole number, rounded after each addition.
+  int64_t sum = 0;
+  for (int16_t s = r.sumFirst; s <= r.sumLast; ++s) sum = rt::ToInt64(rt::Currency::FromInt(sum) + a(s));
+  return sum > 0 || AnyNonZero(m, r.group3);
+}
+
+void MarkAnswer(Machine& m, const Answer& a) {
+  const std::string field = Field(m, a.fieldClass, a.field);
+  const char c = field.empty() ? ' ' : field[0];
+  switch (a.kind) {
+    case AnswerKind::kYes:
+      if (c == 'Y') Mark(m, a.lines[0]);
+      break;
+    case AnswerKind::kYesNo:
+      if (c == 'Y') Mark(m, a.lines[0]);
+      if (c == 'N') Mark(m, a.lines[1]);
+      break;
+    case AnswerKind::kYesElse:
+      Mark(m, c == 'Y' ? a.lines[0] : a.lines[1]);
+      break;
+    case AnswerKind::kFilled:
+      Mark(m, IsBlankField(field) ? a.lines[1] : a.lines[0]);
+      break;
+    case AnswerKind::kOneOf: {
+      const std::size_t i = a.values.find(c);
+      if (i == std::string_view::npos) break;
+      Mark(m, a.lines[i]);
+      if (a.otherClass != 0 && i + 1 == a.values.size())
+        m.cb.FormLines(a.otherLine) = Field(m, a.otherClass, a.otherField);
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+bool CasualtyTestHolds(Machine& m, const CasualtyTest& t) {
+  bool casualty = false;
+  for (const SlotRange& range : t.casualty) {
+    for (int16_t s = range.first; s <= range.last && !casualty; ++s)
+      casualty = !m.cb.AmountsArray(s).IsZero();
+  }
+  return casualty && !OtherSaleAmounts(m, t);
+}
+
+std::string IdentifyingNumber(const std::string& field) {
+  const std::string t = Text::RTrim(field);
+  if (IsBlankField(field) || t.size() != 9) return field;
+  return t.substr(0, 3) + "-" + t.substr(3, 2) + "-" + t.substr(5, 4);
+}
+
+std::string Field(Machine& m, char fieldClass, int16_t number) {
+  return INPUT4::GetField(m, std::string(1, fieldClass), number);
+}
+
+bool IsBlankField(const std::string& s) {
+  return s.empty() || s[0] == ' ' || s[0] == '\0';
+}
+
+std::string NumberText(const std::string& field) {
+  return Whole(rt::ToCurrency(rt::Val(field)));
+}
+
+void MarkAnswers(Machine& m, std::span<const Answer> answers) {
+  for (const Answer& a : answers) MarkAnswer(m, a);
+}
+
+void PreparePage1(Machine& m, const Form& form) {
+  FiscalYear(m);
+  NameAndAddress(m, form.nameLines);
+  MarkAnswers(m, form.page1Answers);
+  if (form.page1Extra != nullptr) form.page1Extra(m);
+  const FormReference& r = form.reference;
+  if (CasualtyTestHolds(m, r.test) && !m.cb.AmountsArray(r.mustNotBeZero).IsZero())
+    m.cb.FormLines(r.line) = "Form 4684";
+}
+
+void PreparePage2(Machine& m, const Form& form) {
+  if (form.einLine > 0) m.cb.FormLines(form.einLine) = INDASH::INDASH(m.cb.EntryText15(2).Str(), "E");
+  MarkAnswers(m, form.page2Answers);
+  m.cb.FormLines(form.idLine) = IdentifyingNumber(m.cb.EntryText15(form.idField).Str());
+}
+
+void PreparePage3(Machine& m, const Form& form) {
+  MarkAnswers(m, form.page3Answers);
+}
+
+}  // namespace taxsuite::ReturnPages
