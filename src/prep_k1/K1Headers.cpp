@@ -9,6 +9,7 @@
 #include "shared/INDASH.h"
 #include "shared/JULDATE.h"
 #include "shared/PADSTR.h"
+#include "shared/PRTMISC3.h"
 #include "shared/SUPPLIST.h"
 #include "shared/TextHelpers.h"
 
@@ -38,7 +39,9 @@ std::string MonthDay(Currency days) {
   return Plain(JULDATE::MonthOfNumber(days)) + "/" + Plain(JULDATE::DayOfNumber(days));
 }
 
-void TaxYear(Machine& m) {
+}  // namespace
+
+void FiscalYear(Machine& m) {
   const auto& cb = m.cb;
   const std::string year = cb.TaxYearDigits;
   if (Text::Trim(cb.EntryText7(1).View()) == "0101" + year &&
@@ -49,6 +52,8 @@ void TaxYear(Machine& m) {
   m.cb.FormLines(2) = MonthDay(last);
   m.cb.FormLines(3) = Plain(JULDATE::YearOfNumber(last) - Currency::FromInt(1900));
 }
+
+namespace {
 
 std::string PartnerType(char letter) {
   switch (letter) {
@@ -77,20 +82,51 @@ std::string Ein(const SharedCommon& cb) {
 }  // namespace
 
 std::string PartnerIdentifyingNumber(const SharedCommon& cb) {
-  const std::string id = cb.EntryText15(351).Str();
+  return IdentifyingNumber(cb, 351);
+}
+
+std::string IdentifyingNumber(const SharedCommon& cb, int field) {
+  const std::string id = cb.EntryText15(field).Str();
   const std::string digits = Text::RTrim(id);
   if (DetailRecords::StartsBlank(id) || digits.size() != 9) return id;
   return digits.substr(0, 3) + "-" + digits.substr(3, 2) + "-" + digits.substr(5, 4);
 }
 
 std::string PartnerLabel(int16_t partner) {
-  return "Partner #" + PADSTR::LeftJustify(Text::Trim(rt::Str(partner)), " ", 6);
+  return OwnerLabel("Partner #", partner);
+}
+
+std::string OwnerLabel(const std::string& prefix, int16_t owner) {
+  return prefix + PADSTR::LeftJustify(Text::Trim(rt::Str(owner)), " ", 6);
+}
+
+bool PlaceTextLine(Machine& m, int& line, int lastLine, const std::string& text) {
+  while (line <= lastLine && !m.cb.FormLines(line).empty()) line += 2;
+  if (line > lastLine) return false;
+  m.cb.FormLines(line) = text;
+  return true;
+}
+
+void SkipEmptyPage(Machine& m, int first, int last, bool (*isAmount)(int line)) {
+  for (int line = first; line <= last; ++line) {
+    const std::string& text = m.cb.FormLines(line);
+    if (isAmount(line)) {
+      if (PRTMISC3::IsSet(text) != 0) {
+        m.cb.SkipPageFlag = 0;
+        return;
+      }
+      m.cb.SkipPageFlag = -1;
+    } else if (!Text::Trim(text).empty()) {
+      m.cb.SkipPageFlag = 0;
+      return;
+    }
+  }
 }
 
 void Page1Header(Machine& m) {
   auto& cb = m.cb;
   cb.FormLines(4) = PartnerIdentifyingNumber(cb);
-  TaxYear(m);
+  FiscalYear(m);
   cb.FormLines(5) = Ein(cb);
   switch (Letter(cb, 63)) {
     case '1':
@@ -126,11 +162,7 @@ void Page2Header(Machine& m) {
 void Page2TextLines(Machine& m) {
   auto& cb = m.cb;
   int slot = 33;
-  auto place = [&](int field) {
-    while (slot <= 59 && !cb.FormLines(slot).empty()) slot += 2;
-    if (slot > 59) return;
-    cb.FormLines(slot) = cb.EntryText73(field).Str();
-  };
+  auto place = [&](int field) { PlaceTextLine(m, slot, 59, cb.EntryText73(field).Str()); };
   if (Letter(cb, 69) == 'Y') {
     for (int field = 70; field <= 73; ++field) place(field);
   }

@@ -14,6 +14,24 @@ namespace taxsuite::K1Headers {
 // blanks; otherwise as it stands.
 std::string PartnerIdentifyingNumber(const SharedCommon& cb);
 
+// The same rule for the identifying number in EntryText15 field `field`.
+std::string IdentifyingNumber(const SharedCommon& cb, int field);
+
+// The fiscal year into FormLines 1 to 3 (month/day of the first and last day, the year less 1900) when
+// E7-1 and E7-2 are not the calendar year of TaxYearDigits.
+void FiscalYear(Machine& m);
+
+// `prefix` and the owner number without blanks, left-aligned in 6 characters.
+std::string OwnerLabel(const std::string& prefix, int16_t owner);
+
+// `text` into the first FormLines from `line` on, stepping by 2, that is empty (no character at all) and not
+// past `lastLine`; `line` is left there. False when none is left.
+bool PlaceTextLine(Machine& m, int& line, int lastLine, const std::string& text);
+
+// SkipPageFlag of a page by FormLines `first` to `last`: the first amount line that is set, or text line
+// that holds more than blanks, prints the page; an amount line not set marks it skipped meanwhile.
+void SkipEmptyPage(Machine& m, int first, int last, bool (*isAmount)(int line));
+
 // "Partner #" and the partner number without blanks, left-aligned in 6 characters.
 std::string PartnerLabel(int16_t partner);
 

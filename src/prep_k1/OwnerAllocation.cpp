@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "calc_business/DetailRecords.h"
 #include "prep_k1/K1Shares.h"
@@ -40,57 +41,50 @@ bool IsLastPartner(const Machine& m) {
   return Currency::FromInt(m.cb.FormInstance) == m.cb.AmountsArray(1101);
 }
 
-// The scratch file open for random access on a free number, closed when this goes.
-class ScratchFile {
- public:
-  explicit ScratchFile(Machine& m) : m_(m), name_(ScratchFileName(m.cb)) {
-    rt::FileTable& files = m_.rt.Files();
-    number_ = files.FreeFile();
-    files.Open(number_, name_, rt::FileMode::kRandom, kRecordLength);
-    files.MapField(number_, 0, kRecordLength, buffer_);
-  }
-  ~ScratchFile() { m_.rt.Files().Close(number_); }
-  ScratchFile(const ScratchFile&) = delete;
-  ScratchFile& operator=(const ScratchFile&) = delete;
+}  // namespace
 
-  OwnerAllocationRecord Read(int32_t record) {
-    rt::FileTable& files = m_.rt.Files();
-    if (record > files.RecordCount(number_)) {
-      rt::Raise(rt::kErrInputPastEnd, std::string(rt::TrimDosName(name_)) + ": no record " +
-                                          std::to_string(record) + " of the owner allocation");
-    }
-    files.GetRecord(number_, record);
-    OwnerAllocationRecord r;
-    std::copy(buffer_.begin(), buffer_.end(), r.Bytes().begin());
-    return r;
-  }
-  void Write(int32_t record, const OwnerAllocationRecord& r) {
-    buffer_.assign(r.Bytes().begin(), r.Bytes().end());
-    m_.rt.Files().PutRecord(number_, record);
-  }
-
- private:
-  Machine& m_;
-  std::string name_;
-  int number_ = 0;
-  std::string buffer_;
-};
-
-// Puts CurrentDataFile back, with its layout, however the allocation ends.
-struct CurrentFileRestorer {
-  Machine& m;
-  int16_t saved;
-  ~CurrentFileRestorer() {
-    m.cb.CurrentDataFile = saved;
-    if (saved != 0 && std::uncaught_exceptions() == 0) INPUT8::ReadLayout(m);
-  }
-};
-
-std::string NumberText(int32_t n) {
+std::string PassMessageNumber(int32_t n) {
   return rt::Str(n);
 }
 
-}  // namespace
+ScratchFile::ScratchFile(Machine& m) : m_(m), name_(ScratchFileName(m.cb)) {
+  rt::FileTable& files = m_.rt.Files();
+  number_ = files.FreeFile();
+  files.Open(number_, name_, rt::FileMode::kRandom, kRecordLength);
+  files.MapField(number_, 0, kRecordLength, buffer_);
+}
+
+ScratchFile::~ScratchFile() {
+  m_.rt.Files().Close(number_);
+}
+
+OwnerAllocationRecord ScratchFile::Read(int32_t record) {
+  rt::FileTable& files = m_.rt.Files();
+  if (record > files.RecordCount(number_)) {
+    rt::Raise(rt::kErrInputPastEnd, std::string(rt::TrimDosName(name_)) + ": no record " +
+                                        std::to_string(record) + " of the owner allocation");
+  }
+  files.GetRecord(number_, record);
+  OwnerAllocationRecord r;
+  std::copy(buffer_.begin(), buffer_.end(), r.Bytes().begin());
+  return r;
+}
+
+void ScratchFile::Write(int32_t record, const OwnerAllocationRecord& r) {
+  buffer_.assign(r.Bytes().begin(), r.Bytes().end());
+  m_.rt.Files().PutRecord(number_, record);
+}
+
+CurrentFileRestorer::~CurrentFileRestorer() {
+  m.cb.CurrentDataFile = saved;
+  if (saved != 0 && std::uncaught_exceptions() == 0) INPUT8::ReadLayout(m);
+}
+
+void ClearStrayUnits(OwnerAllocationRecord& r) {
+  for (int k = 0; k < OwnerAllocationRecord::kValues; ++k) {
+    if (r.Value(k) == Currency::FromRaw(1)) r.SetValue(k, Currency{});
+  }
+}
 
 std::string ScratchFileName(const SharedCommon& cb) {
   // An empty scratch directory would name the root of the file system; the current directory is meant.
@@ -129,8 +123,8 @@ void AllocateOwner8825(Machine& m, PassState& pass) {
         } else {
           for (int k = 1; k <= OwnerAllocationRecord::kFigures; ++k) buffer.SetRunningSum(k, Currency{});
         }
-        FLASHMSG::FLASHMSG(
-            m, " Calculating Rounding Adjustments (" + NumberText(pass.position) + NumberText(n) + " ) ");
+        FLASHMSG::FLASHMSG(m, " Calculating Rounding Adjustments (" + PassMessageNumber(pass.position) +
+                                  PassMessageNumber(n) + " ) ");
       }
 
       const Currency rents = FieldValue(m, kRents);
@@ -161,9 +155,7 @@ void AllocateOwner8825(Machine& m, PassState& pass) {
         totalExpenses();
       }
 
-      for (int k = 0; k < OwnerAllocationRecord::kValues; ++k) {
-        if (buffer.Value(k) == Currency::FromRaw(1)) buffer.SetValue(k, Currency{});
-      }
+      ClearStrayUnits(buffer);
       a(541) += buffer.Figure(1);
       a(542) += buffer.Figure(15);
       scratch.Write(n, buffer);
@@ -195,29 +187,34 @@ void AllocateOwner8825(Machine& m, PassState& pass) {
   }
 }
 
+void ForEachOwnerInPass(Machine& m, int32_t owners, const std::function<void(int32_t)>& allocate) {
+  m.rt.Files().Kill(ScratchFileName(m.cb));
+  // The owner file is left as the pass found it: open or closed, and the data file selected before.
+  const bool wasOpen = m.cb.DataFileTable(kPartnerFile).OpenFlag() != 0;
+  CurrentFileRestorer restorer{m, m.cb.CurrentDataFile};
+  for (int32_t k = 1; k <= owners; ++k) {
+    m.cb.CurrentDataFile = kPartnerFile;
+    INPUT8::ReadLayout(m);
+    INPUT8::OpenDataFile(m);
+    INPUT8::ReadRecord(m, k);
+    INPUT8::UnpackRecord(m);
+    allocate(k);
+  }
+  if (!wasOpen) INPUT8::CloseDataFile(m, kPartnerFile);
+  FIXLINE::FIXLINE(m);
+  FLASHMSG::FLASHMSG(m, " Printing FEDERAL forms ");
+}
+
 void RoundingAdjustmentPass(Machine& m) {
   PassState pass;
   if (!IsLastPartner(m)) {
     AllocateOwner8825(m, pass);
     return;
   }
-  m.rt.Files().Kill(ScratchFileName(m.cb));
-  const int32_t partners = rt::ToInt32(rt::Int(m.cb.AmountsArray(1101)));
-  // The partner file is left as the pass found it: open or closed, and the data file selected before.
-  const bool wasOpen = m.cb.DataFileTable(kPartnerFile).OpenFlag() != 0;
-  CurrentFileRestorer restorer{m, m.cb.CurrentDataFile};
-  for (int32_t k = 1; k <= partners; ++k) {
+  ForEachOwnerInPass(m, rt::ToInt32(rt::Int(m.cb.AmountsArray(1101))), [&](int32_t k) {
     pass.position = k;
-    m.cb.CurrentDataFile = kPartnerFile;
-    INPUT8::ReadLayout(m);
-    INPUT8::OpenDataFile(m);
-    INPUT8::ReadRecord(m, k);
-    INPUT8::UnpackRecord(m);
     AllocateOwner8825(m, pass);
-  }
-  if (!wasOpen) INPUT8::CloseDataFile(m, kPartnerFile);
-  FIXLINE::FIXLINE(m);
-  FLASHMSG::FLASHMSG(m, " Printing FEDERAL forms ");
+  });
 }
 
 }  // namespace taxsuite::OwnerAllocation

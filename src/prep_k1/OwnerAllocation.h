@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "runtime/Currency.h"
@@ -32,6 +33,43 @@ struct OwnerAllocationRecord : ByteRecord<256> {
 
 // ScratchDirectory + "\K18825.$$$"; the file alone (the current directory) when ScratchDirectory is empty.
 std::string ScratchFileName(const SharedCommon& cb);
+
+// The scratch file open for random access on a free file number, closed when this goes.
+class ScratchFile {
+ public:
+  explicit ScratchFile(Machine& m);
+  ~ScratchFile();
+  ScratchFile(const ScratchFile&) = delete;
+  ScratchFile& operator=(const ScratchFile&) = delete;
+
+  // Error 62 naming the file and record when the file has no record `record`.
+  OwnerAllocationRecord Read(int32_t record);
+  void Write(int32_t record, const OwnerAllocationRecord& r);
+
+ private:
+  Machine& m_;
+  std::string name_;
+  int number_ = 0;
+  std::string buffer_;
+};
+
+// Puts CurrentDataFile back, with its layout, however the allocation ends.
+struct CurrentFileRestorer {
+  Machine& m;
+  int16_t saved;
+  ~CurrentFileRestorer();
+};
+
+// A value left at exactly 0.0001 by the arithmetic is written as 0.
+void ClearStrayUnits(OwnerAllocationRecord& r);
+
+// A number of the " Calculating Rounding Adjustments ( c n ) " message: its text with the leading blank.
+std::string PassMessageNumber(int32_t n);
+
+// The final pass: the scratch file deleted, then owners 1 to `owners` of data file 2 loaded in turn into the
+// field arrays and `allocate` run with the number of each; the screen rule and " Printing FEDERAL forms "
+// after. The last owner's record stays loaded; data file 2 and CurrentDataFile are left as found.
+void ForEachOwnerInPass(Machine& m, int32_t owners, const std::function<void(int32_t)>& allocate);
 
 // Record `record` (from 1) of the scratch file; error 62 naming the file and record when it has none.
 OwnerAllocationRecord ReadScratchRecord(Machine& m, int32_t record);

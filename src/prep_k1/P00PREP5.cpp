@@ -19,7 +19,6 @@
 #include "runtime/NumberText.h"
 #include "shared/POPINP3.h"
 #include "shared/PRTLIST.h"
-#include "shared/PRTMISC3.h"
 #include "shared/PrepStageFrame.h"
 #include "shared/SUPPINFO.h"
 #include "shared/TextHelpers.h"
@@ -120,24 +119,6 @@ bool IsAmountLine(int line) {
          (line >= 24 && line <= 31);
 }
 
-// An empty page 2 is not printed: the first amount line that is set, or text line that holds something,
-// prints it.
-void SuppressEmptyPage2(Machine& m) {
-  for (int line = 5; line <= 60; ++line) {
-    const std::string& text = m.cb.FormLines(line);
-    if (IsAmountLine(line)) {
-      if (PRTMISC3::IsSet(text) != 0) {
-        m.cb.SkipPageFlag = 0;
-        return;
-      }
-      m.cb.SkipPageFlag = -1;
-    } else if (!Text::Trim(text).empty()) {
-      m.cb.SkipPageFlag = 0;
-      return;
-    }
-  }
-}
-
 constexpr PageBlock kPages[] = {
     {1, PreparePage1}, {2, PreparePage2}, {3, P0065K13::FillK1Page3}, {4, P0065K14::FillK1Page4}};
 constexpr FormBranch kForms[] = {{"65K1", kPages}};
@@ -183,7 +164,7 @@ void PreparePage2(Machine& m) {
   SUPPINFO::CloseChannel(m);
   K1Form4136::Form4136Statement(m);
   cb.FormLines(61) = K1Headers::PartnerLabel(cb.FormInstance);
-  SuppressEmptyPage2(m);
+  K1Headers::SkipEmptyPage(m, 5, 60, IsAmountLine);  // an empty page 2 is not printed
 }
 
 void Main(Machine& m) {

@@ -1,0 +1,126 @@
+#include "prep_k1/ShareholderShares.h"
+
+#include <optional>
+#include <string>
+
+#include "calc_business/DetailRecords.h"
+#include "prep_k1/K1Shares.h"
+#include "runtime/NumberText.h"
+#include "shared/TextHelpers.h"
+
+namespace taxsuite::ShareholderShares {
+
+namespace {
+
+using rt::Currency;
+
+constexpr int kTotals = 750;      // the corporation's line i in 750 + i
+constexpr int kRemainders = 801;  // the remainder shareholder's line i
+constexpr int kSpecialSums = 1400;
+constexpr int kSpecialFlags = 1450;
+constexpr int kRestPercents = 1500;
+constexpr int kEnteredAmounts = 218;   // D218 + i
+constexpr int kEnteredPercents = 473;  // D473 + i
+constexpr int kInvestmentSum = 16;     // line 11b(1): the sum of 4a, 4b, 4c and 4f
+constexpr int kPage1Lines = 33;
+constexpr int kPage2Elements[] = {7, 8, 11, 12, 13, 15, 16, 17, 18, 19};  // lines 33 to 42
+
+enum class Regime { kNoRemainder, kRemainderShareholder, kSpecial, kPlain };
+
+Currency Slot(const Machine& m, int slot) {
+  return m.cb.AmountsArray(slot);
+}
+bool SlotIs(const Machine& m, int slot, int value) {
+  return Slot(m, slot) == Currency::FromInt(value);
+}
+
+Regime RegimeOf(const Machine& m) {
+  if (SlotIs(m, 1358, 1)) return Regime::kNoRemainder;
+  if (SlotIs(m, 796, 100) && Currency::FromInt(m.cb.FormInstance) == Slot(m, 1356))
+    return Regime::kRemainderShareholder;
+  if (SlotIs(m, 1357, 1)) return Regime::kSpecial;
+  return Regime::kPlain;
+}
+
+// A field of the shareholder's own entries, when A62 switches them on and it is not blank.
+std::optional<std::string> Entered(const Machine& m, int field) {
+  if (m.cb.ReturnFlags(62).View().front() != 'Y') return std::nullopt;
+  const std::string text = m.cb.EntryText15(field).Str();
+  if (DetailRecords::StartsBlank(text)) return std::nullopt;
+  return text;
+}
+
+// The shareholder's entered amount of line i, else its entered percentage of the corporation's line.
+std::optional<Currency> Own(const Machine& m, int i) {
+  if (const auto amount = Entered(m, kEnteredAmounts + i)) return DetailRecords::ValueOf(*amount);
+  if (const auto percent = Entered(m, kEnteredPercents + i))
+    return K1Shares::Rounded(rt::Val(*percent) * Slot(m, kTotals + i).ToDouble() / 100);
+  return std::nullopt;
+}
+
+Currency LineShare(const Machine& m, Regime regime, int i, Currency investmentSum, double f) {
+  const Currency total = Slot(m, kTotals + i);
+  const bool sumLine = i == kInvestmentSum;
+  const Currency plain = K1Shares::Rounded(total.ToDouble() * f);
+  switch (regime) {
+    case Regime::kNoRemainder:
+      if (const auto own = Own(m, i)) return *own;
+      return sumLine ? investmentSum : plain;
+    case Regime::kRemainderShareholder:
+      if (SlotIs(m, kSpecialFlags + i, 1)) {
+        if (const auto own = Own(m, i)) return *own;
+      }
+      return sumLine ? investmentSum : Slot(m, kRemainders + i);
+    case Regime::kSpecial: {
+      if (const auto own = Own(m, i)) return *own;
+      if (sumLine) return investmentSum;
+      const Currency special = Slot(m, kSpecialSums + i);
+      if (special.IsZero()) return plain;
+      const Currency rest = Slot(m, kRestPercents + i);
+      if (rest.IsZero()) return {};
+      return K1Shares::Rounded((total - special).ToDouble() * f / (rest.ToDouble() / 100));
+    }
+    case Regime::kPlain:
+      break;
+  }
+  return sumLine ? investmentSum : plain;
+}
+
+}  // namespace
+
+double OwnershipFraction(const Machine& m) {
+  return K1Shares::RoundPercent(rt::Val(m.cb.EntryText15(283).View())) / 100;
+}
+
+void AllocatePage1(Machine& m) {
+  const double f = OwnershipFraction(m);
+  const Regime regime = RegimeOf(m);
+  Currency investmentSum;
+  for (int i = 0; i < kPage1Lines; ++i) {
+    const Currency share = LineShare(m, regime, i, investmentSum, f);
+    if (i == 3 || i == 4 || i == 5 || i == 8) investmentSum += share;
+    m.cb.FormLines(17 + i) = K1Shares::AmountText(share);
+  }
+}
+
+void AllocatePage2(Machine& m) {
+  const double f = OwnershipFraction(m);
+  const Regime regime = RegimeOf(m);
+  int i = kPage1Lines;
+  for (int element : kPage2Elements) {
+    m.cb.FormLines(element) = Text::Trim(rt::Str(LineShare(m, regime, i++, Currency{}, f)));
+  }
+}
+
+void SetLine2(Machine& m) {
+  const Currency line2 = Slot(m, 608);
+  if (!line2.IsZero()) m.cb.FormLines(18) = K1Shares::AmountText(line2);
+  if (const auto amount = Entered(m, 219)) {
+    m.cb.FormLines(18) = K1Shares::AmountText(DetailRecords::ValueOf(*amount));
+  } else if (const auto percent = Entered(m, 474)) {
+    m.cb.FormLines(18) =
+        K1Shares::AmountText(K1Shares::Rounded(rt::Val(*percent) * Slot(m, 35).ToDouble() / 100));
+  }
+}
+
+}  // namespace taxsuite::ShareholderShares

@@ -1,0 +1,24 @@
+// A shareholder's share of the S corporation's Schedule K lines as the K-1 pages print them: one ownership
+// fraction per shareholder, the shareholder's own entered amounts and percentages, and the remainders of
+// the shareholder that takes them.
+#pragma once
+
+#include "runtime/Currency.h"
+#include "shared/Machine.h"
+
+namespace taxsuite::ShareholderShares {
+
+// D283 of the shareholder in the field arrays, rounded half up to four places of a percent, as a fraction.
+double OwnershipFraction(const Machine& m);
+
+// Lines 0 to 32 of Schedule K (slots 750 + i) into FormLines 17 to 49, amounts without their leading blank.
+void AllocatePage1(Machine& m);
+
+// Lines 33 to 42 into FormLines 7, 8, 11, 12, 13 and 15 to 19, amounts without blanks.
+void AllocatePage2(Machine& m);
+
+// FormLines 18 (line 2): slot 608 when it is not 0, then the shareholder's own D219 or D474 of slot 35 when
+// A62 is "Y".
+void SetLine2(Machine& m);
+
+}  // namespace taxsuite::ShareholderShares
