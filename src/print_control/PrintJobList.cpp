@@ -1,7 +1,9 @@
 #include "print_control/PrintJobList.h"
 
 #include <string>
+#include <vector>
 
+#include "print_control/PRTALLOW.h"
 #include "runtime/Currency.h"
 #include "runtime/Errors.h"
 #include "runtime/NumberText.h"
@@ -181,6 +183,83 @@ int CopiesBySelection(Machine& m, int16_t selection, PrintProgram program) {
   return 1;
 }
 
+constexpr int kFormItems = 13;
+constexpr int kSelectionStrings = 50;
+constexpr uint8_t kTickMark = 251;
+constexpr int kFormsOption = 71;
+
+int16_t IntItem(const std::string& item) {
+  return rt::ToInt16(rt::Val(item));
+}
+
+void ReadForm(const std::vector<std::string>& items, PrintQueueRecord& f) {
+  f.SetLeadValue(IntItem(items[0]));
+  f.SetPrintCode(items[1]);
+  f.SetPrintFlagIndex(IntItem(items[2]));
+  f.SetName(items[3]);
+  f.SetDescription(items[4]);
+  f.SetNextStage(IntItem(items[5]));
+  f.SetFormAttribute(IntItem(items[6]));
+  f.SetValueAt72(IntItem(items[7]));
+  f.SetFormCode(items[8]);
+  f.SetInstanceDataFile(IntItem(items[9]));
+  f.SetSelectionIndex(IntItem(items[10]));
+  f.SetCopyCount(IntItem(items[11]));
+  f.SetExtraText(items[12]);
+}
+
+// Reads the whole list into PrintQueue (0..n); a short or malformed list names the file and the form.
+void ReadFormsList(Machine& m, const std::string& name) {
+  rt::FileTable& files = m.rt.Files();
+  const int n = files.FreeFile();
+  files.Open(n, name, rt::FileMode::kInput);
+  rt::CloseOnExit closer(files, n);
+  int form = 0;
+  try {
+    const int16_t headers = IntItem(files.InputItem(n));
+    for (int i = 0; i < headers; ++i) files.LineInput(n);
+    const int16_t count = IntItem(files.InputItem(n));
+    if (count < 0) rt::Raise(rt::kErrIllegalFunctionCall, "forms count " + std::to_string(count));
+    m.cb.PrintQueue.Dim(0, count);
+    for (form = 1; form <= count; ++form) ReadForm(files.InputItems(n, kFormItems), m.cb.PrintQueue(form));
+  } catch (const rt::RuntimeError& e) {
+    rt::Raise(e.Number(),
+              name + (form > 0 ? ": form " + std::to_string(form) : ": header") + ": " + e.what());
+  }
+}
+
+// Has the user ticked the input screen of this form?
+bool ScreenTicked(Machine& m, const std::string& code) {
+  const auto& screens = m.cb.InputScreenTable;
+  const auto& ticks = m.cb.TickedForms;
+  if (!screens.IsDimensioned() || !ticks.IsDimensioned()) return false;
+  for (int j = screens.LBound(); j <= screens.UBound(); ++j) {
+    if (screens(j).ScreenCode().find(code) == std::string::npos) continue;
+    for (int t = ticks.LBound(); t <= ticks.UBound(); ++t) {
+      if (ticks(t).InputScreenIndex() == j && ticks(t).Tick() == kTickMark) return true;
+    }
+  }
+  return false;
+}
+
+// The keep value of the rule: 0 leaves the form out, above 0 is its copy count, -1 counts its copies.
+int16_t AskRule(Machine& m, int k, RequiredRule rule) {
+  int16_t keep = 0;
+  rule(m, Text::UpperCase(Text::Trim(m.cb.PrintQueue(k).PrintCode())), keep);
+  return keep;
+}
+
+PrintJobRecord JobOf(const PrintQueueRecord& f) {
+  PrintJobRecord job;
+  job.SetPrintCode(f.PrintCode());
+  job.SetTitle("   " + f.Name() + " : " + f.Description() + " ");
+  job.SetSelectionIndex(f.SelectionIndex());
+  job.SetCopyCount(f.CopyCount());
+  job.SetCopyLabel(f.ExtraText());
+  job.SetValueAt93(f.ValueAt72());
+  return job;
+}
+
 PrintCtlRecord& Ctl(Machine& m) {
   return m.cb.PrintCtl(1);
 }
@@ -271,6 +350,51 @@ void FindSingleFormCopies(Machine& m, int k, PrintProgram program) {
       file != 0 ? DataFileCopies(m, file, selection, program) : CopiesBySelection(m, selection, program);
   form.SetCopyCount(static_cast<int16_t>(copies));
   m.cb.SelectionStrings(selection) = std::string(static_cast<std::size_t>(copies / 8 + 1), '\0');
+}
+
+std::string FormsMasterList(Machine& m) {
+  const bool federal = m.cb.EntryText32(kFormsOption).View().starts_with('F');
+  return Text::Trim(m.cb.ReturnTypeLetter) + (federal ? "00prt.dat" : "00prtS.dat");
+}
+
+JobList LoadFormsList(Machine& m, PrintProgram program, RequiredRule rule) {
+  const int16_t savedFile = m.cb.CurrentDataFile;
+  ReadFormsList(m, FormsMasterList(m));
+  m.cb.SelectionStrings.Dim(0, kSelectionStrings);
+  std::vector<PrintJobRecord> kept;
+  for (int k = 1; k <= m.cb.PrintQueue.UBound(); ++k) {
+    const PrintQueueRecord& f = m.cb.PrintQueue(k);
+    int16_t keep = 0;
+    if ((m.cb.RunMode == 666 && m.cb.RunModeOverride == 0) || !m.cb.FormCodeFilter.empty()) {
+      keep = -1;
+    } else if (m.cb.FormsFilterOn != 0) {
+      const std::string code = Text::Trim(f.PrintCode());
+      if (PRTALLOW::FormAvailable(m, code, Text::Trim(f.Name()), 0) == 0) continue;
+      const char flag = m.cb.FormPrintFlags(f.PrintFlagIndex()).View()[0];
+      if (flag == 'S') continue;
+      if (flag == 'F' && m.cb.RunModeOverride == 0) {
+        keep = -1;
+      } else {
+        keep = AskRule(m, k, rule);
+        if (keep == 0 && m.cb.RunModeOverride == 0 && flag == 'Y' && ScreenTicked(m, code)) keep = -1;
+      }
+    } else {
+      keep = AskRule(m, k, rule);
+    }
+    if (keep == 0) continue;
+    if (keep == -1) {
+      FindSingleFormCopies(m, k, program);
+    } else if (keep > 0) {
+      m.cb.PrintQueue(k).SetCopyCount(keep);
+      m.cb.SelectionStrings(f.SelectionIndex()) = std::string(static_cast<std::size_t>(keep / 8 + 1), '\0');
+    }
+    kept.push_back(JobOf(m.cb.PrintQueue(k)));
+  }
+  m.cb.CurrentDataFile = savedFile;
+  JobList jobs;
+  jobs.Dim(0, static_cast<int32_t>(kept.size()));
+  for (std::size_t i = 0; i < kept.size(); ++i) jobs(static_cast<int32_t>(i + 1)) = kept[i];
+  return jobs;
 }
 
 void SelectFiltered(Machine& m, JobList& jobs, PrintProgram program) {

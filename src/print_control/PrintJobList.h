@@ -2,6 +2,9 @@
 // the jobs handed to the forms programs.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "shared/CommonRecords.h"
 #include "shared/Machine.h"
 
@@ -20,6 +23,17 @@ void SetMarked(PrintJobRecord& job, bool on);
 // Sets the copy count (byte 90) and a fresh selection string of form k of PrintQueue from the return's
 // data files, notes and amounts. A form without a selection-string number keeps the list's count.
 void FindSingleFormCopies(Machine& m, int k, PrintProgram program);
+
+// The required-forms rule of the return type: sets `required` to -1 (or a copy count) when the return
+// needs the form, to 0 when it does not, or leaves it.
+using RequiredRule = void (*)(Machine& m, const std::string& code, int16_t& required);
+
+// The forms master list of the return type: "00prt.dat" (option 71 "F...") or "00prtS.dat" after the
+// return-type letter.
+std::string FormsMasterList(Machine& m);
+
+// Loads the forms master list into PrintQueue and returns the job list of the forms kept.
+JobList LoadFormsList(Machine& m, PrintProgram program, RequiredRule rule);
 
 // Marks jobs from FormCodeFilter and RunMode without the forms list.
 void SelectFiltered(Machine& m, JobList& jobs, PrintProgram program);

@@ -395,3 +395,152 @@ TEST_F(SingleFormTest, ListDataCopies) {
 
 }  // namespace
 }  // namespace taxsuite
+
+namespace taxsuite {
+namespace {
+
+using PrintJobList::PrintProgram;
+
+// Needs 1120S always, 2220 never, two foreign accounts, and counts the notes; the rest it leaves.
+void FakeRule(Machine&, const std::string& code, int16_t& required) {
+  if (code == "1120S" || code == "NOTES" || code == "8825") required = -1;
+  if (code == "2220") required = 0;
+  if (code == "TDF") required = 2;
+}
+
+const char* const kFormsList =
+    "2\r\n"
+    "Forms list, S corporation\r\n"
+    "columns: lead, code, flag, name, description, ...\r\n"
+    "5\r\n"
+    "1,\"1120S\",1,\"Form 1120S\",\"U.S. Income Tax Return, S Corp\",3,0,11,\"F1120S\",0,0,1,\"\"\r\n"
+    "2,\"  2220  \",2,\"Form 2220\",\"Underpayment\",4,0,12,\"F2220\",0,0,1,\"\"\r\n"
+    "3,\"tdf\",3,\"TD F 90-22.1\",\"Foreign accounts\",5,0,13,\"FTDF\",0,7,1,\"Account\"\r\n"
+    "4,\"NOTES\",4,\"Notes\",\"Notes to the return\",6,0,14,\"NOTES\",0,9,1,\"Note\"\r\n"
+    "5,\"8825\",5,\"Form 8825\",\"Rental real estate\",7,0,15,\"F8825\",1,3,1,\"Property\"\r\n";
+
+class FormsListTest : public test::PrintLibTest {
+ protected:
+  void SetUp() override {
+    PrintLibTest::SetUp();
+    m->cb.ReturnTypeLetter = "S";
+    m->cb.EntryText32.Dim(0, 200);
+    m->cb.EntryTextG.Dim(0, 100);
+    m->cb.DataFileTable.Dim(0, 10);
+    m->cb.FormPrintFlags.Dim(0, 20);
+    for (int f = 0; f <= 100; ++f) m->cb.EntryTextG(f) = "";
+    m->cb.EntryTextG(91) = "a note";
+    m->cb.EntryTextG(92) = "another";
+    m->cb.CurrentDataFile = 4;
+    test::WriteFile("S00prtS.dat", kFormsList);
+  }
+  std::string Codes(const PrintJobList::JobList& jobs) const {
+    std::string s;
+    for (int i = 1; i <= jobs.UBound(); ++i) s += Text::Trim(jobs(i).PrintCode()) + ";";
+    return s;
+  }
+};
+
+TEST_F(FormsListTest, LoadsTheListAndKeepsTheFormsTheReturnNeeds) {
+  PrintJobList::JobList jobs = PrintJobList::LoadFormsList(*m, PrintProgram::kS, FakeRule);
+  ASSERT_EQ(m->cb.PrintQueue.UBound(), 5);
+  const PrintQueueRecord& f = m->cb.PrintQueue(1);
+  EXPECT_EQ(f.LeadValue(), 1);
+  EXPECT_EQ(f.PrintCode(), "1120S   ");
+  EXPECT_EQ(Text::Trim(f.Description()), "U.S. Income Tax Return, S Corp");
+  EXPECT_EQ(f.NextStage(), 3);
+  EXPECT_EQ(f.ValueAt72(), 11);
+  EXPECT_EQ(Text::Trim(f.FormCode()), "F1120S");
+  EXPECT_EQ(Text::Trim(m->cb.PrintQueue(2).PrintCode()), "2220");
+  // 2220 is not needed; tdf is asked in capitals and gets the rule's count; 8825 has no property file
+  EXPECT_EQ(Codes(jobs), "1120S;tdf;NOTES;8825;");
+  EXPECT_EQ(jobs(1).Title(), "   Form 1120S             : U.S. Income Tax Return, S Corp     ");
+  EXPECT_EQ(jobs(1).ValueAt93(), 11);
+  EXPECT_EQ(m->cb.PrintQueue(3).CopyCount(), 2);
+  EXPECT_EQ(jobs(2).CopyCount(), 2);
+  EXPECT_EQ(jobs(2).SelectionIndex(), 7);
+  EXPECT_EQ(Text::Trim(jobs(2).CopyLabel()), "Account");
+  EXPECT_EQ(m->cb.SelectionStrings(7), std::string(1, '\0'));
+  EXPECT_EQ(jobs(3).CopyCount(), 2) << "two notes";
+  EXPECT_EQ(jobs(4).CopyCount(), 0) << "no property file";
+  EXPECT_EQ(m->cb.SelectionStrings.UBound(), 50);
+  EXPECT_EQ(m->cb.CurrentDataFile, 4) << "the current data file is restored";
+}
+
+TEST_F(FormsListTest, FilterByPrintFlagsAvailabilityAndTicks) {
+  m->cb.FormsFilterOn = -1;
+  m->cb.FormPrintFlags(1) = "S";  // 1120S: never offered
+  m->cb.FormPrintFlags(2) = "F";  // 2220: always, whatever the rule says
+  m->cb.FormPrintFlags(3) = "N";  // tdf: by the rule
+  m->cb.FormPrintFlags(4) = "Y";  // NOTES: by the rule
+  m->cb.FormPrintFlags(5) = "Y";  // 8825: not available
+  test::WriteFile("S00Allow.dat", "8825\r\n");
+  PrintJobList::JobList jobs = PrintJobList::LoadFormsList(*m, PrintProgram::kS, FakeRule);
+  EXPECT_EQ(Codes(jobs), "2220;tdf;NOTES;");
+}
+
+TEST_F(FormsListTest, TickedInputScreenKeepsAFormTheRuleLeavesOut) {
+  m->cb.FormsFilterOn = -1;
+  for (int i = 1; i <= 5; ++i) m->cb.FormPrintFlags(i) = "Y";
+  m->cb.InputScreenTable.Dim(0, 3);
+  m->cb.InputScreenTable(2).SetScreenCode("Sch 2220 screen");
+  m->cb.TickedForms.Dim(0, 2);
+  m->cb.TickedForms(1).SetInputScreenIndex(2);
+  struct Case {
+    uint8_t tick;
+    int16_t override;
+    const char* codes;
+  };
+  const Case kCases[] = {
+      {251, 0, "1120S;2220;tdf;NOTES;8825;"},
+      {'x', 0, "1120S;tdf;NOTES;8825;"},
+      {251, 1, "1120S;tdf;NOTES;8825;"},
+  };
+  for (const Case& c : kCases) {
+    m->cb.TickedForms(1).SetTick(c.tick);
+    m->cb.RunModeOverride = c.override;
+    EXPECT_EQ(Codes(PrintJobList::LoadFormsList(*m, PrintProgram::kS, FakeRule)), c.codes)
+        << "tick " << int(c.tick) << ", override " << c.override;
+  }
+}
+
+TEST_F(FormsListTest, RunMode666AndCodeFilterKeepEveryForm) {
+  m->cb.RunMode = 666;
+  EXPECT_EQ(Codes(PrintJobList::LoadFormsList(*m, PrintProgram::kS, FakeRule)), "1120S;2220;tdf;NOTES;8825;");
+  m->cb.RunMode = 0;
+  m->cb.FormCodeFilter = "TDF";
+  EXPECT_EQ(Codes(PrintJobList::LoadFormsList(*m, PrintProgram::kS, FakeRule)), "1120S;2220;tdf;NOTES;8825;");
+}
+
+TEST_F(FormsListTest, ListNameAndBadLists) {
+  m->cb.EntryText32(71) = "Federal only";
+  EXPECT_EQ(PrintJobList::FormsMasterList(*m), "S00prt.dat");
+  m->cb.EntryText32(71) = "";
+  EXPECT_EQ(PrintJobList::FormsMasterList(*m), "S00prtS.dat");
+  struct Case {
+    const char* name;
+    std::string text;  // empty: no file
+    int number;
+    const char* where;
+  };
+  const Case kCases[] = {
+      {"missing", "", rt::kErrFileNotFound, "S00prtS.dat"},
+      {"short form", "0\r\n2\r\n1,\"A\",1,\"N\",\"D\",0,0,0,\"F\",0,0,1,\"\"\r\n2,\"B\",1\r\n",
+       rt::kErrInputPastEnd, "S00prtS.dat: form 2"},
+      {"negative count", "0\r\n-1\r\n", rt::kErrIllegalFunctionCall, "S00prtS.dat: header"},
+  };
+  for (const Case& c : kCases) {
+    std::filesystem::remove("S00prtS.dat");
+    if (!c.text.empty()) test::WriteFile("S00prtS.dat", c.text);
+    try {
+      PrintJobList::LoadFormsList(*m, PrintProgram::kS, FakeRule);
+      ADD_FAILURE() << c.name << ": no error";
+    } catch (const rt::RuntimeError& e) {
+      EXPECT_EQ(e.Number(), c.number) << c.name << ": " << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.where), std::string::npos) << c.name << ": " << e.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace taxsuite
