@@ -1,0 +1,45 @@
+// The job list of a print-control program: the forms that may print, their marks and chosen copies, and
+// the jobs handed to the forms programs.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "shared/CommonRecords.h"
+#include "shared/Machine.h"
+
+namespace taxsuite::PrintJobList {
+
+// Which print-control program runs: the three differ in a few codes and slots.
+enum class PrintProgram { kS, kP, kC };
+
+// Elements 1..m hold the jobs; element 0 stays empty.
+using JobList = rt::DynArray<PrintJobRecord>;
+
+// Character 2 of the title: '*' when the form is marked.
+bool IsMarked(const PrintJobRecord& job);
+void SetMarked(PrintJobRecord& job, bool on);
+
+// Sets the copy count (byte 90) and a fresh selection string of form k of PrintQueue from the return's
+// data files, notes and amounts. A form without a selection-string number keeps the list's count.
+void FindSingleFormCopies(Machine& m, int k, PrintProgram program);
+
+// The required-forms rule of the return type: sets `required` to -1 (or a copy count) when the return
+// needs the form, to 0 when it does not, or leaves it.
+using RequiredRule = void (*)(Machine& m, const std::string& code, int16_t& required);
+
+// The forms master list of the return type: "00prt.dat" (option 71 "F...") or "00prtS.dat" after the
+// return-type letter.
+std::string FormsMasterList(Machine& m);
+
+// Loads the forms master list into PrintQueue and returns the job list of the forms kept.
+JobList LoadFormsList(Machine& m, PrintProgram program, RequiredRule rule);
+
+// Marks jobs from FormCodeFilter and RunMode without the forms list.
+void SelectFiltered(Machine& m, JobList& jobs, PrintProgram program);
+
+// Fills PrintJobs and the item, job and current-job counts of PrintCtl(1) from the job list. Running it
+// again on the same list gives the same counts.
+void BuildPrintJobs(Machine& m, JobList& jobs);
+
+}  // namespace taxsuite::PrintJobList
