@@ -254,6 +254,90 @@ TEST_F(Stage2Test, Form4562PageTwoAndItsSkippedPage) {
   EXPECT_EQ(L(2), "");
 }
 
+TEST_F(Stage2Test, Form4255MarksAndRecapturePercentages) {
+  struct Case {
+    const char* type;
+    void (*program)(Machine&);
+    int flag, slot, date;  // property 1's recovery flag, percentage slot and date field
+    std::string recovery, reduction, percent, date7;
+    std::string mark1, mark2, line31;
+  };
+  const Case kCases[] = {
+      {"P", P00PREP2::Main, 78, 140, 76, "Y", "N", "0.8", "010190", "(Recovery)", "", " 80.00 %"},
+      {"P", P00PREP2::Main, 78, 140, 76, "N", "Y", "0.3334", "010190", "", "(Reduced)", " 33.34 %"},
+      {"P", P00PREP2::Main, 78, 140, 76, "Y", "Y", "0.3334", "010190", "(Recovery)", "(Reduced)", "pre"},
+      {"P", P00PREP2::Main, 78, 140, 76, "N", "N", "0", "010190", "", "", "  0.00"},
+      {"P", P00PREP2::Main, 78, 140, 76, "N", "N", "0.5", "010190", "", "", "pre"},
+      {"P", P00PREP2::Main, 78, 140, 76, "N", "N", "1", " ", "", "", ""},  // blank date empties the line
+      {"S", S00PREP2::Main, 68, 405, 50, "N", "N", "0.6667", "010190", "", "", " 66.67 %"},
+      {"C", C00PREP2::Main, 46, 505, 64, "Y", "N", "1", "010190", "(Recovery)", "", "100.00"},
+      {"C", C00PREP2::Main, 46, 505, 64, "N", "N", "0", "010190", "", "", "0.00"},
+  };
+  for (const Case& c : kCases) {
+    Begin(c.type);
+    Set("A" + std::to_string(c.flag), c.recovery);
+    Set("A" + std::to_string(c.flag + 1), c.reduction);
+    A(c.slot) = test::Amount(c.percent);
+    Set("C" + std::to_string(c.date), c.date7);
+    for (int k = 2; k <= 4; ++k) Set("C" + std::to_string(c.date + 4 * (k - 1)), "010190");
+    A(c.slot + 6) = test::Amount("1");
+    L(31) = "pre";
+    Run(c.program, "4255", 1);
+    const std::string msg =
+        std::string(c.type) + " flags " + c.recovery + c.reduction + " value " + c.percent;
+    EXPECT_EQ(L(4), c.mark1) << msg;
+    EXPECT_EQ(L(5), c.mark2) << msg;
+    EXPECT_EQ(L(31), c.line31) << msg;
+    EXPECT_EQ(L(32), std::string(c.type) == "C" ? "100.00" : "100.00 %") << msg;  // property 2 at 1
+  }
+}
+
+TEST_F(Stage2Test, Form4136FieldTextsOfHalfFilledPairs) {
+  Begin("P");
+  for (int k : {13, 14, 18, 19, 25, 26}) M().cb.FormFieldText(k) = "Z" + std::to_string(k);
+  Set("C103", "5");  // pair 1: a blank, b filled
+  Set("C56", "5");   // pair 2: a filled, b blank
+  Set("C60", "5");   // pair 3: both filled
+  Set("C105", "5");
+  Run(P00PREP2::Main, "4136", 2);
+  const auto& t = M().cb.FormFieldText;
+  EXPECT_EQ(t(13), "13");
+  EXPECT_EQ(t(14), "Z14");
+  EXPECT_EQ(t(18), "Z18");
+  EXPECT_EQ(t(19), "19");
+  EXPECT_EQ(t(25), "Z25");
+  EXPECT_EQ(t(26), "Z26");
+}
+
+TEST_F(Stage2Test, CorporationForms3800And4626) {
+  Begin("C");
+  A(827) = test::Dollars(1);
+  Run(C00PREP2::Main, "3800", 1);
+  EXPECT_EQ(L(37), "Sec. 38(c)(2)");
+  L(4) = "x";
+  L(21) = "y";
+  Run(C00PREP2::Main, "3800", 2);
+  EXPECT_EQ(L(4) + L(21), "");
+  Set("D217", "3");
+  L(4) = "x";
+  Run(C00PREP2::Main, "3800", 2);
+  EXPECT_EQ(L(4), "x");
+
+  A(544) = test::Dollars(700);
+  A(461) = test::Dollars(90);
+  Run(C00PREP2::Main, "4626", 1);
+  EXPECT_EQ(L(35) + "|" + L(33), "700|");
+  Run(C00PREP2::Main, "4626", 2);
+  EXPECT_EQ(L(3) + "|" + L(12) + "|" + L(11), "700|90|");
+  A(875) = test::Dollars(800);
+  A(877) = test::Dollars(50);
+  A(878) = test::Amount("60.25");
+  Run(C00PREP2::Main, "4626", 1);
+  EXPECT_EQ(L(35) + "|" + L(34) + "|" + L(33), "800|700|Sec. 443(d)(1)");
+  Run(C00PREP2::Main, "4626", 2);
+  EXPECT_EQ(L(3) + "|" + L(10) + "|" + L(12) + "|" + L(11), "800|50|60.25|Sec. 443(d)(2)");
+}
+
 class DepreciationPassTest : public Stage2Test {
  protected:
   void Reports(const std::string& type) {
