@@ -9,7 +9,7 @@ void PreparePage(Machine& m, std::span<const FormBranch> forms) {
   for (const FormBranch& form : forms) {
     if (form.code != formCode) continue;
     for (const PageBlock& block : form.pages) {
-      if (block.page == m.cb.FormPage) {
+      if (block.page == m.cb.FormPage || block.page == kEveryPage) {
         block.run(m);
         return;
       }

@@ -12,6 +12,9 @@ namespace taxsuite {
 
 using PageBody = void (*)(Machine& m);
 
+// The page of a block that runs whatever FormPage is.
+constexpr int16_t kEveryPage = -32768;
+
 // The block of one page of a form.
 struct PageBlock {
   int16_t page;
@@ -31,7 +34,8 @@ struct PrepStage {
 };
 
 // The body: the copy of FormCode is compared whole (case counts, no trimming) with the codes in order; the
-// first equal one runs the block of FormPage, when it has one. Nothing else is tested.
+// first equal one runs the block of FormPage (or a block of kEveryPage), when it has one. Nothing else is
+// tested.
 void PreparePage(Machine& m, std::span<const FormBranch> forms);
 
 // The hand-back: "REGFORMS.Exe" when NextStage of PrintQueue(FormIndex) is below 0, else `federal`.

@@ -33,10 +33,11 @@ TEST_F(PrintExample, QueuedFormsTravelPageByPageIntoThePrintFile) {
     if (line.rfind("FORM ", 0) == 0 || line.rfind("STATE ", 0) == 0)
       headings += line.substr(0, line.size() - 1) + "|";
   }
+  // The return has no depreciation list data file, so page 2 of Form 4562 is left out.
   EXPECT_EQ(
       headings,
       "FORM 1065 PAGE 1 COPY 1|FORM 1065 PAGE 2 COPY 1|FORM 1065 PAGE 3 COPY 1|FORM 1065 PAGE 4 COPY 1|"
-      "FORM 4562 PAGE 1 COPY 1|FORM 4562 PAGE 2 COPY 1|FORM 4797A PAGE 1 COPY 1|FORM 6252 PAGE 1 COPY 1|"
+      "FORM 4562 PAGE 1 COPY 1|FORM 4797A PAGE 1 COPY 1|FORM 6252 PAGE 1 COPY 1|"
       "FORM 6252 PAGE 1 COPY 3|STATE NJ FORM NJ1065 PAGE 1 COPY 1|");
   const std::vector<std::string>& path = m->rt.TranscriptLines();
   ASSERT_GE(path.size(), 3u);

@@ -1,0 +1,77 @@
+#include "prep_depreciation/ActivityList.h"
+
+#include "calc_business/DetailRecords.h"
+#include "runtime/NumberText.h"
+#include "shared/INPUT8.h"
+#include "shared/TextHelpers.h"
+
+namespace taxsuite::ActivityList {
+
+void FillTitles(Machine& m, const DEPRC40F::ListDataFile& list) {
+  const int16_t count = list.FieldCount();
+  m.cb.ActivityTitles.Dim(0, count);
+  for (int16_t i = 0; i <= count; ++i) {
+    m.cb.ActivityTitles(list.Header().descriptors(i).Number()) = list.Field(i);
+  }
+}
+
+std::string Title(const Machine& m, int n) {
+  return std::string(m.cb.ActivityTitles(n).View());
+}
+
+std::string Trimmed(const Machine& m, int n) {
+  return Text::RTrim(m.cb.ActivityTitles(n).View());
+}
+
+double ValueOf(const Machine& m, int n) {
+  return rt::Val(m.cb.ActivityTitles(n).View());
+}
+
+bool SlotSet(const Machine& m, int a, int b) {
+  return m.cb.AmountsArray(a) != rt::Currency() || m.cb.AmountsArray(b) != rt::Currency();
+}
+
+char KindOf(const std::string& field0) {
+  return field0.empty() ? ' ' : field0[0];
+}
+
+std::string CodeOf(const std::string& field0) {
+  std::string code = field0.substr(0, 3);
+  code.resize(3, ' ');
+  return code;
+}
+
+int16_t PropertyOf(const std::string& field0) {
+  if (field0.size() < 3) return 0;
+  const auto lo = static_cast<uint8_t>(field0[1]);
+  const auto hi = static_cast<uint8_t>(field0[2]);
+  return static_cast<int16_t>(static_cast<uint16_t>(lo | (hi << 8)));
+}
+
+bool ReadProperty(Machine& m, int32_t record) {
+  struct Restore {
+    SharedCommon& cb;
+    int16_t saved;
+    ~Restore() { cb.CurrentDataFile = saved; }
+  } restore{m.cb, m.cb.CurrentDataFile};
+  if (!DetailRecords::DataFileExists(m, kPropertyFile)) return false;
+  m.cb.CurrentDataFile = kPropertyFile;
+  INPUT8::ReadLayout(m);
+  INPUT8::OpenDataFile(m);
+  const bool inFile = record >= 1 && record <= INPUT8::RecordCount(m);
+  if (inFile) {
+    INPUT8::ReadRecord(m, record);
+    INPUT8::UnpackRecord(m);
+  }
+  INPUT8::CloseDataFile(m, kPropertyFile);
+  return inFile;
+}
+
+bool RentalQualifies(const Machine& m, ReturnKind kind) {
+  const bool partnership = kind == ReturnKind::kPartnership;
+  const int amount = partnership ? 466 : 462;
+  const int flag = partnership ? 105 : 91;
+  return rt::Val(m.cb.EntryText15(amount).View()) != 0 && DetailRecords::IsYes(m, flag);
+}
+
+}  // namespace taxsuite::ActivityList
