@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 #include "prep_stage34/AUTOLOAD.h"
 #include "prep_stage34/CALC8829.h"
+#include "prep_stage34/CopyRecompute.h"
 #include "prep_stage34/IPREPFED.h"
 #include "runtime/Currency.h"
 #include "runtime/Keyboard.h"
@@ -134,6 +135,34 @@ TEST_F(IndividualPrep, Form8829NeedsItsFlags) {
   EXPECT_EQ(A(3903), Currency());
   EXPECT_EQ(A(1759), Currency());
   EXPECT_EQ(C(1345), "3000");
+}
+
+TEST_F(IndividualPrep, Form8814CopyRecomputed) {
+  struct Case {
+    std::string fields;
+    double a438, a439, a440, a441;
+  };
+  const Case kCases[] = {
+      {"C1600 = \"5000\"\n", 5000, 0, 0, 0},  // at 5,000 nothing beyond slot 438
+      {"C1600 = \"600\"\nC1602 = \"400\"\n", 1000, 0, 500, 75},
+      {"C1600 = \"800\"\n", 800, 0, 300, 45},
+      {"C1600 = \"2000\"\nC1605 = \"1500\"\nC1606 = \"500\"\nC1607 = \"600\"\n", 3000, 1600, 2500, 75},
+      {"C1600 = \"100\"\nC1605 = \"10\"\nC1606 = \"50\"\n", 100, 0, 0, 0},  // negative line 437 is 0
+  };
+  for (const Case& c : kCases) {
+    m = std::make_unique<Machine>();
+    m->rt.Files().UseSettings(rt::Settings{});
+    Start(c.fields);
+    m->cb.AmountsArray(441) = Dollars(9);
+    m->cb.CurrentDataFile = 13;
+    m->cb.FormInstance = 4;
+    CopyRecompute::RecomputeCopy(*m);
+    EXPECT_EQ(A(438), Dollars(c.a438)) << c.fields;
+    EXPECT_EQ(A(439), Dollars(c.a439)) << c.fields;
+    EXPECT_EQ(A(440), Dollars(c.a440)) << c.fields;
+    EXPECT_EQ(A(441), Dollars(c.a441)) << c.fields;
+    EXPECT_EQ(m->cb.FormInstance, 4);
+  }
 }
 
 TEST_F(IndividualPrep, FieldAssignmentsIntoFormLines) {
