@@ -165,6 +165,42 @@ TEST_F(IndividualPrep, Form8814CopyRecomputed) {
   }
 }
 
+// Run mode 111, page 1: the channel-1 file starts empty, except for "SUPPLE" and the later copies of "TDF".
+TEST_F(IndividualPrep, StatementFileOfChannelOne) {
+  struct Case {
+    std::string code;
+    int16_t copy;
+    int16_t runMode;
+    bool kept;
+  };
+  const Case kCases[] = {{"TDF", 2, 111, true},
+                         {"TDF", 1, 111, false},
+                         {"SUPPLE", 1, 666, true},
+                         {"1040", 1, 666, false},
+                         {"1040", 1, 0, true}};
+  for (const Case& c : kCases) {
+    m = std::make_unique<Machine>();
+    m->rt.Files().UseSettings(rt::Settings{});
+    Start(
+        "FormsDirectory = \"F\\\\\"\nProgramDirectory = \"P\\\\\"\ndim PrintQueue 0 1\n"
+        "PrintQueue(1).PrintCode = \"" +
+        c.code + "\"\nPrintQueue(1).FormCode = \"" + c.code +
+        "\"\n"
+        "dim PrintJobs 0 1\nPrintJobs(1).PrintCode = \"" +
+        c.code +
+        "\"\ndim PrintCtl 1 1\n"
+        "PrintCtl(1).JobIndex = 1\nPrintCtl(1).Page = 1\nPrintChannelTable(1).Target = \"STMT.PRN\"\n");
+    m->cb.PrintCtl(1).SetCopyNumber(c.copy);
+    m->cb.RunMode = c.runMode;
+    test::WriteFile("STMT.PRN", "earlier\r\n");
+    EXPECT_EQ(Run(), "NATFORMS") << c.code;
+    EXPECT_EQ(std::filesystem::exists("STMT.PRN"), c.kept)
+        << c.code << " copy " << c.copy << " mode " << c.runMode;
+    EXPECT_EQ(m->cb.FormFieldCount, 64) << "no field list: the default fields";
+    EXPECT_EQ(m->cb.FormFieldWidth(64), 78);
+  }
+}
+
 TEST_F(IndividualPrep, FieldAssignmentsIntoFormLines) {
   Start(
       "dim HeadingVars 0 20\nAmountsArray(43) = 1234\nAmountsArray(44) = -56\nA802 = \"Y\"\nHeadingVars(3) = "
