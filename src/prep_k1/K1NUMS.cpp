@@ -15,26 +15,6 @@ constexpr int16_t kOwnerFile = 2;
 constexpr int kFirstSlot = 3000;
 constexpr int kLastSlot = 3068;
 
-// The pass of every partner in turn, the last taking the remainders; the loaded partner is the last one.
-void PassOverAllPartners(Machine& m) {
-  m.rt.Files().Kill(OwnerAllocation::ScratchFileName(m.cb));
-  const int32_t partners = rt::ToInt32(rt::Int(m.cb.AmountsArray(1101)));
-  OwnerAllocation::PassState pass;
-  for (int32_t k = 1; k <= partners; ++k) {
-    pass.position = k;
-    m.cb.CurrentDataFile = kOwnerFile;
-    INPUT8::ReadLayout(m);
-    INPUT8::OpenDataFile(m);
-    INPUT8::ReadRecord(m, k);
-    INPUT8::UnpackRecord(m);
-    OwnerAllocation::AllocateOwner8825(m, pass);
-  }
-  if (!m.cb.StatementSet.empty()) {
-    FIXLINE::FIXLINE(m);
-    FLASHMSG::FLASHMSG(m, " Printing STATE forms ");
-  }
-}
-
 }  // namespace
 
 void PartnershipOwnerAmounts(Machine& m, rt::Currency& lossPercent, rt::Currency& profitPercent,
@@ -60,7 +40,11 @@ void PartnershipOwnerAmounts(Machine& m, rt::Currency& lossPercent, rt::Currency
       OwnerAllocation::PassState pass;
       OwnerAllocation::AllocateOwner8825(m, pass);
     } else {
-      PassOverAllPartners(m);
+      OwnerAllocation::PassOverAllPartners(m);
+      if (!cb.StatementSet.empty()) {
+        FIXLINE::FIXLINE(m);
+        FLASHMSG::FLASHMSG(m, " Printing STATE forms ");
+      }
     }
     cb.CurrentDataFile = kOwnerFile;
     // The designated-partner tests look at the record read above.

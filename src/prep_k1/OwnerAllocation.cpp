@@ -195,17 +195,10 @@ void AllocateOwner8825(Machine& m, PassState& pass) {
   }
 }
 
-void RoundingAdjustmentPass(Machine& m) {
-  PassState pass;
-  if (!IsLastPartner(m)) {
-    AllocateOwner8825(m, pass);
-    return;
-  }
+void PassOverAllPartners(Machine& m) {
   m.rt.Files().Kill(ScratchFileName(m.cb));
   const int32_t partners = rt::ToInt32(rt::Int(m.cb.AmountsArray(1101)));
-  // The partner file is left as the pass found it: open or closed, and the data file selected before.
-  const bool wasOpen = m.cb.DataFileTable(kPartnerFile).OpenFlag() != 0;
-  CurrentFileRestorer restorer{m, m.cb.CurrentDataFile};
+  PassState pass;
   for (int32_t k = 1; k <= partners; ++k) {
     pass.position = k;
     m.cb.CurrentDataFile = kPartnerFile;
@@ -215,7 +208,21 @@ void RoundingAdjustmentPass(Machine& m) {
     INPUT8::UnpackRecord(m);
     AllocateOwner8825(m, pass);
   }
-  if (!wasOpen) INPUT8::CloseDataFile(m, kPartnerFile);
+}
+
+void RoundingAdjustmentPass(Machine& m) {
+  if (!IsLastPartner(m)) {
+    PassState pass;
+    AllocateOwner8825(m, pass);
+    return;
+  }
+  // The partner file is left as the pass found it: open or closed, and the data file selected before.
+  const bool wasOpen = m.cb.DataFileTable(kPartnerFile).OpenFlag() != 0;
+  {
+    CurrentFileRestorer restorer{m, m.cb.CurrentDataFile};
+    PassOverAllPartners(m);
+    if (!wasOpen) INPUT8::CloseDataFile(m, kPartnerFile);
+  }
   FIXLINE::FIXLINE(m);
   FLASHMSG::FLASHMSG(m, " Printing FEDERAL forms ");
 }
