@@ -150,10 +150,12 @@ Currency FormLine15(const Machine& m, Mode mode, const Fractions& fr) {
   return ShareBySign(total, fr);
 }
 
-Currency BeginningCapital(const Machine& m, const Fractions& fr) {
+// The letter's figures take the partner's own entry only when its flag says so (`flagOnly`); the page also
+// takes it when the partnership has no total.
+Currency BeginningCapital(const Machine& m, const Fractions& fr, bool flagOnly = false) {
   const Fields f{m};
   const Currency total = f.Value(156);
-  if (f.Yes(87) || f.Blank(156)) return f.Value(365);
+  if (f.Yes(87) || (!flagOnly && f.Blank(156))) return f.Value(365);
   const Currency byCapital = Rounded(total.ToDouble() * fr.capital);
   if (!Slot(m, 750).IsZero()) return f.OwnCapital(365).value_or(byCapital);
   if (IsDesignated(m)) return Slot(m, 515);
@@ -187,11 +189,11 @@ Currency YearsChange(const Machine& m, const Fractions& fr) {
 
 // Distributions of money (j 0: D158, D367, slots 761, 766, 790) or of property (j 1: D159, D278, 762, 767,
 // 791).
-Currency Distribution(const Machine& m, int j, const Fractions& fr) {
+Currency Distribution(const Machine& m, int j, const Fractions& fr, bool flagOnly = false) {
   const Fields f{m};
   const Currency total = f.Value(j == 0 ? 158 : 159);
   const int own = j == 0 ? 367 : 278;
-  if (f.Yes(88) || total.IsZero()) return f.Value(own);
+  if (f.Yes(88) || (!flagOnly && total.IsZero())) return f.Value(own);
   const Currency byCapital = Rounded(total.ToDouble() * fr.capital);
   if (!Slot(m, 750).IsZero()) return f.OwnCapital(own).value_or(byCapital);
   if (IsDesignated(m)) return Slot(m, 790 + j);
@@ -224,13 +226,18 @@ double RoundPercent(double percent) {
          10000;
 }
 
-Fractions PartnerFractions(const Machine& m) {
+Fractions PartnerPercents(const Machine& m) {
   const Fields f{m};
   const double profit = rt::Val(f.D(f.Blank(357) ? 356 : 357));
   const double loss = rt::Val(f.D(f.Blank(360) ? 359 : 360));
   double capital = rt::Val(f.D(363));
   if (capital == 0) capital = rt::Val(f.D(361));
-  return {RoundPercent(profit) / 100, RoundPercent(loss) / 100, RoundPercent(capital) / 100};
+  return {RoundPercent(profit), RoundPercent(loss), RoundPercent(capital)};
+}
+
+Fractions PartnerFractions(const Machine& m) {
+  const Fractions p = PartnerPercents(m);
+  return {p.profit / 100, p.loss / 100, p.capital / 100};
 }
 
 Currency Rounded(double x) {
@@ -295,6 +302,50 @@ void AllocatePage2(Machine& m) {
   for (int item = kPage1Items; item < kItems; ++item) {
     SetLine(m, kPage2Lines[item - kPage1Items], Page2Item(m, mode, item, itemSum, fr));
   }
+}
+
+void AllocateLetterAmounts(Machine& m) {
+  const Fractions fr = PartnerFractions(m);
+  auto& a = m.cb.AmountsArray;
+  const Mode mode = ModeOf(m);
+  const Fields f{m};
+  constexpr int kLetter = 3000;
+
+  Currency itemSum;
+  for (int item = 0; item < kItems; ++item) {
+    if (item == kMoney || item == kProperty) continue;
+    const Currency share = item == kSelfEmployment ? Page2Item(m, mode, item, itemSum, fr)
+                                                   : ItemShare(m, mode, item, itemSum, fr);
+    if (item == 3 || item == 4 || item == 5 || item == 8) itemSum += share;
+    a(kLetter + item) = share;
+  }
+
+  if (mode == Mode::kDesignatedRemainders) {
+    a(3067) = a(368);
+  } else {
+    a(370) = SlotIs(m, 763, 0) ? ShareBySign(f.Value(142), fr) : FormLine15(m, mode, fr);
+    a(3067) = a(370);
+  }
+
+  a(516) = BeginningCapital(m, fr, true);
+  a(378) = YearsChange(m, fr);
+  a(784) = Distribution(m, 0, fr, true);
+  a(785) = Distribution(m, 1, fr, true);
+  a(521) = a(784) + a(785);
+  const Currency contributed = f.Yes(89) && !f.Blank(364) ? f.Value(364) : Currency{};
+  a(379) = a(516) - a(521) + a(378) + contributed;
+  a(385) = EndingOwnership(m);
+
+  a(3060) = f.Value(364);
+  a(3061) = a(516);
+  a(3062) = a(378);
+  a(3063) = a(521);
+  a(3064) = a(379);
+  a(3065) = f.Value(361);
+  a(3066) = a(385);
+  a(3045) = a(784);
+  a(3046) = a(785);
+  a(3001) = a(546);
 }
 
 void SetLine2(Machine& m) {

@@ -18,6 +18,8 @@ struct Fractions {
   double capital = 0;
 };
 Fractions PartnerFractions(const Machine& m);
+// The same three as percentages, rounded, before the division by 100.
+Fractions PartnerPercents(const Machine& m);
 
 // The percentage times 10,000 taken to currency, plus 0.5, the whole part, divided by 10,000.
 double RoundPercent(double percent);
@@ -36,6 +38,12 @@ void AllocatePage1(Machine& m);
 // Page 2: K-1 lines 15a to 24b into FormLines 5 to 31 (14, 15, 18, 19 and 23 skipped); the distributions
 // come from the page 1 run of the same partner.
 void AllocatePage2(Machine& m);
+
+// The transmittal letter's figures of the partner in the field arrays (FormInstance as the designated-partner
+// test): the item shares 0 to 48 but 45 and 46 in slots 3000 + i, form line 15 (slot 370, 3067), and the
+// capital account with its own-entry rules taken from the flags alone (slots 516, 378, 784, 785, 521, 379,
+// 385, copied to 3060 to 3066, 3045 and 3046); slot 3001 = slot 546.
+void AllocateLetterAmounts(Machine& m);
 
 // FormLines 38 (K-1 line 2) from the rounding adjustment's slot 546, when that is not 0: the partner's own
 // flagged amount or percentage of the line when it has one, else slot 546.

@@ -187,11 +187,10 @@ void AllocateOwner8825(Machine& m, PassState& pass) {
   }
 }
 
-void ForEachOwnerInPass(Machine& m, int32_t owners, const std::function<void(int32_t)>& allocate) {
+namespace {
+// Deletes the scratch file, then loads owners 1 to `owners` of data file 2 in turn and runs `allocate`.
+void LoadOwnersInTurn(Machine& m, int32_t owners, const std::function<void(int32_t)>& allocate) {
   m.rt.Files().Kill(ScratchFileName(m.cb));
-  // The owner file is left as the pass found it: open or closed, and the data file selected before.
-  const bool wasOpen = m.cb.DataFileTable(kPartnerFile).OpenFlag() != 0;
-  CurrentFileRestorer restorer{m, m.cb.CurrentDataFile};
   for (int32_t k = 1; k <= owners; ++k) {
     m.cb.CurrentDataFile = kPartnerFile;
     INPUT8::ReadLayout(m);
@@ -200,9 +199,27 @@ void ForEachOwnerInPass(Machine& m, int32_t owners, const std::function<void(int
     INPUT8::UnpackRecord(m);
     allocate(k);
   }
-  if (!wasOpen) INPUT8::CloseDataFile(m, kPartnerFile);
+}
+}  // namespace
+
+void ForEachOwnerInPass(Machine& m, int32_t owners, const std::function<void(int32_t)>& allocate) {
+  // The owner file is left as the pass found it: open or closed, and the data file selected before.
+  const bool wasOpen = m.cb.DataFileTable(kPartnerFile).OpenFlag() != 0;
+  {
+    CurrentFileRestorer restorer{m, m.cb.CurrentDataFile};
+    LoadOwnersInTurn(m, owners, allocate);
+    if (!wasOpen) INPUT8::CloseDataFile(m, kPartnerFile);
+  }
   FIXLINE::FIXLINE(m);
   FLASHMSG::FLASHMSG(m, " Printing FEDERAL forms ");
+}
+
+void PassOverAllPartners(Machine& m) {
+  PassState pass;
+  LoadOwnersInTurn(m, rt::ToInt32(rt::Int(m.cb.AmountsArray(1101))), [&](int32_t k) {
+    pass.position = k;
+    AllocateOwner8825(m, pass);
+  });
 }
 
 void RoundingAdjustmentPass(Machine& m) {

@@ -88,6 +88,10 @@ struct PassState {
 // does not exist. CurrentDataFile is restored, and its layout read again when it is not 0.
 void AllocateOwner8825(Machine& m, PassState& pass);
 
+// Deletes the scratch file and allocates every partner of data file 2 in order, the last taking the totals
+// less the others' figures; the last partner's record stays loaded and the partner file open.
+void PassOverAllPartners(Machine& m);
+
 // Page 1 of a partner's K-1: for any partner but the last (FormInstance not slot 1101) the allocation of
 // that partner alone; for the last the scratch file is deleted and every partner of data file 2 allocated
 // in order, the last taking the totals less the others' figures; that partner's record stays loaded.

@@ -1,0 +1,367 @@
+#include "prep_k1/K1TRAN.h"
+
+#include <algorithm>
+
+#include "prep_k1/K1NUMS.h"
+#include "prep_k1/SETTRAN.h"
+#include "runtime/FormatUsing.h"
+#include "runtime/NumberText.h"
+#include "shared/FCOMP31.h"
+#include "shared/FEDPREP.h"
+#include "shared/INDASH.h"
+#include "shared/JULDATE.h"
+#include "shared/JULDATE2.h"
+#include "shared/PCOMP10.h"
+#include "shared/PRTMISC0.h"
+#include "shared/SCOMP15.h"
+#include "shared/SUPPINFO.h"
+#include "shared/TextHelpers.h"
+
+namespace taxsuite::K1TRAN {
+
+namespace {
+
+using rt::Currency;
+
+constexpr int16_t kStatementChannel = 5;
+constexpr int16_t kTemplateLines = 50;
+constexpr int16_t kBlockLines = 15;
+constexpr int16_t kFederalBlock = 9;
+constexpr std::size_t kLineWidth = 64;
+constexpr int16_t kLetterPageLines = 57;
+constexpr int kStateAmounts = 17;
+constexpr std::string_view kBlankOrNul{" \0", 2};
+
+// Reads lines into elements 1..count, " " past the end of the file, `skip` lines first.
+void ReadLines(Machine& m, const std::string& name, rt::DynArray<std::string>& lines, int count, int skip) {
+  auto& files = m.rt.Files();
+  const int n = files.FreeFile();
+  files.Open(n, name, rt::FileMode::kInput);
+  rt::CloseOnExit close(files, n);
+  for (int i = 0; i < skip && !files.Eof(n); ++i) files.LineInput(n);
+  for (int i = 1; i <= count; ++i) lines(i) = files.Eof(n) ? std::string(" ") : files.LineInput(n);
+}
+
+void SetLast(const rt::DynArray<std::string>& lines, int count, int16_t& last) {
+  for (int i = count; i >= 1; --i) {
+    if (!Text::IsBlank(lines(i))) {
+      last = static_cast<int16_t>(i);
+      return;
+    }
+  }
+}
+
+std::string FieldText(std::string_view field) {
+  return Text::Trim(Text::RTrim(field, kBlankOrNul));
+}
+
+// "city, ST  ZIP", empty when all three are.
+std::string CityLine(const std::string& city, const std::string& state, const std::string& zip) {
+  const std::string line = Text::RTrim(city + ", " + state + "  " + zip);
+  return Text::Trim(line) == "," ? std::string() : line;
+}
+
+std::string DateText(int32_t days) {
+  if (days <= 0) return {};
+  std::string mask = "MM/DD/YY";
+  return JULDATE::FormatDate(days, mask);
+}
+
+std::string Amount(std::string_view mask, Currency value) {
+  return Text::Trim(rt::FormatUsing(mask, value));
+}
+
+bool IsDateCode(std::string_view code, bool state) {
+  static constexpr std::string_view kCodes[] = {"dat", "ed1", "ed2", "ed3", "ed4", "yed"};
+  const auto end = std::end(kCodes) - (state ? 1 : 0);  // no "~yed"
+  return std::find(std::begin(kCodes), end, code.substr(1)) != end;
+}
+
+class Letter {
+ public:
+  explicit Letter(Machine& m) : m_(m), cb_(m.cb) {}
+
+  void Print(const rt::Currency& percent) {
+    percent_ = percent;
+    const std::string& type = cb_.ReturnTypeLetter;
+    auto& t = cb_.TemplateNameTable;
+    cb_.CurrentChannel = kStatementChannel;
+    SUPPINFO::OpenChannel(m_);
+
+    const std::string fedClient = t(SETTRAN::kFederal, SETTRAN::kClientCopy);
+    const std::string fedFirm = cb_.ProgramDirectory + type + "TranFd.Dat";
+    const std::string fed = m_.rt.Files().Exists(fedClient) ? fedClient : fedFirm;
+    int16_t blockLast = 0;
+    if (m_.rt.Files().Exists(fed)) {
+      LoadTemplateBlock(m_, fed, federal_, blockLast, kFederalBlock);
+    } else {
+      federal_.Dim(0, kBlockLines);
+      for (int i = 1; i <= kBlockLines; ++i) federal_(i) = " ";
+    }
+    codes_ = ReadViewCodes(m_, "VIEWCODE." + type);
+    rt::DynArray<std::string> lines;
+    int16_t n = 0;
+    LoadTemplateLines(m_, t(SETTRAN::kK1, SETTRAN::kClientCopy), lines, n);
+    int16_t& channelLines = cb_.ChannelLineCount(cb_.CurrentChannel);
+    if (channelLines > 1) channelLines = 0;
+
+    for (int i = 1; i <= n; ++i) {
+      std::string line = Text::RTrim(lines(i), kBlankOrNul);
+      if (!carry_.empty()) {
+        if (EndsParagraph(line)) {
+          FlushCarry();
+        } else {
+          line = Text::RTrim(Text::Trim(carry_) + " " + line);
+          carry_.clear();
+        }
+      }
+      Emit(Merge(line));
+    }
+    if (!Text::RTrim(carry_).empty()) FlushCarry();
+    if (n > 0) Emit("");
+    Emit("\f");
+    SUPPINFO::CloseChannel(m_);
+  }
+
+ private:
+  // A pending carry is printed alone before an empty line, an indented line and a line that starts with a
+  // block code, whose rule would drop what stands in front of it.
+  static bool EndsParagraph(const std::string& line) {
+    if (line.empty() || line.front() == ' ') return true;
+    static constexpr std::string_view kBlockCodes[] = {"@com", "@pre", "@irs", "~sta", "@esa",
+                                                       "@fna", "@tst", "@nam", "~epa"};
+    return std::any_of(std::begin(kBlockCodes), std::end(kBlockCodes),
+                       [&](std::string_view c) { return line.starts_with(c); });
+  }
+
+  // The carry on lines of its own, broken at blanks so that none of it is lost.
+  void FlushCarry() {
+    std::string rest = Text::Trim(carry_);
+    carry_.clear();
+    while (rest.size() > kLineWidth) {
+      const std::size_t b = rest.find_last_of(' ', kLineWidth - 1);
+      if (b == std::string::npos || b == 0) break;
+      Emit(Text::RTrim(rest.substr(0, b)));
+      rest = Text::Trim(rest.substr(b));
+    }
+    Emit(rest);
+  }
+
+  void Emit(const std::string& text) {
+    if (++letterLines_ > kLetterPageLines) {
+      letterLines_ = 0;
+      SUPPINFO::NewPage(m_);
+      PRTMISC0::ScheduleHeader(m_);
+    }
+    SUPPINFO::PrintLine(m_, text);
+  }
+
+  // The merged line to print; a reflow leaves the rest in the carry.
+  std::string Merge(const std::string& line) {
+    std::string work = line;
+    std::size_t pos = 0;
+    for (;;) {
+      const std::size_t p = work.find_first_of("@~", pos);
+      if (p == std::string::npos) break;
+      const std::string code = work.substr(p, 4);
+      if (code.size() == 4) {
+        const std::string stateCode = work.size() > p + 5 ? work.substr(p + 5, 2) : std::string();
+        for (const ViewCodeEntry& e : codes_) {
+          if (e.code.View().substr(0, 4) != code) continue;
+          if (code.front() == '@') {
+            ApplyAt(work, p, code, e.value);
+          } else {
+            if (stateCode != state_.code) LoadStateLetter(m_, stateCode, state_);
+            ApplyTilde(work, p, code, e.value);
+          }
+        }
+      }
+      pos = p + 1;
+    }
+    if (work.size() <= kLineWidth) return Text::RTrim(work);
+    for (std::size_t b = kLineWidth; b >= 1; --b) {
+      if (work[b - 1] == ' ') {
+        carry_ = Text::Trim(work.substr(b));
+        return Text::RTrim(work.substr(0, b));
+      }
+    }
+    return line;  // no blank to break at: the line as it stood
+  }
+
+  static void InPlace(std::string& work, std::size_t p, std::size_t width, const std::string& text) {
+    work.replace(p, std::min(width, work.size() - p), text);
+  }
+
+  void Block(std::string& work, std::size_t p, const std::vector<std::string>& texts) {
+    const std::string indent(p, ' ');
+    for (std::size_t i = 0; i + 1 < texts.size(); ++i) Emit(indent + texts[i]);
+    work = indent + texts.back();
+  }
+
+  std::string T73(int field) const { return FieldText(cb_.EntryText73(field).View()); }
+  std::string T32(int field) const { return FieldText(cb_.EntryText32(field).View()); }
+  Currency Slots(int first, int last) const {
+    Currency sum;
+    for (int s = first; s <= last; ++s) sum += cb_.AmountsArray(s);
+    return sum;
+  }
+
+  void ApplyAt(std::string& work, std::size_t p, const std::string& code, int16_t value) {
+    const std::string& type = cb_.ReturnTypeLetter;
+    if (code == "@com") {
+      const bool f = type == "F";
+      Block(work, p,
+            {T73(f ? 3 : 1), T73(f ? 4 : 3),
+             CityLine(FieldText(f ? cb_.EntryText21(1).View() : cb_.EntryText25(1).View()),
+                      FieldText(cb_.EntryText5(1).View()),
+                      INDASH::INDASH(FieldText(cb_.EntryText15(1).View()), "Z"))});
+    } else if (code == "@fna") {
+      const std::string firm =
+          cb_.EntryText32(81).View().starts_with('Y') || T32(62).empty() ? T32(61) : T32(62);
+      Block(work, p, {firm, T32(63), CityLine(T32(64), T32(65), T32(66))});
+    } else if (code == "@tst") {
+      Block(work, p, {T73(1), T73(2)});
+    } else if (code == "@pre") {
+      Block(work, p, {cb_.PreparerName});
+    } else if (code == "@irs" || code == "@esa") {
+      const int first = code == "@irs" ? 2 : 5;
+      Block(work, p,
+            {Text::Trim(federal_(first)), Text::Trim(federal_(first + 1)), Text::Trim(federal_(first + 2))});
+    } else if (code == "@nam") {
+      const int first = type == "S" ? 19 : type == "P" ? 32 : type == "F" ? 92 : 0;
+      if (first != 0) Block(work, p, {T73(first), T73(first + 1), T73(first + 2)});
+    } else if (IsDateCode(code, false)) {
+      InPlace(work, p, 4, DateText(rt::ToInt32(cb_.FilingInfoArray(value))));
+    } else if (code == "@per") {
+      if (type == "S" || type == "P") InPlace(work, p, 4, Amount("####.#### ", percent_));
+    } else if (code == "@shr") {
+      if (type == "S") {
+        InPlace(work, p, 4,
+                Amount("########, ",
+                       Slots(3000, 3010) - Slots(3011, 3015) - Slots(3035, 3035) - Slots(3038, 3038)));
+      } else if (type == "P") {
+        InPlace(work, p, 4,
+                Amount("########, ",
+                       Slots(3000, 3011) - Slots(3012, 3016) - Slots(3038, 3038) - Slots(3041, 3041)));
+      }
+    } else {
+      InPlace(work, p, 4, "$" + Amount("#########, ", cb_.FilingInfoArray(value)));
+    }
+  }
+
+  void ApplyTilde(std::string& work, std::size_t p, const std::string& code, int16_t value) {
+    if (code == "~nam") {
+      InPlace(work, p, 8, Text::RTrim(state_.name.View()));
+    } else if (code == "~sta" || code == "~epa") {
+      const auto& lines = code == "~sta" ? state_.firstAddress : state_.secondAddress;
+      Block(work, p,
+            {std::string(lines[0].View()), std::string(lines[1].View()), std::string(lines[2].View())});
+    } else if (IsDateCode(code, true)) {
+      std::string digits = Text::Trim(rt::Str(StateAmount(value)));
+      if (digits.size() < 6) digits.insert(0, 6 - digits.size(), '0');
+      if (JULDATE2::IsDate(digits) != 0) InPlace(work, p, 8, DateText(JULDATE2::TextToDays(digits)));
+    } else {
+      InPlace(work, p, 8, "$" + Amount("#########, ", StateAmount(value)));
+    }
+  }
+
+  Currency StateAmount(int16_t value) const {
+    if (value < 1 || value > kStateAmounts) {
+      rt::Raise(rt::kErrSubscriptOutOfRange, "state letter amount " + std::to_string(value));
+    }
+    return state_.amounts[static_cast<std::size_t>(value)];
+  }
+
+  Machine& m_;
+  SharedCommon& cb_;
+  rt::DynArray<std::string> federal_;
+  std::vector<ViewCodeEntry> codes_;
+  StateLetterRecord state_;
+  std::string carry_;
+  int letterLines_ = 0;
+  Currency percent_;
+};
+
+}  // namespace
+
+void LoadTemplateLines(Machine& m, const std::string& name, rt::DynArray<std::string>& lines, int16_t& last) {
+  lines.Dim(0, kTemplateLines);
+  ReadLines(m, name, lines, kTemplateLines, 0);
+  SetLast(lines, kTemplateLines, last);
+}
+
+void LoadTemplateBlock(Machine& m, const std::string& name, rt::DynArray<std::string>& block, int16_t& last,
+                       const int16_t& blockNumber) {
+  block.Dim(0, kBlockLines);
+  ReadLines(m, name, block, kBlockLines, kBlockLines * std::max(0, blockNumber - 1));
+  SetLast(block, kBlockLines, last);
+}
+
+std::vector<ViewCodeEntry> ReadViewCodes(Machine& m, const std::string& name) {
+  std::vector<ViewCodeEntry> table;
+  auto& files = m.rt.Files();
+  if (!files.Exists(name)) return table;
+  const int n = files.FreeFile();
+  files.Open(n, name, rt::FileMode::kInput);
+  rt::CloseOnExit close(files, n);
+  int count = 0;
+  for (int line = 1; line <= 5 && !files.Eof(n); ++line) {
+    const std::string text = files.LineInput(n);
+    if (line >= 2 && line <= 4) count += rt::ToInt16(rt::Val(text));
+  }
+  for (int i = 0; i < count && !files.Eof(n); ++i) {
+    ViewCodeEntry e;
+    e.code = files.InputItem(n);
+    files.InputItem(n);  // the description and the first two numbers serve other programs
+    files.InputNumber(n);
+    files.InputNumber(n);
+    e.value = rt::ToInt16(files.InputNumber(n));
+    table.push_back(e);
+  }
+  return table;
+}
+
+void LoadStateLetter(Machine& m, const std::string& code, StateLetterRecord& state) {
+  state = StateLetterRecord{};
+  state.name = "";
+  for (auto& l : state.firstAddress) l = "";
+  for (auto& l : state.secondAddress) l = "";
+  auto& files = m.rt.Files();
+  const std::string name = m.cb.ReturnBaseName + "." + code + "T";
+  if (files.Exists(name)) {
+    const int n = files.FreeFile();
+    files.Open(n, name, rt::FileMode::kInput);
+    rt::CloseOnExit close(files, n);
+    if (!files.Eof(n)) state.name = files.LineInput(n);
+    for (auto* lines : {&state.firstAddress, &state.secondAddress}) {
+      for (auto& l : *lines) {
+        if (!files.Eof(n)) l = files.LineInput(n);
+      }
+    }
+    for (int k = 1; k <= kStateAmounts && !files.Eof(n); ++k) {
+      state.amounts[static_cast<std::size_t>(k)] = rt::ToCurrency(files.InputNumber(n));
+    }
+  }
+  state.code = code;
+}
+
+void PrintTransmittal(Machine& m) {
+  auto& cb = m.cb;
+  FEDPREP::SetPreparerName(m);
+  Currency percent;
+  const std::string& type = cb.ReturnTypeLetter;
+  if (type == "S") {
+    SCOMP15::SCorpFilingInfo(m);
+  } else if (type == "P") {
+    PCOMP10::PartnershipFilingInfo(m);
+    Currency loss;
+    const int16_t owner = 0;
+    K1NUMS::PartnershipOwnerAmounts(m, loss, percent, owner);
+  } else if (type == "F") {
+    FCOMP31::FiduciaryFilingInfo(m);
+  }
+  if (!m.rt.Files().Exists(cb.TemplateNameTable(SETTRAN::kK1, SETTRAN::kClientCopy))) return;
+  Letter(m).Print(percent);
+}
+
+}  // namespace taxsuite::K1TRAN
