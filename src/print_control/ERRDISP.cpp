@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "runtime/Currency.h"
+#include "runtime/Errors.h"
 #include "runtime/NumberText.h"
 #include "shared/TextHelpers.h"
 #include "toolkit/Box.h"
@@ -11,88 +12,6 @@
 namespace taxsuite::ERRDISP {
 
 namespace {
-
-// The window's own texts, which differ in places from the run-time's message table.
-constexpr std::array<std::string_view, 78> kErrorTexts = {
-    "",
-    "Next Without For",
-    "Syntax Error",
-    "Return without Gosub",
-    "Out of Data",
-    "Illegal function call",
-    "Overflow",
-    "Out Of Memory",
-    "Undefined Line Number",
-    "Subscript out of range",
-    "Duplicate Definition",
-    "Division by Zero",
-    "Unprintable Error",
-    "Type mismatch",
-    "Out of string space",
-    "String Too Long",
-    "String formula too complex",
-    "Can't Continue",
-    "Undefined User Function",
-    "No RESUME",
-    "RESUME without error",
-    "Unprintable Error",
-    "Missing operand",
-    "Line Buffer Overflow",
-    "Device timeout",
-    "Device fault",
-    "FOR Without NEXT",
-    "Out of Paper",
-    "Unprintable Error",
-    "WHILE Without WEND",
-    "WEND Without WHILE",
-    "Unprintable Error",  // 31
-    "Unprintable Error",
-    "Unprintable Error",
-    "Unprintable Error",
-    "Unprintable Error",
-    "Unprintable Error",
-    "Unprintable Error",
-    "Unprintable Error",  // 38
-    "CASE ELSE expected",
-    "Variable required",
-    "Unprintable Error",  // 41
-    "Unprintable Error",
-    "Unprintable Error",
-    "Unprintable Error",
-    "Unprintable Error",
-    "Unprintable Error",
-    "Unprintable Error",
-    "Unprintable Error",
-    "Unprintable Error",  // 49
-    "FIELD overflow",
-    "Internal error",
-    "Bad file name or number",
-    "File not found",
-    "Bad file mode",
-    "File already open",
-    "FIELD statement active",
-    "Device I/O error",
-    "File already exists",
-    "Bad record length",
-    "Unprintable Error",
-    "Disk Full",
-    "Input past end of File",
-    "Bad Record Number",
-    "Bad file name",
-    "Unprintable Error",
-    "Unprintable Error",
-    "Too many files",
-    "Device unavailable",
-    "Communication buffer overflow",
-    "Permission denied",
-    "Disk not ready",
-    "Disk media error",
-    "Advanced feature unavailable",
-    "Rename across disks",
-    "Path/File access error",
-    "Path not found",
-    "Deadlock",
-};
 
 // The window: frame rows 7 to 18, columns 16 to 65; text rows 1 to 10 and columns 0 to 47 inside.
 constexpr kit::BoxArea kWindow{7, 16, 18, 65};
@@ -141,8 +60,9 @@ int16_t ChoiceOf(const rt::Key& key, bool& accepted) {
 }  // namespace
 
 std::string ErrorTableText(int number) {
+  // the window's table is the run-time's own error table
   if (number < 1 || number > 77) return "****";
-  return std::string(kErrorTexts[static_cast<std::size_t>(number)]);
+  return std::string(rt::ErrorText(number));
 }
 
 void ShowError(Machine& m, const TrappedError& error, const rt::DynArray<std::string>& lines,
