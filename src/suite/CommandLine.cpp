@@ -4,8 +4,8 @@
 #include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <ostream>
+#include <sstream>
 
 #include "runtime/Errors.h"
 #include "shared/CommonAccess.h"
@@ -14,6 +14,7 @@
 #include "suite/ChainRunner.h"
 #include "suite/Programs.h"
 #include "suite/Terminal.h"
+#include "toolkit/ScreenLibrary.h"
 
 namespace taxsuite {
 
@@ -27,7 +28,8 @@ int Usage(std::ostream& err, const std::string& problem = {}) {
          "                            [--save-image OUT.CBK] [--show EXPR]... [--transcript FILE]\n"
          "       taxsuite run PROGRAM --image IN.CBK ...\n"
          "       taxsuite show IN.CBK EXPR...\n"
-         "       taxsuite programs\n";
+         "       taxsuite programs\n"
+         "       taxsuite screens SOURCE.TXT OUT.SLB\n";
   return kExitUsage;
 }
 
@@ -125,7 +127,9 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   ProgramRegistry registry = BuildProgramRegistry();
   auto m = std::make_unique<Machine>();
   int status = kExitNormal;
-  auto callerPath = [](const std::optional<std::string>& p) { return p ? fs::absolute(*p).string() : std::string(); };
+  auto callerPath = [](const std::optional<std::string>& p) {
+    return p ? fs::absolute(*p).string() : std::string();
+  };
   try {
     SetUpScreenAndKeys(*m, callerPath(o.keys), callerPath(o.screenLog));
   } catch (const rt::RuntimeError& e) {
@@ -184,6 +188,39 @@ int Show(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
   return PrintShows(*cb, shows, out, err);
 }
 
+// A screen library from its source text, written whole or not at all.
+int BuildScreens(const std::string& source, const std::string& target, std::ostream& err) {
+  std::ifstream in(source, std::ios::binary);
+  if (!in) {
+    err << "taxsuite: cannot read " << source << "\n";
+    return kExitUsage;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  try {
+    const std::string library = kit::BuildScreenLibrary(text.str());
+    const std::string temp = target + ".tmp";
+    {
+      std::ofstream outFile(temp, std::ios::binary | std::ios::trunc);
+      outFile.write(library.data(), static_cast<std::streamsize>(library.size()));
+      if (!outFile.flush()) {
+        err << "taxsuite: cannot write " << target << "\n";
+        return kExitRuntimeError;
+      }
+    }
+    std::error_code ec;
+    fs::rename(temp, target, ec);
+    if (ec) {
+      err << "taxsuite: cannot write " << target << ": " << ec.message() << "\n";
+      return kExitRuntimeError;
+    }
+  } catch (const rt::RuntimeError& e) {
+    err << source << ": " << e.Detail() << "\n";
+    return kExitRuntimeError;
+  }
+  return kExitNormal;
+}
+
 }  // namespace
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -194,6 +231,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   }
   if (args[0] == "run" && args.size() >= 2) return Run(args, out, err);
   if (args[0] == "show" && args.size() >= 3) return Show(args, out, err);
+  if (args[0] == "screens" && args.size() == 3) return BuildScreens(args[1], args[2], err);
   return Usage(err);
 }
 
