@@ -29,7 +29,7 @@ int Usage(std::ostream& err, const std::string& problem = {}) {
          "       taxsuite run PROGRAM --image IN.CBK ...\n"
          "       taxsuite show IN.CBK EXPR...\n"
          "       taxsuite programs\n"
-         "       taxsuite screens SOURCE.TXT OUT.SLB\n";
+         "       taxsuite screens OUT.SLB SOURCE...\n";
   return kExitUsage;
 }
 
@@ -188,17 +188,22 @@ int Show(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
   return PrintShows(*cb, shows, out, err);
 }
 
-// A screen library from its source text, written whole or not at all.
-int BuildScreens(const std::string& source, const std::string& target, std::ostream& err) {
-  std::ifstream in(source, std::ios::binary);
-  if (!in) {
-    err << "taxsuite: cannot read " << source << "\n";
-    return kExitUsage;
+// A screen library from its source texts (read one after the other), written whole or not at all.
+int BuildScreens(const std::string& target, const std::vector<std::string>& sources, std::ostream& err) {
+  std::string text;
+  for (const std::string& source : sources) {
+    std::ifstream in(source, std::ios::binary);
+    if (!in) {
+      err << "taxsuite: cannot read " << source << "\n";
+      return kExitUsage;
+    }
+    std::stringstream part;
+    part << in.rdbuf();
+    text += part.str();
+    if (!text.empty() && text.back() != '\n') text += '\n';
   }
-  std::stringstream text;
-  text << in.rdbuf();
   try {
-    const std::string library = kit::BuildScreenLibrary(text.str());
+    const std::string library = kit::BuildScreenLibrary(text);
     const std::string temp = target + ".tmp";
     {
       std::ofstream outFile(temp, std::ios::binary | std::ios::trunc);
@@ -215,7 +220,7 @@ int BuildScreens(const std::string& source, const std::string& target, std::ostr
       return kExitRuntimeError;
     }
   } catch (const rt::RuntimeError& e) {
-    err << source << ": " << e.Detail() << "\n";
+    err << target << ": " << e.Detail() << "\n";
     return kExitRuntimeError;
   }
   return kExitNormal;
@@ -231,7 +236,9 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   }
   if (args[0] == "run" && args.size() >= 2) return Run(args, out, err);
   if (args[0] == "show" && args.size() >= 3) return Show(args, out, err);
-  if (args[0] == "screens" && args.size() == 3) return BuildScreens(args[1], args[2], err);
+  if (args[0] == "screens" && args.size() >= 3) {
+    return BuildScreens(args[1], std::vector<std::string>(args.begin() + 2, args.end()), err);
+  }
   return Usage(err);
 }
 

@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 #include "suite/ChainRunner.h"
 #include "suite/CommandLine.h"
+#include "toolkit/ScreenLibrary.h"
 
 namespace taxsuite {
 namespace {
@@ -130,6 +131,23 @@ TEST_F(CommandLine, ProgramsListsTheEndOfChainStandIns) {
   for (const char* p : {"BATCH", "CCOMP1", "ICOMP", "ICOMP011", "PCOMP", "PCOMP1", "SCOMP1", "UTILITY"}) {
     EXPECT_NE(out.str().find(std::string(p) + "\n"), std::string::npos) << p;
   }
+}
+
+TEST_F(CommandLine, ScreensBuildsOneLibraryFromSeveralSourcesOrLeavesTheOldOne) {
+  test::WriteFile("a.scr", "screen ONE 1 1\n|1\nend");  // no line end at the end of a source
+  test::WriteFile("b.scr", "screen TWO 2 2\n|2\nend\n");
+  ASSERT_EQ(Run({"screens", "X.SLB", "a.scr", "b.scr"}), kExitNormal) << err.str();
+  kit::ScreenLibrary lib;
+  ASSERT_EQ(lib.Open("X.SLB", rt::Settings{}), 0);
+  EXPECT_TRUE(lib.Holds("ONE"));
+  EXPECT_TRUE(lib.Holds("TWO"));
+
+  test::WriteFile("bad.scr", "screen THREE 1 1\n|3\n");
+  EXPECT_EQ(Run({"screens", "X.SLB", "bad.scr"}), kExitRuntimeError);
+  EXPECT_NE(err.str().find("screen THREE has no end"), std::string::npos) << err.str();
+  EXPECT_EQ(Run({"screens", "X.SLB", "none.scr"}), kExitUsage);
+  ASSERT_EQ(lib.Open("X.SLB", rt::Settings{}), 0);  // the old library is still whole
+  EXPECT_TRUE(lib.Holds("TWO"));
 }
 
 }  // namespace
