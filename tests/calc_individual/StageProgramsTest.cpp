@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ReturnArrays.h"
+#include "IndividualReturn.h"
 #include "calc_individual/IndividualPrograms.h"
 #include "runtime/Currency.h"
 #include "suite/ChainRunner.h"
