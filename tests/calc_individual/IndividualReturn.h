@@ -10,39 +10,17 @@
 #include <string>
 #include <string_view>
 
+#include "TestSupport.h"
 #include "runtime/Currency.h"
 #include "runtime/NumberText.h"
 #include "shared/Machine.h"
 #include "standins/STARTER.h"
-
-namespace taxsuite::rt {
-
-// Amounts in failure messages as the run-time prints them.
-inline void PrintTo(const Currency& c, std::ostream* os) {
-  *os << Str(c);
-}
-
-}  // namespace taxsuite::rt
 
 namespace taxsuite::test {
 
 // The arrays as the starter dimensions them, the field classes blank-filled to their widths.
 inline void DimIndividualReturn(Machine& m) {
   STARTER::DimensionArrays(m.cb);
-}
-
-inline rt::Currency Dollars(int64_t whole) {
-  return rt::Currency::FromInt(whole);
-}
-
-// Exact amounts for expectations: Cents(12345) is 123.45.
-inline rt::Currency Cents(int64_t cents) {
-  return rt::Currency::FromRaw(cents * 100);
-}
-
-// An amount written as a decimal text, exactly ("112500.01").
-inline rt::Currency Amount(const std::string& text) {
-  return rt::ToCurrency(std::stod(text));
 }
 
 inline std::string Show(rt::Currency c) {
