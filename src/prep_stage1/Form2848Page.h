@@ -8,8 +8,8 @@
 
 namespace taxsuite::Form2848Page {
 
-// A run of fields walked into form lines: after `skipAfter[0]` and `skipAfter[1]` the next `skip` fields are
-// passed over.
+// A run of fields walked into form lines; after `skipAfter[0]` and `skipAfter[1]` the fields of the unused
+// lines are passed over (two numbers, one check box).
 struct FieldWalk {
   int16_t first, last;
   int16_t skipAfter[2];
