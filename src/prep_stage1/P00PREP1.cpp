@@ -1,6 +1,7 @@
 #include "prep_stage1/P00PREP1.h"
 
 #include "prep_stage1/CoverPage.h"
+#include "prep_stage1/Form3468Page.h"
 #include "prep_stage1/ReturnPages.h"
 #include "prep_stage1/ScheduleDPage.h"
 #include "prep_stage1/StatementPage.h"
@@ -147,11 +148,13 @@ constexpr PageBlock k1065Pages[] = {{1, ReturnPages::Page1<k1065>},
                                     {4, Form1065Page4}};
 constexpr PageBlock kCoverPages[] = {{1, CoverPage::PreparePage1}};
 constexpr PageBlock kScheduleDPages[] = {{1, ScheduleDPage::Page1<kScheduleD>}};
+constexpr Form3468Page::Bases k3468 = {0, "P3468"};
+constexpr PageBlock k3468Pages[] = {{1, Form3468Page::Page1Of<k3468>}};
 
 // The form codes in the order the program tests them. "WSD2" is recognised and prepares nothing.
 constexpr FormBranch kForms[] = {
-    {"2848", {}}, {"1065", k1065Pages},    {"SCHF", {}}, {"WSD2", {}}, {"CVR", kCoverPages},
-    {"3468", {}}, {"65D", kScheduleDPages}};
+    {"2848", {}},         {"1065", k1065Pages},    {"SCHF", {}}, {"WSD2", {}}, {"CVR", kCoverPages},
+    {"3468", k3468Pages}, {"65D", kScheduleDPages}};
 
 }  // namespace
 

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "prep_stage1/CoverPage.h"
+#include "prep_stage1/Form2220Pages.h"
+#include "prep_stage1/Form3468Page.h"
 #include "prep_stage1/ReturnPages.h"
 #include "prep_stage1/ScheduleDPage.h"
 #include "prep_stage1/StatementPage.h"
@@ -232,9 +234,15 @@ constexpr PageBlock k1120SPages[] = {{1, ReturnPages::Page1<k1120S>},
 constexpr PageBlock kScheduleDPages[] = {{1, ScheduleDPage::Page1<kScheduleD>}};
 constexpr PageBlock kCoverPages[] = {{1, CoverPage::PreparePage1}};
 
+constexpr Form2220Pages::Bases k2220 = {
+    {96, 65, 66}, {1007, 1087, 1167, 1247}, {1025, 1105, 1185, 1265}, "S2220"};
+constexpr Form3468Page::Bases k3468 = {0, "S3468"};
+constexpr PageBlock k2220Pages[] = {{1, Form2220Pages::Page1Of<k2220>}, {2, Form2220Pages::Page2Of<k2220>}};
+constexpr PageBlock k3468Pages[] = {{1, Form3468Page::Page1Of<k3468>}};
+
 // The form codes in the order the program tests them. "WSD1" is recognised and prepares nothing.
-constexpr FormBranch kForms[] = {{"2848", {}},        {"2220", {}}, {"20S", k1120SPages},
-                                 {"WSD1", {}},        {"3468", {}}, {"20SD", kScheduleDPages},
+constexpr FormBranch kForms[] = {{"2848", {}},        {"2220", k2220Pages}, {"20S", k1120SPages},
+                                 {"WSD1", {}},        {"3468", k3468Pages}, {"20SD", kScheduleDPages},
                                  {"CVR", kCoverPages}};
 
 }  // namespace
