@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "prep_stage1/CoverPage.h"
+#include "prep_stage1/Form1120WPage.h"
+#include "prep_stage1/Form2220Pages.h"
 #include "prep_stage1/Form2848Page.h"
+#include "prep_stage1/Form3468Page.h"
 #include "prep_stage1/ReturnPages.h"
 #include "prep_stage1/ScheduleDPage.h"
 #include "prep_stage1/StatementPage.h"
@@ -306,8 +309,15 @@ constexpr ScheduleDPage::Form kScheduleD = {
     "C15",
 };
 
+constexpr Form2220Pages::Bases k2220 = {
+    {63, 43, 44}, {927, 1007, 1087, 1167}, {945, 1025, 1105, 1185}, "C2220"};
+constexpr Form3468Page::Bases k3468 = {909, "C3468"};
+
 constexpr PageBlock kCoverPages[] = {{1, CoverPage::PreparePage1}};
 constexpr PageBlock kScheduleDPages[] = {{1, ScheduleDPage::Page1<kScheduleD>}};
+constexpr PageBlock k1120WPages[] = {{1, Form1120WPage::Page1}};
+constexpr PageBlock k2220Pages[] = {{1, Form2220Pages::Page1Of<k2220>}, {2, Form2220Pages::Page2Of<k2220>}};
+constexpr PageBlock k3468Pages[] = {{1, Form3468Page::Page1Of<k3468>}};
 
 constexpr Form2848Page::Fields k2848 = {
     494, 145, {499, 508, {500, 504}}, {151, 158, {152, 155}}, 146, {64, 147, 148, 165}, 150, 156,
@@ -315,9 +325,9 @@ constexpr Form2848Page::Fields k2848 = {
 constexpr PageBlock k2848Pages[] = {{1, Form2848Page::Page1<k2848>}, {2, Form2848Page::Page2<k2848>}};
 
 // The form codes in the order the program tests them.
-constexpr FormBranch kForms[] = {{"20W", {}},  {"2848", k2848Pages},    {"20A", {}},
-                                 {"2220", {}}, {"1120", k1120Pages},    {"CVR", kCoverPages},
-                                 {"3468", {}}, {"20D", kScheduleDPages}};
+constexpr FormBranch kForms[] = {{"20W", k1120WPages}, {"2848", k2848Pages},    {"20A", {}},
+                                 {"2220", k2220Pages}, {"1120", k1120Pages},    {"CVR", kCoverPages},
+                                 {"3468", k3468Pages}, {"20D", kScheduleDPages}};
 
 }  // namespace
 

@@ -12,10 +12,10 @@ namespace taxsuite::ReturnPages {
 
 namespace {
 
-constexpr int kYearBegin = 1, kYearEnd = 2;                     // EntryText7
-constexpr int kSecondName = 2, kStreet = 3;                     // EntryText73
-constexpr int kCity = 1, kState = 1, kZip = 1;                  // EntryText25, EntryText5, EntryText15
-constexpr int16_t kBeginLine = 1, kEndLine = 2, kYearLine = 3;  // FormLines
+constexpr int kYearBegin = 1, kYearEnd = 2;     // EntryText7
+constexpr int kSecondName = 2, kStreet = 3;     // EntryText73
+constexpr int kCity = 1, kState = 1, kZip = 1;  // EntryText25, EntryText5, EntryText15
+constexpr int16_t kBeginLine = 1;               // FormLines
 
 void Mark(Machine& m, int16_t line) {
   m.cb.FormLines(line) = "X";
@@ -28,16 +28,33 @@ std::string Whole(rt::Currency c) {
 }  // namespace
 
 void FiscalYear(Machine& m) {
-  SharedCommon& cb = m.cb;
-  const std::string begin = Text::Trim(cb.EntryText7(kYearBegin).View());
-  const std::string end = Text::Trim(cb.EntryText7(kYearEnd).View());
+  if (!IsCalendarYear(m)) PutFiscalYear(m, kBeginLine, 0);
+}
+
+bool IsCalendarYear(Machine& m) {
+  const SharedCommon& cb = m.cb;
   const std::string year = Text::Trim(cb.TaxYearDigits);
-  if (begin == "0101" + year && end == "1231" + year) return;
-  const rt::Currency b = JULDATE::DayNumberOf(rt::ToCurrency(rt::Val(begin)));
-  const rt::Currency e = JULDATE::DayNumberOf(rt::ToCurrency(rt::Val(end)));
-  cb.FormLines(kBeginLine) = Whole(JULDATE::MonthOfNumber(b)) + "/" + Whole(JULDATE::DayOfNumber(b));
-  cb.FormLines(kEndLine) = Whole(JULDATE::MonthOfNumber(e)) + "/" + Whole(JULDATE::DayOfNumber(e));
-  cb.FormLines(kYearLine) = Whole(JULDATE::YearOfNumber(e) - rt::Currency::FromInt(1900));
+  return Text::Trim(cb.EntryText7(kYearBegin).View()) == "0101" + year &&
+         Text::Trim(cb.EntryText7(kYearEnd).View()) == "1231" + year;
+}
+
+void PutFiscalYear(Machine& m, int16_t firstLine, int yearsAhead) {
+  SharedCommon& cb = m.cb;
+  const auto dayNumber = [&](int field) {
+    return JULDATE::DayNumberOf(rt::ToCurrency(rt::Val(Text::Trim(cb.EntryText7(field).View()))));
+  };
+  const rt::Currency b = dayNumber(kYearBegin), e = dayNumber(kYearEnd);
+  cb.FormLines(firstLine) = Whole(JULDATE::MonthOfNumber(b)) + "/" + Whole(JULDATE::DayOfNumber(b));
+  cb.FormLines(firstLine + 1) = Whole(JULDATE::MonthOfNumber(e)) + "/" + Whole(JULDATE::DayOfNumber(e));
+  cb.FormLines(firstLine + 2) =
+      Whole(JULDATE::YearOfNumber(e) - rt::Currency::FromInt(1900) + rt::Currency::FromInt(yearsAhead));
+}
+
+void PutSlotDate(Machine& m, int slot, int16_t line) {
+  const int32_t days = rt::ToInt32(m.cb.AmountsArray(slot));
+  if (days == 0) return;
+  std::string mask = "MM/DD/YY";
+  m.cb.FormLines(line) = JULDATE::FormatDate(days, mask);
 }
 
 std::string CityStateZip(Machine& m) {
