@@ -115,8 +115,10 @@ void MarkAnswer(Machine& m, const Answer& a) {
       const std::size_t i = a.values.find(c);
       if (i == std::string_view::npos) break;
       Mark(m, a.lines[i]);
-      if (a.otherClass != 0 && i + 1 == a.values.size())
-        m.cb.FormLines(a.otherLine) = Field(m, a.otherClass, a.otherField);
+      if (a.otherClass != 0 && i + 1 == a.values.size()) {
+        const std::string other = Field(m, a.otherClass, a.otherField);
+        m.cb.FormLines(a.otherLine) = a.trimOther ? Text::RTrim(other) : other;
+      }
       break;
     }
   }
@@ -145,6 +147,35 @@ std::string Field(Machine& m, char fieldClass, int16_t number) {
 
 bool IsBlankField(const std::string& s) {
   return s.empty() || s[0] == ' ' || s[0] == '\0';
+}
+
+bool IsEmptyField(std::string_view s) {
+  return Text::RTrim(s).empty();
+}
+
+void MarkCredits(Machine& m, const CreditLines& c) {
+  constexpr int kCreditsSlot = 58, kCreditSlot = 737, kOtherCreditSlot = 748, kEnteredField = 205;
+  constexpr int kCreditFields[] = {207, 208, 209, 177, 210, 211, 212};  // EntryText15
+  constexpr int kLine532Slot = 532, kLine77Field = 77;
+  const rt::DynArray<rt::Currency>& a = m.cb.AmountsArray;
+  const rt::Currency zero;
+  if (!a(kCreditsSlot).IsZero()) {
+    for (const SlotLine& s : c.positive) {
+      if (a(s.slot) > zero) Mark(m, s.line);
+    }
+    if (!IsEmptyField(m.cb.EntryText15(kEnteredField).View())) Mark(m, c.enteredLine);
+    if (a(kCreditSlot) > zero || a(kOtherCreditSlot) > zero) Mark(m, c.creditLine);
+    const rt::Currency other = a(c.other.slot);
+    if (c.otherExactlyOne ? other == rt::Currency::FromInt(1) : other > zero) Mark(m, c.other.line);
+    int16_t line = c.firstFieldLine;
+    for (int f : kCreditFields) {
+      if (!IsEmptyField(m.cb.EntryText15(f).View())) Mark(m, line);
+      ++line;
+    }
+  }
+  if (!a(kCreditSlot).IsZero()) m.cb.FormLines(c.orphanDrugLine) = "Orphan Drug Credit";
+  if (a(kLine532Slot) > zero) Mark(m, c.line532);
+  if (!IsEmptyField(m.cb.EntryText15(kLine77Field).View())) Mark(m, c.line77);
 }
 
 std::string NumberText(const std::string& field) {
