@@ -282,5 +282,49 @@ TEST_F(Form90221Page, CorporationStatement) {
   EXPECT_TRUE(test::SameLines(expected, test::PrintedLines("STMT.PRN")));
 }
 
+// The empty line between accounts counts across both statements of a run.
+TEST_F(Form90221Page, SecondStatementFollowsTheFirst) {
+  Entity("P");
+  Accounts(5, kPartnershipLayout,
+           {{{"A108", "1"}, {"G19", "A-1"}, {"H139", "One"}},
+            {{"A108", "2"}, {"G19", "B-1"}, {"H139", "Three"}},
+            {{"A108", "1"}, {"G19", "A-2"}, {"H139", "Two"}},
+            {{"A108", "2"}, {"G19", "B-2"}, {"H139", "Four"}}});
+  Run(P00PREP4::Main, "90221", 1, 1);
+  EXPECT_EQ(L(12), "See Attached Schedule");
+  EXPECT_EQ(L(17), "See Attached Schedule");
+  std::vector<std::string> expected = test::PageOneHeader();
+  const std::vector<std::string> statements = {
+      Padded("Form TD F 90-22.1"),
+      Padded("Line 5 - Signature Authority with No Financial Interest"),
+      std::string(80, '-'),
+      Padded("Account:  A-1"),
+      Padded("  One"),
+      Padded(""),
+      Padded(""),
+      Padded("Account:  A-2"),
+      Padded("  Two"),
+      Padded(""),
+      Padded(""),
+      // The next statement's opening on a page under way, and its block's empty line.
+      Padded(""),
+      Padded(""),
+      Padded("Form TD F 90-22.1"),
+      Padded("Line 6 - Financial Interest in Account Owned by a Domestic Entity"),
+      std::string(80, '-'),
+      Padded(""),
+      Padded("Account:  B-1"),
+      Padded("  Three"),
+      Padded(""),
+      Padded(""),
+      Padded("Account:  B-2"),
+      Padded("  Four"),
+      Padded(""),
+      Padded(""),
+  };
+  expected.insert(expected.end(), statements.begin(), statements.end());
+  EXPECT_TRUE(test::SameLines(expected, test::PrintedLines("STMT.PRN")));
+}
+
 }  // namespace
 }  // namespace taxsuite
