@@ -10,9 +10,23 @@ namespace {
 
 constexpr Form8586Page::Bases k8586 = {510, 515, 159, 160, 233, 525, 514, 231, true, "C8586", "C8586B"};
 
-constexpr Form90221Page::Bases k90221 = {
-    3,  58, 59,  {{{61, 246, 247}, {64, 248, 249}, {67, 250, 251}}}, 15, 58, 244, 245, 59, 16, 60, 9, 61, 56,
-    55, 7,  true};
+constexpr Form90221Page::Bases k90221 = {.accountFile = 3,
+                                         .kind = 58,
+                                         .coOwnerAnswer = 59,
+                                         .coOwners = {{{61, 246, 247}, {64, 248, 249}, {67, 250, 251}}},
+                                         .accountNumber = 15,
+                                         .holderName = 58,
+                                         .holderSsn = 244,
+                                         .holderEin = 245,
+                                         .holderAddress = 59,
+                                         .thirdKindTexts = 16,
+                                         .thirdKindType = 60,
+                                         .otherTypeText = 9,
+                                         .valueClass = 61,
+                                         .boxAnswers = 56,
+                                         .noInterestAnswer = 55,
+                                         .filerBox = 7,
+                                         .corporation = true};
 
 constexpr PageBlock k8586Pages[] = {{1, Form8586Page::PageOf<k8586>}};
 constexpr PageBlock k90221Pages[] = {{1, Form90221Page::PageOf<k90221>}};

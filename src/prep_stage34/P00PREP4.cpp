@@ -13,11 +13,23 @@ constexpr Form8586Page::Bases k8586 = {558, 538, 142, 143, 569, 548, 548, 0, fal
 constexpr Form8825Pages::Bases k8825 = {48,  427, 466, 439, 428, 11,       456,
                                         106, 442, 330, 339, 54,  "P88251", "P88252"};
 
-constexpr Form90221Page::Bases k90221 = {5,    108, 127, {{{130, 54, 55}, {133, 279, 280}, {136, 281, 300}}},
-                                         19,   139, 52,  53,
-                                         140,  20,  91,  3,
-                                         158,  93,  25,  5,
-                                         false};
+constexpr Form90221Page::Bases k90221 = {.accountFile = 5,
+                                         .kind = 108,
+                                         .coOwnerAnswer = 127,
+                                         .coOwners = {{{130, 54, 55}, {133, 279, 280}, {136, 281, 300}}},
+                                         .accountNumber = 19,
+                                         .holderName = 139,
+                                         .holderSsn = 52,
+                                         .holderEin = 53,
+                                         .holderAddress = 140,
+                                         .thirdKindTexts = 20,
+                                         .thirdKindType = 91,
+                                         .otherTypeText = 3,
+                                         .valueClass = 158,
+                                         .boxAnswers = 93,
+                                         .noInterestAnswer = 25,
+                                         .filerBox = 5,
+                                         .corporation = false};
 
 constexpr PageBlock k8586Pages[] = {{1, Form8586Page::PageOf<k8586>}};
 constexpr PageBlock k90221Pages[] = {{1, Form90221Page::PageOf<k90221>}};

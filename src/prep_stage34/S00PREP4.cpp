@@ -13,9 +13,23 @@ constexpr Form8586Page::Bases k8586 = {541, 546, 134, 135, 337, 556, 556, 0, fal
 constexpr Form8825Pages::Bases k8825 = {57, 411, 462, 423, 412, 36,       463,
                                         92, 426, 593, 596, 57,  "S88251", "S88252"};
 
-constexpr Form90221Page::Bases k90221 = {
-    5,  81, 82,   {{{137, 97, 98}, {140, 336, 347}, {143, 348, 349}}}, 46, 76, 95, 96, 77, 47, 83, 47, 95, 79,
-    78, 7,  false};
+constexpr Form90221Page::Bases k90221 = {.accountFile = 5,
+                                         .kind = 81,
+                                         .coOwnerAnswer = 82,
+                                         .coOwners = {{{137, 97, 98}, {140, 336, 347}, {143, 348, 349}}},
+                                         .accountNumber = 46,
+                                         .holderName = 76,
+                                         .holderSsn = 95,
+                                         .holderEin = 96,
+                                         .holderAddress = 77,
+                                         .thirdKindTexts = 47,
+                                         .thirdKindType = 83,
+                                         .otherTypeText = 47,
+                                         .valueClass = 95,
+                                         .boxAnswers = 79,
+                                         .noInterestAnswer = 78,
+                                         .filerBox = 7,
+                                         .corporation = false};
 
 constexpr PageBlock k8586Pages[] = {{1, Form8586Page::PageOf<k8586>}};
 constexpr PageBlock k90221Pages[] = {{1, Form90221Page::PageOf<k90221>}};
