@@ -2,6 +2,7 @@
 
 #include "prep_stage34/Form8586Page.h"
 #include "prep_stage34/Form8825Pages.h"
+#include "prep_stage34/Form90221Page.h"
 #include "shared/PrepStageFrame.h"
 
 namespace taxsuite::P00PREP4 {
@@ -12,13 +13,33 @@ constexpr Form8586Page::Bases k8586 = {558, 538, 142, 143, 569, 548, 548, 0, fal
 constexpr Form8825Pages::Bases k8825 = {48,  427, 466, 439, 428, 11,       456,
                                         106, 442, 330, 339, 54,  "P88251", "P88252"};
 
+constexpr Form90221Page::Bases k90221 = {.accountFile = 5,
+                                         .kind = 108,
+                                         .coOwnerAnswer = 127,
+                                         .coOwners = {{{130, 54, 55}, {133, 279, 280}, {136, 281, 300}}},
+                                         .accountNumber = 19,
+                                         .holderName = 139,
+                                         .holderSsn = 52,
+                                         .holderEin = 53,
+                                         .holderAddress = 140,
+                                         .thirdKindTexts = 20,
+                                         .thirdKindType = 91,
+                                         .otherTypeText = 3,
+                                         .valueClass = 158,
+                                         .boxAnswers = 93,
+                                         .noInterestAnswer = 25,
+                                         .filerBox = 5,
+                                         .corporation = false};
+
 constexpr PageBlock k8586Pages[] = {{1, Form8586Page::PageOf<k8586>}};
+constexpr PageBlock k90221Pages[] = {{1, Form90221Page::PageOf<k90221>}};
 constexpr PageBlock k8825APages[] = {{1, Form8825Pages::PageOf<k8825, false>}};
 constexpr PageBlock k8825BPages[] = {{1, Form8825Pages::PageOf<k8825, true>}};
 
 // The form codes in the order the program tests them; the page blocks of the others come with each form.
-constexpr FormBranch kForms[] = {{"8586", k8586Pages}, {"8825A", k8825APages}, {"90221", {}}, {"8822", {}},
-                                 {"8800", {}},         {"8825B", k8825BPages}, {"8271", {}},  {"8736", {}}};
+constexpr FormBranch kForms[] = {
+    {"8586", k8586Pages}, {"8825A", k8825APages}, {"90221", k90221Pages}, {"8822", {}},
+    {"8800", {}},         {"8825B", k8825BPages}, {"8271", {}},           {"8736", {}}};
 
 }  // namespace
 

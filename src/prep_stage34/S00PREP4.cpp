@@ -2,6 +2,7 @@
 
 #include "prep_stage34/Form8586Page.h"
 #include "prep_stage34/Form8825Pages.h"
+#include "prep_stage34/Form90221Page.h"
 #include "shared/PrepStageFrame.h"
 
 namespace taxsuite::S00PREP4 {
@@ -12,13 +13,36 @@ constexpr Form8586Page::Bases k8586 = {541, 546, 134, 135, 337, 556, 556, 0, fal
 constexpr Form8825Pages::Bases k8825 = {57, 411, 462, 423, 412, 36,       463,
                                         92, 426, 593, 596, 57,  "S88251", "S88252"};
 
+constexpr Form90221Page::Bases k90221 = {.accountFile = 5,
+                                         .kind = 81,
+                                         .coOwnerAnswer = 82,
+                                         .coOwners = {{{137, 97, 98}, {140, 336, 347}, {143, 348, 349}}},
+                                         .accountNumber = 46,
+                                         .holderName = 76,
+                                         .holderSsn = 95,
+                                         .holderEin = 96,
+                                         .holderAddress = 77,
+                                         .thirdKindTexts = 47,
+                                         .thirdKindType = 83,
+                                         .otherTypeText = 47,
+                                         .valueClass = 95,
+                                         .boxAnswers = 79,
+                                         .noInterestAnswer = 78,
+                                         .filerBox = 7,
+                                         .corporation = false};
+
 constexpr PageBlock k8586Pages[] = {{1, Form8586Page::PageOf<k8586>}};
+constexpr PageBlock k90221Pages[] = {{1, Form90221Page::PageOf<k90221>}};
 constexpr PageBlock k8825APages[] = {{1, Form8825Pages::PageOf<k8825, false>}};
 constexpr PageBlock k8825BPages[] = {{1, Form8825Pages::PageOf<k8825, true>}};
 
 // The form codes in the order the program tests them; the page blocks of the others come with each form.
-constexpr FormBranch kForms[] = {{"8586", k8586Pages}, {"8825B", k8825BPages}, {"8825A", k8825APages},
-                                 {"90221", {}},        {"8822", {}},           {"7004", {}},
+constexpr FormBranch kForms[] = {{"8586", k8586Pages},
+                                 {"8825B", k8825BPages},
+                                 {"8825A", k8825APages},
+                                 {"90221", k90221Pages},
+                                 {"8822", {}},
+                                 {"7004", {}},
                                  {"8271", {}}};
 
 }  // namespace
