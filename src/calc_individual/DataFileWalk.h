@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 
-#include "runtime/Currency.h"
 #include "runtime/Errors.h"
 #include "runtime/Paths.h"
 #include "shared/INPUT8.h"
@@ -71,12 +70,7 @@ bool Walk(Machine& m, int16_t file, Visit&& visit, WalkRules rules = {}) {
   const int16_t editing = EntryOf(m, file).CurrentRecord();
   INPUT8::ReadLayout(m);
   INPUT8::OpenDataFile(m);
-  int32_t count = 0;
-  if (!rules.roundedCount) {
-    count = INPUT8::RecordCount(m);
-  } else if (const DataFileEntry& entry = EntryOf(m, file); entry.RecordLength() > 0) {
-    count = rt::ToInt32(static_cast<double>(m.rt.Files().Lof(entry.FileNumber())) / entry.RecordLength());
-  }
+  const int32_t count = rules.roundedCount ? INPUT8::RoundedRecordCount(m) : INPUT8::RecordCount(m);
   for (int32_t r = 1; r <= count; ++r) {
     INPUT8::ReadRecord(m, r);
     INPUT8::UnpackRecord(m);
