@@ -17,17 +17,17 @@ namespace {
 
 // Where one form puts the tax-year block; 0 for a line or field the form does not have.
 struct Layout {
-  int nameUpper, nameLower;
-  int cityLine;
-  int dueAnswer;  // class A; 0: the due date is always filled
-  int dueDate;    // class C; 0: the form has no due date
-  int dueMonths;  // added to the end month when no date is entered
-  int dueMonthDay, dueYear;
-  int calendarBox, calendarYear;
-  int fiscalBox, beginMonthDay, beginYear, endMonthDay, endYear;
-  int reasons[3];  // class A
-  int reasonLines[3];
-  int noneLine;
+  int nameUpper = 0, nameLower = 0;
+  int cityLine = 0;
+  int dueAnswer = 0;  // class A; 0: the due date is always filled
+  int dueDate = 0;    // class C; 0: the form has no due date
+  int dueMonths = 0;  // added to the end month when no date is entered
+  int dueMonthDay = 0, dueYear = 0;
+  int calendarBox = 0, calendarYear = 0;
+  int fiscalBox = 0, beginMonthDay = 0, beginYear = 0, endMonthDay = 0, endYear = 0;
+  int reasons[3] = {};  // class A
+  int reasonLines[3] = {};
+  int noneLine = 0;
 };
 
 constexpr int kShortYearDays = 360;
@@ -97,11 +97,36 @@ void Block(Machine& m, const Layout& l, int filerLine) {
   ShortYear(m, l);
 }
 
-constexpr Layout k8800 = {1, 2, 5, 0, 160, 10, 6, 7, 0, 12, 0, 13, 14, 15, 16, {3, 4, 0}, {17, 18, 0}, 19};
-constexpr Layout k8736 = {1, 2, 5, 0, 0, 0, 0, 0, 0, 10, 0, 11, 12, 13, 14, {3, 4, 0}, {15, 16, 0}, 17};
+constexpr Layout k8800 = {.nameUpper = 1,
+                          .nameLower = 2,
+                          .cityLine = 5,
+                          .dueDate = 160,
+                          .dueMonths = 10,
+                          .dueMonthDay = 6,
+                          .dueYear = 7,
+                          .calendarYear = 12,
+                          .beginMonthDay = 13,
+                          .beginYear = 14,
+                          .endMonthDay = 15,
+                          .endYear = 16,
+                          .reasons = {3, 4, 0},
+                          .reasonLines = {17, 18, 0},
+                          .noneLine = 19};
+constexpr Layout k8736 = {.nameUpper = 1,
+                          .nameLower = 2,
+                          .cityLine = 5,
+                          .calendarYear = 10,
+                          .beginMonthDay = 11,
+                          .beginYear = 12,
+                          .endMonthDay = 13,
+                          .endYear = 14,
+                          .reasons = {3, 4, 0},
+                          .reasonLines = {15, 16, 0},
+                          .noneLine = 17};
 
-// The paid preparer's block of Form 8800 (A147 "Y": the firm of the heading texts) and two answers.
-constexpr int kNotFiled = 145, kConsent = 146, kFirmAddress = 147;  // ReturnFlags
+// Form 8800's own lines: two answers, and lines 32 to 34 from the firm of the heading texts when A147 is "Y",
+// else from the address entered.
+constexpr int kLine11Answer = 145, kLine30Answer = 146, kFirmAddress = 147;  // ReturnFlags
 constexpr int kStreet1 = 98, kStreet2 = 99, kCity = 109, kState = 41, kZip = 563;
 
 }  // namespace
@@ -109,8 +134,8 @@ constexpr int kStreet1 = 98, kStreet2 = 99, kCity = 109, kState = 41, kZip = 563
 void Form8800(Machine& m) {
   Block(m, k8800, 9);
   SharedCommon& cb = m.cb;
-  if (First(m, kNotFiled) == 'N') Tick(m, 11);
-  Tick(m, First(m, kConsent) == 'Y' ? 30 : 31);
+  if (First(m, kLine11Answer) == 'N') Tick(m, 11);
+  Tick(m, First(m, kLine30Answer) == 'Y' ? 30 : 31);
   if (First(m, kFirmAddress) == 'Y') {
     cb.FormLines(32) = cb.HeadingVars(10);
     cb.FormLines(33) = cb.HeadingVars(12);
@@ -128,24 +153,22 @@ void Form8736(Machine& m) {
 }
 
 void Form7004(Machine& m, const Form7004Bases& b) {
-  const Layout l = {0,
-                    0,
-                    4,
-                    b.dueAnswer,
-                    b.dueDate,
-                    9,
-                    21,
-                    22,
-                    23,
-                    24,
-                    25,
-                    26,
-                    27,
-                    28,
-                    29,
-                    {b.reasons[0], b.reasons[1], b.reasons[2]},
-                    {30, 31, 33},
-                    32};
+  const Layout l = {.cityLine = 4,
+                    .dueAnswer = b.dueAnswer,
+                    .dueDate = b.dueDate,
+                    .dueMonths = 9,
+                    .dueMonthDay = 21,
+                    .dueYear = 22,
+                    .calendarBox = 23,
+                    .calendarYear = 24,
+                    .fiscalBox = 25,
+                    .beginMonthDay = 26,
+                    .beginYear = 27,
+                    .endMonthDay = 28,
+                    .endYear = 29,
+                    .reasons = {b.reasons[0], b.reasons[1], b.reasons[2]},
+                    .reasonLines = {30, 31, 33},
+                    .noneLine = 32};
   const bool other = b.filerAnswer > 0 && First(m, b.filerAnswer) == 'Y';
   Block(m, l, other ? b.filerYesLine : b.filerLine);
   if (b.firstId > 0) {
