@@ -1,5 +1,8 @@
 #include "prep_stage34/Form1120XPages.h"
 
+#include <string>
+#include <string_view>
+
 #include "calc_business/DetailRecords.h"
 #include "prep_stage34/PageText.h"
 #include "prep_stage34/Stage4Texts.h"
