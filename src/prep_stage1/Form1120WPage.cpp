@@ -1,6 +1,7 @@
 #include "prep_stage1/Form1120WPage.h"
 
 #include "prep_stage1/ReturnPages.h"
+#include "shared/FilingInfo.h"
 #include "shared/JULDATE.h"
 #include "shared/SUPPLIST.h"
 #include "shared/TextHelpers.h"
@@ -20,7 +21,7 @@ constexpr int16_t kFirstDateLine = 29;
 constexpr int kInstallments = 4;
 
 bool IsFullFiscalYear(Machine& m) {
-  if (ReturnPages::IsCalendarYear(m)) return false;
+  if (FilingInfo::IsCalendarYear(m)) return false;
   return JULDATE::DaysBetween(Text::Trim(m.cb.EntryText7(kYearBegin).View()),
                               Text::Trim(m.cb.EntryText7(kYearEnd).View())) >= kFullYearDays;
 }

@@ -3,6 +3,7 @@
 #include "runtime/Currency.h"
 #include "runtime/NumberText.h"
 #include "shared/CSZ.h"
+#include "shared/FilingInfo.h"
 #include "shared/INDASH.h"
 #include "shared/INPUT4.h"
 #include "shared/JULDATE.h"
@@ -28,14 +29,7 @@ std::string Whole(rt::Currency c) {
 }  // namespace
 
 void FiscalYear(Machine& m) {
-  if (!IsCalendarYear(m)) PutFiscalYear(m, kBeginLine, 0);
-}
-
-bool IsCalendarYear(Machine& m) {
-  const SharedCommon& cb = m.cb;
-  const std::string year = Text::Trim(cb.TaxYearDigits);
-  return Text::Trim(cb.EntryText7(kYearBegin).View()) == "0101" + year &&
-         Text::Trim(cb.EntryText7(kYearEnd).View()) == "1231" + year;
+  if (!FilingInfo::IsCalendarYear(m)) PutFiscalYear(m, kBeginLine, 0);
 }
 
 void PutFiscalYear(Machine& m, int16_t firstLine, int yearsAhead) {

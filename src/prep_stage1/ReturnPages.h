@@ -74,8 +74,6 @@ struct Form {
 // Lines 1 to 3 of page 1 for a fiscal year: begin and end as month/day, the end's year less 1900; a calendar
 // year of TaxYearDigits leaves them.
 void FiscalYear(Machine& m);
-// The tax year runs from "0101" to "1231" of TaxYearDigits, as written.
-bool IsCalendarYear(Machine& m);
 // The fiscal-year lines from `firstLine` on, the year `yearsAhead` past the end's.
 void PutFiscalYear(Machine& m, int16_t firstLine, int yearsAhead);
 // The day number of the slot, rounded to a whole number, as MM/DD/YY into the line when it is not 0; the line

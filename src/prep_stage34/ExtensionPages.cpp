@@ -6,6 +6,7 @@
 #include "calc_business/DetailRecords.h"
 #include "prep_stage34/Stage4Texts.h"
 #include "shared/CSZ.h"
+#include "shared/FilingInfo.h"
 #include "shared/INDASH.h"
 #include "shared/JULDATE.h"
 #include "shared/SUPPLIST.h"
@@ -63,7 +64,7 @@ void DueDate(Machine& m, const Layout& l, const Stage4Texts::YearParts& year) {
 
 void TaxYear(Machine& m, const Layout& l, const Stage4Texts::YearParts& year) {
   SharedCommon& cb = m.cb;
-  if (Stage4Texts::IsCalendarYear(m)) {
+  if (FilingInfo::IsCalendarYear(m)) {
     Tick(m, l.calendarBox);
     cb.FormLines(l.calendarYear) = Stage4Texts::YearDigits(m);
     return;

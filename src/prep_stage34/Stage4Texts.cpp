@@ -41,12 +41,6 @@ std::string CityLine(const Machine& m) {
   return CSZ::CSZ(cb.EntryText25(kCity).Str(), cb.EntryText5(kState).Str(), cb.EntryText15(kZip).Str());
 }
 
-bool IsCalendarYear(const Machine& m) {
-  const std::string year = YearDigits(m);
-  return Text::Trim(m.cb.EntryText7(kYearBegin).View()) == "0101" + year &&
-         Text::Trim(m.cb.EntryText7(kYearEnd).View()) == "1231" + year;
-}
-
 YearParts TaxYearParts(const Machine& m) {
   const rt::Currency begin = DayNumber(m, kYearBegin), end = DayNumber(m, kYearEnd);
   return {Whole(JULDATE::MonthOfNumber(begin)), Whole(JULDATE::DayOfNumber(begin)),

@@ -14,9 +14,6 @@ void NameLines(Machine& m, int upper, int lower);
 // The entity's city, state and ZIP (F1, B1, D1).
 std::string CityLine(const Machine& m);
 
-// C1 and C2, trimmed, are "0101" and "1231" followed by the trimmed TaxYearDigits.
-bool IsCalendarYear(const Machine& m);
-
 // The first and last day of the tax year from the MMDDYY values of C1 and C2 through their day numbers;
 // the end year is the four-digit year less 1900 (2000 gives 100).
 struct YearParts {
