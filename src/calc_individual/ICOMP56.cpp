@@ -12,6 +12,7 @@
 #include "runtime/NumberText.h"
 #include "runtime/Paths.h"
 #include "shared/INPUT8.h"
+#include "shared/TextHelpers.h"
 
 namespace taxsuite::ICOMP56 {
 
@@ -45,10 +46,7 @@ Currency Percent(Currency base, double rate) {
   return rt::RoundHalfUp(rt::ToCurrency(base.ToDouble() * rate));
 }
 
-// A field is taken as not entered when its first character is a blank (or the NUL of a fresh field).
-bool StartsBlank(std::string_view text) {
-  return text.empty() || text[0] == ' ' || text[0] == '\0';
-}
+using Text::StartsBlank;
 
 // A file name of the data-file table without its padding.
 std::string NameOf(const std::string& field) {

@@ -14,9 +14,9 @@ namespace {
 using CALCMSC1::ExcessOverZero;
 using CALCMSC1::GreaterOf;
 using CALCMSC1::LesserNotBelowZero;
-using IncomeAmounts::BeginsWithBlank;
 using IncomeAmounts::Dollars;
 using IncomeAmounts::FlagIs;
+using IncomeAmounts::StartsBlank;
 using rt::Currency;
 
 constexpr int16_t kExemptFile = 19;
@@ -44,7 +44,7 @@ Currency C(const Machine& m, int field) {
   return IncomeAmounts::C(m, field);
 }
 bool Blank(const Machine& m, int field) {
-  return BeginsWithBlank(m.cb.EntryText7(field).View());
+  return StartsBlank(m.cb.EntryText7(field).View());
 }
 
 // Whole dollars, a half rounded up, of an amount times a rate.
@@ -62,7 +62,7 @@ void AddExemptAmounts(Machine& m) {
   DataFileWalk::Walk(
       m, kExemptFile,
       [&](int32_t i) {
-        if (BeginsWithBlank(m.cb.EntryText21(75 + i).View()) || !FlagIs(m, 1140 + i, 'Y')) return;
+        if (StartsBlank(m.cb.EntryText21(75 + i).View()) || !FlagIs(m, 1140 + i, 'Y')) return;
         const int slot = OwnedBySpouse(m, i - 1) ? kSpouse.b + 8 : kTaxpayer.b + 8;
         a(slot) += C(m, 2554);
       },

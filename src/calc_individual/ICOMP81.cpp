@@ -9,9 +9,9 @@
 namespace taxsuite::ICOMP81 {
 
 namespace {
-using IncomeAmounts::BeginsWithBlank;
 using IncomeAmounts::C;
 using IncomeAmounts::FlagIs;
+using IncomeAmounts::StartsBlank;
 using rt::Currency;
 
 constexpr int kWithheld = 71;
@@ -32,7 +32,7 @@ int RowFlag(int row) {
 }
 
 bool Entered(const Machine& m, int field) {
-  return !BeginsWithBlank(m.cb.EntryText7(field).View());
+  return !StartsBlank(m.cb.EntryText7(field).View());
 }
 }  // namespace
 
@@ -48,7 +48,7 @@ void ComputePayments(Machine& m) {
   DataFileWalk::Walk(
       m, kWithholdingRecords,
       [&](int32_t i) {
-        if (!BeginsWithBlank(m.cb.EntryText21(75 + i).View()) && FlagIs(m, 975 + i, 'Y'))
+        if (!StartsBlank(m.cb.EntryText21(75 + i).View()) && FlagIs(m, 975 + i, 'Y'))
           a(kFromWithholdingRecords) += C(m, 1313);
       },
       DataFileWalk::WalkRules{.roundedCount = true, .restoreCurrentFile = true});
