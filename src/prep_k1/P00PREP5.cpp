@@ -4,7 +4,6 @@
 #include <string>
 
 #include "calc_business/DetailRecords.h"
-#include "prep_k1/COPYTRAN.h"
 #include "prep_k1/K1Form4136.h"
 #include "prep_k1/K1Headers.h"
 #include "prep_k1/K1Shares.h"
@@ -18,7 +17,6 @@
 #include "prep_k1/P0065K18.h"
 #include "prep_k1/P0065K19.h"
 #include "prep_k1/PRTLISTK.h"
-#include "prep_k1/SETTRAN.h"
 #include "runtime/NumberText.h"
 #include "shared/POPINP3.h"
 #include "shared/PRTLIST.h"
@@ -140,15 +138,7 @@ void PreparePage1(Machine& m) {
   OwnerAllocation::RoundingAdjustmentPass(m);
   K1Shares::SetLine2(m);
 
-  // The transmittal letter, unless the firm's option turns it off.
-  const char letterOption = cb.EntryText32(73).View().front();
-  if (letterOption != ' ' && letterOption != 'N') {
-    SETTRAN::SetTranNames(m);
-    const int16_t mode = 1;
-    COPYTRAN::CopyTranTemplates(m, mode);
-    K1TRAN::PrintTransmittal(m);
-    cb.ChannelLineCount(cb.CurrentChannel) = 0;
-  }
+  K1TRAN::PrintLetterWhenDue(m);
 
   // The supplemental statements of lists 7 to 16 start the statement header state that page 2 carries on.
   POPINP3::POPINP3(m);
