@@ -120,8 +120,15 @@ bool IsAmountLine(int line) {
          (line >= 24 && line <= 31);
 }
 
-constexpr PageBlock kPages[] = {
-    {1, PreparePage1}, {2, PreparePage2}, {3, P0065K13::FillK1Page3}, {4, P0065K14::FillK1Page4}};
+constexpr PageBlock kPages[] = {{1, PreparePage1},
+                                {2, PreparePage2},
+                                {3, P0065K13::FillK1Page3},
+                                {4, P0065K14::FillK1Page4},
+                                {5, P0065K15::Fill8271Page1},
+                                {6, P0065K16::Fill8271Page2},
+                                {7, P0065K17::Fill8271Page3},
+                                {8, P0065K18::FillOwner8825Page},
+                                {9, P0065K19::FillOwner8825More}};
 constexpr FormBranch kForms[] = {{"65K1", kPages}};
 
 }  // namespace
