@@ -1,15 +1,12 @@
 #include "prep_k1/K1Form8271Page.h"
 
+#include "prep_k1/K1Headers.h"
 #include "prep_stage34/Form8271Page.h"
-#include "runtime/NumberText.h"
-#include "shared/PADSTR.h"
 #include "shared/TextHelpers.h"
 
 namespace taxsuite::K1Form8271Page {
 
 namespace {
-
-constexpr Form8271Page::Bases kShelters = {100, 580};
 
 bool Form8271Ticked(const Machine& m) {
   const auto& forms = m.cb.TickedForms;
@@ -23,19 +20,20 @@ bool Form8271Ticked(const Machine& m) {
 
 }  // namespace
 
-void FillPage(Machine& m, int first, int minimum) {
+void FillPage(Machine& m, int first, int minimum, const EntryFields& fields) {
   auto& cb = m.cb;
-  if (cb.FormPrintFlags(176) == "S") {
+  if (cb.FormPrintFlags(fields.printChoice) == "S") {
     cb.SkipPageFlag = -1;
     return;
   }
   cb.SkipPageFlag = Form8271Ticked(m) ? 0 : -1;
-  if (Form8271Page::Entries(m, kShelters) < minimum) {
+  const Form8271Page::Bases shelters = {fields.firstEntry, fields.firstCompanion};
+  if (Form8271Page::Entries(m, shelters) < minimum) {
     cb.SkipPageFlag = -1;
   } else {
-    Form8271Page::PlaceEntries(m, kShelters, first);
+    Form8271Page::PlaceEntries(m, shelters, first);
   }
-  cb.FormLines(34) = "#" + PADSTR::LeftJustify(Text::Trim(rt::Str(cb.FormInstance)), " ", 6);
+  cb.FormLines(34) = K1Headers::OwnerLabel(fields.labelPrefix, cb.FormInstance);
 }
 
 }  // namespace taxsuite::K1Form8271Page
