@@ -16,7 +16,7 @@ namespace taxsuite::Form90221Page {
 namespace {
 
 constexpr int kYear = 1, kUpperName = 2, kLowerName = 3, kCityLine = 8;
-constexpr int kBox21 = 21, kBox22 = 22;
+constexpr int kBox21 = 21;  // and box 22 after it
 constexpr int kFirstCopyFirst = 11, kFirstCopyLast = 24;
 constexpr int kSignatureBox = 11, kDomesticBox = 16;
 constexpr int kThirdCount = 23, kMoreThirdKind = 24;
