@@ -5,6 +5,7 @@
 #include "runtime/Currency.h"
 #include "runtime/Errors.h"
 #include "runtime/Paths.h"
+#include "runtime/ReadNaming.h"
 #include "shared/FieldClasses.h"
 
 namespace taxsuite::INPUT8 {
@@ -106,14 +107,7 @@ RecordLayout LoadLayout(rt::FileTable& files, std::string_view layoutName) {
   rt::CloseOnExit closer(files, n);
 
   // The run-time's item input; the end of the file before an item names the item.
-  auto read = [&](auto&& input, const std::string& what) {
-    try {
-      return input();
-    } catch (const rt::RuntimeError& e) {
-      if (e.Number() == rt::kErrInputPastEnd) rt::Raise(rt::kErrInputPastEnd, name + ": ends before " + what);
-      throw;
-    }
-  };
+  auto read = [&](auto&& input, const std::string& what) { return rt::ReadNaming(name, what, input); };
   auto number = [&](const std::string& what) {
     return LayoutInteger(read([&] { return files.InputNumber(n); }, what), name + " " + what);
   };
