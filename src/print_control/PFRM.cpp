@@ -1,7 +1,7 @@
 #include "print_control/PFRM.h"
 
-#include "shared/PCOMP10.h"
 #include "print_control/PrintControlRun.h"
+#include "shared/PCOMP10.h"
 
 namespace taxsuite::PFRM {
 

@@ -35,10 +35,10 @@ constexpr int kJobBytes = static_cast<int>(sizeof(PrintJobRecord));
 constexpr int kFontOption = 13;  // "D...": download soft fonts
 constexpr int16_t kFederalMark = -99;
 constexpr int16_t kEscResult = 27;
-constexpr int kWordAll = 1;                                   // word at 263
-constexpr int kFederalWords[] = {2, 3, 4, 5};                 // 265 .. 271
-constexpr int kStateWords[] = {6, 7, 8};                      // 273 .. 277
-constexpr int kPlannerWords[] = {9, 10};                      // 279, 281
+constexpr int kWordAll = 1;                    // word at 263
+constexpr int kFederalWords[] = {2, 3, 4, 5};  // 265 .. 271
+constexpr int kStateWords[] = {6, 7, 8};       // 273 .. 277
+constexpr int kPlannerWords[] = {9, 10};       // 279, 281
 constexpr uint8_t kAltC = 46, kAltD = 32;
 
 std::string SavedFile(Machine& m, std::string_view name) {
@@ -217,7 +217,8 @@ void Run::Main() {
   }
   if (Ctl().FederalChoice() != 'N') SelectForms();
   FirstStatePass();
-  if (cb_.BatchRunFlag == 0 && cb_.PrintPhaseFlagA != -1 && cb_.SecondOutputMode != -1 && cb_.PrintCopyLimit == 1)
+  if (cb_.BatchRunFlag == 0 && cb_.PrintPhaseFlagA != -1 && cb_.SecondOutputMode != -1 &&
+      cb_.PrintCopyLimit == 1)
     DestinationMenu();
   if (cancelled_) {
     CloseOut();
@@ -385,7 +386,8 @@ void Run::PointStateChannels(bool deleteOld) {
   for (int channel : {8, 9}) {
     const std::string target = cb_.StateFileStem + std::to_string(channel);
     cb_.PrintChannelTable(channel).SetTarget(target);
-    if (deleteOld) Try([&] {
+    if (deleteOld)
+      Try([&] {
         if (m_.rt.Files().Exists(target)) m_.rt.Files().Kill(target);
       });
   }
@@ -394,7 +396,8 @@ void Run::PointStateChannels(bool deleteOld) {
 // ---- the planner passes
 
 void Run::PlannerBlock() {
-  if (cb_.RunMode == 666 || Ctl().PlannerChoice() == 'N' || cancelled_ || AllBelowLimit(kPlannerWords)) return;
+  if (cb_.RunMode == 666 || Ctl().PlannerChoice() == 'N' || cancelled_ || AllBelowLimit(kPlannerWords))
+    return;
   if (Ctl().Phase() == 0) Ctl().SetPhase(1);
   Ctl().SetPlannerPassCounter(static_cast<int16_t>(Ctl().PlannerPassCounter() + 1));
   if (Ctl().PlannerPassCounter() == 1) PlannerPass(1, ".tl1", "tlprint.1");
@@ -633,8 +636,8 @@ void ReadSelection(Machine& m, JobList& jobs) {
       rt::Raise(e.Number(), name + ": " + what + ": " + e.what());
     }
     if (v < low || v > high || v != static_cast<double>(static_cast<int>(v)))
-      rt::Raise(rt::kErrIllegalFunctionCall, name + ": " + what + " " + rt::Str(v) + " is not " +
-                                                 rt::Str(low) + " to " + rt::Str(high));
+      rt::Raise(rt::kErrIllegalFunctionCall,
+                name + ": " + what + " " + rt::Str(v) + " is not " + rt::Str(low) + " to " + rt::Str(high));
     return static_cast<int>(v);
   };
   int upper = 0;
@@ -669,7 +672,8 @@ void ReadSelection(Machine& m, JobList& jobs) {
       const std::string which = "selection string " + std::to_string(i);
       const int length = number(n, strings, which + " length", 0, 32767);
       std::string s(static_cast<std::size_t>(length), '\0');
-      for (int j = 0; j < length; ++j) s[static_cast<std::size_t>(j)] = static_cast<char>(number(n, strings, which, 0, 255));
+      for (int j = 0; j < length; ++j)
+        s[static_cast<std::size_t>(j)] = static_cast<char>(number(n, strings, which, 0, 255));
       bits(i) = std::move(s);
     }
   }

@@ -1,7 +1,7 @@
 #include "print_control/SFRM.h"
 
-#include "shared/SCOMP15.h"
 #include "print_control/PrintControlRun.h"
+#include "shared/SCOMP15.h"
 
 namespace taxsuite::SFRM {
 
