@@ -3,14 +3,41 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 
+#include "runtime/Currency.h"
 #include "runtime/Errors.h"
+#include "runtime/NumberText.h"
+
+namespace taxsuite::rt {
+
+// Amounts in failure messages as the run-time prints them.
+inline void PrintTo(const Currency& c, std::ostream* os) {
+  *os << Str(c);
+}
+
+}  // namespace taxsuite::rt
 
 namespace taxsuite::test {
+
+inline rt::Currency Dollars(int64_t whole) {
+  return rt::Currency::FromInt(whole);
+}
+
+// Exact amounts for expectations: Cents(12345) is 123.45.
+inline rt::Currency Cents(int64_t cents) {
+  return rt::Currency::FromRaw(cents * 100);
+}
+
+// An amount written as a decimal text, exactly ("112500.01").
+inline rt::Currency Amount(const std::string& text) {
+  return rt::ToCurrency(std::stod(text));
+}
 
 // Each test runs in a fresh temporary directory, removed afterwards.
 class TempDirTest : public ::testing::Test {

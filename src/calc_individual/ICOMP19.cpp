@@ -1,7 +1,7 @@
 #include "calc_individual/ICOMP19.h"
 
 #include "calc_business/CALCMSC1.h"
-#include "calc_individual/CreditHelpers.h"
+#include "calc_individual/TaxHelpers.h"
 #include "runtime/Currency.h"
 
 namespace taxsuite::ICOMP19 {
@@ -10,7 +10,7 @@ namespace {
 
 using CALCMSC1::ExcessOverZero;
 using CALCMSC1::LesserNotBelowZero;
-using CreditHelpers::ValueC;
+using TaxHelpers::ValueC;
 
 constexpr int kFirstPriorYear = 946;  // net section 1231 results of the five prior years, oldest first
 constexpr int kLastPriorYear = 950;

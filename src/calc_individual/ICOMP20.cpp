@@ -1,15 +1,15 @@
 #include "calc_individual/ICOMP20.h"
 
 #include "calc_business/CALCMSC1.h"
-#include "calc_individual/CreditHelpers.h"
+#include "calc_individual/TaxHelpers.h"
 #include "runtime/Currency.h"
 
 namespace taxsuite::ICOMP20 {
 
 namespace {
 
-using CreditHelpers::Dollars;
-using CreditHelpers::ValueD;
+using TaxHelpers::Dollars;
+using TaxHelpers::ValueD;
 
 constexpr int16_t kFilingJoint = 2;
 constexpr int16_t kFilingSeparate = 3;

@@ -1,7 +1,7 @@
 #include "calc_individual/ICOMP25.h"
 
 #include "calc_business/CALCMSC1.h"
-#include "calc_individual/CreditHelpers.h"
+#include "calc_individual/TaxHelpers.h"
 #include "calc_individual/DataFileWalk.h"
 #include "calc_individual/K1Entries.h"
 #include "shared/INPUT8.h"
@@ -10,7 +10,7 @@ namespace taxsuite::ICOMP25 {
 
 namespace {
 
-using CreditHelpers::IsYes;
+using TaxHelpers::IsYes;
 using K1Entries::Kind;
 
 // Where a kind's figures go on Schedule E; an estate or trust has no section 179 column.

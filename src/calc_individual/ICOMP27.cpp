@@ -1,7 +1,7 @@
 #include "calc_individual/ICOMP27.h"
 
 #include "calc_business/CALCMSC1.h"
-#include "calc_individual/CreditHelpers.h"
+#include "calc_individual/TaxHelpers.h"
 #include "runtime/Currency.h"
 #include "runtime/NumberText.h"
 #include "shared/TextHelpers.h"
@@ -12,10 +12,10 @@ namespace {
 
 using CALCMSC1::ExcessOverZero;
 using CALCMSC1::LesserNotBelowZero;
-using CreditHelpers::Dollars;
-using CreditHelpers::IsYes;
-using CreditHelpers::StartsBlank;
-using CreditHelpers::ValueC;
+using TaxHelpers::Dollars;
+using TaxHelpers::IsYes;
+using TaxHelpers::StartsBlank;
+using TaxHelpers::ValueC;
 
 constexpr int16_t kFilingSeparate = 3;
 

@@ -1,14 +1,14 @@
 #include "calc_individual/ICOMP65.h"
 
 #include "calc_business/CALCMSC1.h"
-#include "calc_individual/CreditHelpers.h"
+#include "calc_individual/TaxHelpers.h"
 #include "runtime/Currency.h"
 #include "runtime/NumberText.h"
 
 namespace taxsuite::ICOMP65 {
 
 namespace {
-using namespace CreditHelpers;
+using namespace TaxHelpers;
 using CALCMSC1::ExcessOverZero;
 using CALCMSC1::LesserNotBelowZero;
 

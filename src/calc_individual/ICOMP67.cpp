@@ -1,7 +1,7 @@
 #include "calc_individual/ICOMP67.h"
 
 #include "calc_business/CALCMSC1.h"
-#include "calc_individual/CreditHelpers.h"
+#include "calc_individual/TaxHelpers.h"
 #include "calc_individual/ICOMP69.h"
 #include "runtime/Currency.h"
 #include "runtime/NumberText.h"
@@ -9,7 +9,7 @@
 namespace taxsuite::ICOMP67 {
 
 namespace {
-using namespace CreditHelpers;
+using namespace TaxHelpers;
 using CALCMSC1::ExcessOverZero;
 using CALCMSC1::LesserNotBelowZero;
 using CALCMSC1::ValueOrDefault;

@@ -1,13 +1,13 @@
 #include "calc_individual/ICOMP71.h"
 
 #include "calc_business/CALCMSC1.h"
-#include "calc_individual/CreditHelpers.h"
+#include "calc_individual/TaxHelpers.h"
 #include "runtime/Currency.h"
 
 namespace taxsuite::ICOMP71 {
 
 namespace {
-using namespace CreditHelpers;
+using namespace TaxHelpers;
 using CALCMSC1::LesserNotBelowZero;
 
 struct RatedLine {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "prep_stage1/CoverPage.h"
+#include "prep_stage1/Form2848Page.h"
 #include "prep_stage1/ReturnPages.h"
 #include "prep_stage1/ScheduleDPage.h"
 #include "prep_stage1/StatementPage.h"
@@ -308,10 +309,15 @@ constexpr ScheduleDPage::Form kScheduleD = {
 constexpr PageBlock kCoverPages[] = {{1, CoverPage::PreparePage1}};
 constexpr PageBlock kScheduleDPages[] = {{1, ScheduleDPage::Page1<kScheduleD>}};
 
+constexpr Form2848Page::Fields k2848 = {
+    494, 145, {499, 508, {500, 504}}, {151, 158, {152, 155}}, 146, {64, 147, 148, 165}, 150, 156,
+};
+constexpr PageBlock k2848Pages[] = {{1, Form2848Page::Page1<k2848>}, {2, Form2848Page::Page2<k2848>}};
+
 // The form codes in the order the program tests them.
-constexpr FormBranch kForms[] = {
-    {"20W", {}},          {"2848", {}},         {"20A", {}},  {"2220", {}},
-    {"1120", k1120Pages}, {"CVR", kCoverPages}, {"3468", {}}, {"20D", kScheduleDPages}};
+constexpr FormBranch kForms[] = {{"20W", {}},  {"2848", k2848Pages},    {"20A", {}},
+                                 {"2220", {}}, {"1120", k1120Pages},    {"CVR", kCoverPages},
+                                 {"3468", {}}, {"20D", kScheduleDPages}};
 
 }  // namespace
 

@@ -1,8 +1,10 @@
 #include "prep_stage1/P00PREP1.h"
 
 #include "prep_stage1/CoverPage.h"
+#include "prep_stage1/Form2848Page.h"
 #include "prep_stage1/ReturnPages.h"
 #include "prep_stage1/ScheduleDPage.h"
+#include "prep_stage1/ScheduleFPage.h"
 #include "prep_stage1/StatementPage.h"
 #include "shared/PrepStageFrame.h"
 
@@ -148,10 +150,16 @@ constexpr PageBlock k1065Pages[] = {{1, ReturnPages::Page1<k1065>},
 constexpr PageBlock kCoverPages[] = {{1, CoverPage::PreparePage1}};
 constexpr PageBlock kScheduleDPages[] = {{1, ScheduleDPage::Page1<kScheduleD>}};
 
+constexpr Form2848Page::Fields k2848 = {
+    522, 128, {527, 536, {528, 532}}, {134, 141, {135, 138}}, 129, {96, 130, 131, 132}, 133, 139,
+};
+constexpr PageBlock k2848Pages[] = {{1, Form2848Page::Page1<k2848>}, {2, Form2848Page::Page2<k2848>}};
+constexpr PageBlock kScheduleFPages[] = {{1, ScheduleFPage::Page1}, {2, ScheduleFPage::Page2}};
+
 // The form codes in the order the program tests them. "WSD2" is recognised and prepares nothing.
 constexpr FormBranch kForms[] = {
-    {"2848", {}}, {"1065", k1065Pages},    {"SCHF", {}}, {"WSD2", {}}, {"CVR", kCoverPages},
-    {"3468", {}}, {"65D", kScheduleDPages}};
+    {"2848", k2848Pages}, {"1065", k1065Pages}, {"SCHF", kScheduleFPages}, {"WSD2", {}},
+    {"CVR", kCoverPages}, {"3468", {}},         {"65D", kScheduleDPages}};
 
 }  // namespace
 

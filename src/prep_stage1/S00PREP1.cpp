@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "prep_stage1/CoverPage.h"
+#include "prep_stage1/Form2848Page.h"
 #include "prep_stage1/ReturnPages.h"
 #include "prep_stage1/ScheduleDPage.h"
 #include "prep_stage1/StatementPage.h"
@@ -232,9 +233,14 @@ constexpr PageBlock k1120SPages[] = {{1, ReturnPages::Page1<k1120S>},
 constexpr PageBlock kScheduleDPages[] = {{1, ScheduleDPage::Page1<kScheduleD>}};
 constexpr PageBlock kCoverPages[] = {{1, CoverPage::PreparePage1}};
 
+constexpr Form2848Page::Fields k2848 = {
+    525, 120, {530, 539, {531, 535}}, {126, 133, {127, 130}}, 121, {97, 122, 123, 124}, 125, 131,
+};
+constexpr PageBlock k2848Pages[] = {{1, Form2848Page::Page1<k2848>}, {2, Form2848Page::Page2<k2848>}};
+
 // The form codes in the order the program tests them. "WSD1" is recognised and prepares nothing.
-constexpr FormBranch kForms[] = {{"2848", {}},        {"2220", {}}, {"20S", k1120SPages},
-                                 {"WSD1", {}},        {"3468", {}}, {"20SD", kScheduleDPages},
+constexpr FormBranch kForms[] = {{"2848", k2848Pages}, {"2220", {}}, {"20S", k1120SPages},
+                                 {"WSD1", {}},         {"3468", {}}, {"20SD", kScheduleDPages},
                                  {"CVR", kCoverPages}};
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "print_control/RequiredFormsCommon.h"
 
+#include "runtime/Errors.h"
+#include "runtime/NumberText.h"
+#include "shared/INPUT8.h"
 #include "shared/TextHelpers.h"
 
 namespace taxsuite::RequiredFormsCommon {
@@ -38,6 +41,26 @@ bool Asked(Machine& m, int n) {
   return c != ' ' && c != '\0' && c != 'N';
 }
 
+// Runs `body` with data file k open through the data-file layer, then closes it and restores CurrentDataFile,
+// also when the body fails.
+template <typename Body>
+auto WithDataFile(Machine& m, int16_t file, Body body) {
+  const int16_t saved = m.cb.CurrentDataFile;
+  m.cb.CurrentDataFile = file;
+  try {
+    INPUT8::ReadLayout(m);
+    INPUT8::OpenDataFile(m);
+    auto result = body();
+    INPUT8::CloseDataFile(m, file);
+    m.cb.CurrentDataFile = saved;
+    return result;
+  } catch (...) {
+    INPUT8::CloseDataFile(m, file);
+    m.cb.CurrentDataFile = saved;
+    throw;
+  }
+}
+
 }  // namespace
 
 bool ApplyCommonRule(Machine& m, const std::string& code, int16_t& required) {
@@ -63,6 +86,124 @@ bool IsTicked(Machine& m, const std::string& code) {
     if (ticks(t).Tick() == kTickMark && Text::Trim(ticks(t).FormLine().substr(4, 7)) == code) return true;
   }
   return false;
+}
+
+bool SlotSet(Machine& m, int16_t slot, bool whole) {
+  const rt::Currency v = m.cb.AmountsArray(slot);
+  return whole ? rt::Abs(v) >= rt::Currency::FromInt(1) : !v.IsZero();
+}
+
+bool AnySlotSet(Machine& m, std::initializer_list<SlotRange> ranges, bool whole) {
+  for (const SlotRange& r : ranges) {
+    for (int16_t s = r.first; s <= r.last; ++s) {
+      if (SlotSet(m, s, whole)) return true;
+    }
+  }
+  return false;
+}
+
+bool FieldSet(Machine& m, int16_t field) {
+  const char c = m.cb.EntryText15(field).View()[0];
+  return c != ' ' && c != '\0';
+}
+
+bool AnyFieldSet(Machine& m, int16_t first, int16_t last) {
+  for (int16_t f = first; f <= last; ++f) {
+    if (FieldSet(m, f)) return true;
+  }
+  return false;
+}
+
+bool FieldValueSet(Machine& m, int16_t field) {
+  return rt::Val(m.cb.EntryText15(field).View()) != 0;
+}
+
+bool FlagYes(Machine& m, int16_t flag) {
+  return m.cb.ReturnFlags(flag).View().starts_with('Y');
+}
+
+bool OptionBeginsYes(Machine& m, int16_t option) {
+  return m.cb.EntryText32(option).View().starts_with('Y');
+}
+
+bool DataFileExists(Machine& m, int16_t file) {
+  const std::string data = Text::Trim(m.cb.DataFileTable(file).Data());
+  return !data.empty() && m.rt.Files().Exists(data);
+}
+
+int32_t DataFileRecords(Machine& m, int16_t file) {
+  if (!DataFileExists(m, file)) return 0;
+  return WithDataFile(m, file, [&] { return INPUT8::RecordCount(m); });
+}
+
+double PropertyFieldValue(Machine& m, int32_t record, int16_t field) {
+  constexpr int16_t kProperties = 1;
+  return WithDataFile(m, kProperties, [&] {
+    if (record < 1 || record > INPUT8::RecordCount(m)) {
+      rt::Raise(rt::kErrBadRecordNumber, Text::Trim(m.cb.DataFileTable(kProperties).Data()) +
+                                             ": property record " + std::to_string(record));
+    }
+    INPUT8::ReadRecord(m, record);
+    INPUT8::UnpackRecord(m);
+    return rt::Val(m.cb.EntryText15(field).View());
+  });
+}
+
+void CountRule(Machine& m, std::initializer_list<SlotRange> slots, std::initializer_list<int16_t> fields,
+               const std::string& tickCode, int16_t& required) {
+  int count = 0;
+  for (const SlotRange& r : slots) {
+    for (int16_t s = r.first; s <= r.last; ++s) count += SlotSet(m, s, false) ? 1 : 0;
+  }
+  for (const int16_t f : fields) count += FieldSet(m, f) ? 1 : 0;
+  required = count != 0 ? -1 : 0;
+  if (IsTicked(m, tickCode)) required = -1;
+}
+
+void SumRule(Machine& m, SlotRange summed, int16_t single1, int16_t single2, const std::string& tickCode,
+             int16_t& required) {
+  rt::Currency sum;
+  for (int16_t s = summed.first; s <= summed.last; ++s) sum = sum + m.cb.AmountsArray(s);
+  if (sum >= rt::Currency::FromInt(1) || SlotSet(m, single1, true) || SlotSet(m, single2, true))
+    required = -1;
+  if (IsTicked(m, tickCode)) required = -1;
+}
+
+void ScanDepreciationList(Machine& m, const std::function<bool(char kind, int16_t property)>& visit) {
+  rt::FileTable& files = m.rt.Files();
+  const std::string name = Text::Trim(m.cb.ListDataFileName);
+  if (name.empty() || !files.Exists(name)) return;
+  const int length = m.cb.ListDataRecordLength;
+  if (length < 3) rt::Raise(rt::kErrBadRecordLength, name + ": record length " + std::to_string(length));
+  const int n = files.FreeFile();
+  files.Open(n, name, rt::FileMode::kRandom, length);
+  rt::CloseOnExit closer(files, n);
+  const int64_t records = files.RecordCount(n);
+  for (int64_t r = 1; r <= records; ++r) {
+    files.GetRecord(n, r);
+    const std::string_view head = files.RecordBuffer(n);
+    const auto property =
+        static_cast<int16_t>(static_cast<uint8_t>(head[1]) | (static_cast<uint8_t>(head[2]) << 8));
+    if (!visit(head[0], property)) return;
+  }
+}
+
+void ForeignAccountRule(Machine& m, const ForeignAccounts& accounts, int16_t& required) {
+  if (DataFileExists(m, accounts.file)) {
+    required = WithDataFile(m, accounts.file, [&] {
+      int16_t counted = required;
+      const int32_t records = INPUT8::RecordCount(m);
+      if (FlagYes(m, accounts.stopFlag1) || FlagYes(m, accounts.stopFlag2)) return counted;
+      for (int32_t r = 1; r <= records; ++r) {
+        INPUT8::ReadRecord(m, r);
+        INPUT8::UnpackRecord(m);
+        const bool account = !Text::Trim(m.cb.EntryTextG(accounts.accountField).Str()).empty();
+        if (account && m.cb.ReturnFlags(accounts.kindFlag).View().starts_with('3')) ++counted;
+      }
+      return counted;
+    });
+  }
+  if (required < 1 && (IsTicked(m, "TDF") || IsTicked(m, "TDF-1"))) required = 1;
 }
 
 }  // namespace taxsuite::RequiredFormsCommon

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "CorpReturn.h"
+#include "StageReturn.h"
 #include "calc_business/CCOMP00.h"
 
 namespace taxsuite {

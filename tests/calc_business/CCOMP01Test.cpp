@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "CorpReturn.h"
+#include "StageReturn.h"
 #include "calc_business/CCOMP01.h"
 
 namespace taxsuite {

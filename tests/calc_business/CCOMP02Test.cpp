@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "CorpReturn.h"
+#include "StageReturn.h"
 #include "calc_business/CCOMP02.h"
 
 namespace taxsuite {

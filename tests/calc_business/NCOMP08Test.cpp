@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "CorpReturn.h"
+#include "StageReturn.h"
 #include "calc_business/NCOMP08.h"
 
 namespace taxsuite {

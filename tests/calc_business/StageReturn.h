@@ -1,9 +1,11 @@
 // A business return for the stage-0 form tests: the arrays as the starter dimensions them, in a fresh
-// directory, with the return's data files and lists written from return-file lines.
+// directory, with the return's data files and lists written from return-file lines, and its fields by class
+// and number.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "TestSupport.h"
@@ -12,17 +14,10 @@
 #include "shared/FieldClasses.h"
 #include "shared/INPUT4.h"
 #include "shared/Machine.h"
+#include "shared/TextHelpers.h"
 #include "standins/STARTER.h"
 
 namespace taxsuite::test {
-
-inline rt::Currency Dollars(int64_t whole) {
-  return rt::Currency::FromInt(whole);
-}
-// An amount written as a decimal text, exactly ("0.7571").
-inline rt::Currency Amount(const std::string& text) {
-  return rt::ToCurrency(std::stod(text));
-}
 
 class StageReturnTest : public TempDirTest {
  protected:
@@ -40,6 +35,11 @@ class StageReturnTest : public TempDirTest {
   }
   Machine& M() { return *machine_; }
   rt::Currency& A(int slot) { return machine_->cb.AmountsArray(slot); }
+  void SetA(int field, std::string_view text) { M().cb.ReturnFlags(field) = text; }
+  void SetC(int field, std::string_view text) { M().cb.EntryText7(field) = text; }
+  void SetD(int field, std::string_view text) { M().cb.EntryText15(field) = text; }
+  std::string D(int field) { return Text::RTrim(M().cb.EntryText15(field).View()); }
+  char FlagA(int field) { return M().cb.ReturnFlags(field).View().front(); }
   // A field by its name: "D416".
   void Set(const std::string& field, const std::string& value) {
     INPUT4::SetField(M(), field.substr(0, 1), std::stoi(field.substr(1)), value);
@@ -66,6 +66,19 @@ class StageReturnTest : public TempDirTest {
 
  private:
   std::unique_ptr<Machine> machine_;
+};
+
+// The same return of a type (the corporation's unless a test says otherwise), fresh for each case.
+class CorpReturnTest : public StageReturnTest {
+ protected:
+  void SetUp() override {
+    StageReturnTest::SetUp();
+    Fresh();
+  }
+  void Fresh(std::string_view returnType = "C") {
+    StageReturnTest::Fresh();
+    M().cb.ReturnTypeLetter = std::string(returnType);
+  }
 };
 
 }  // namespace taxsuite::test

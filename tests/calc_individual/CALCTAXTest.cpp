@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "TaxReturnFixture.h"
+#include "IndividualReturn.h"
 #include "calc_individual/CALCTAX.h"
 
 namespace taxsuite {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ReturnArrays.h"
+#include "IndividualReturn.h"
 #include "TestSupport.h"
 #include "calc_individual/IndividualPrograms.h"
 #include "runtime/NumberText.h"

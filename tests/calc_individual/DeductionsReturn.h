@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "IndividualReturn.h"
-#include "ReturnArrays.h"
 #include "TestSupport.h"
 #include "runtime/Currency.h"
 #include "runtime/Settings.h"

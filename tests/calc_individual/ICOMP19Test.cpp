@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "ReturnArrays.h"
+#include "IndividualReturn.h"
 #include "calc_individual/ICOMP19.h"
 #include "runtime/NumberText.h"
 

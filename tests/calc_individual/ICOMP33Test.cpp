@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "ReturnArrays.h"
+#include "IndividualReturn.h"
 #include "calc_individual/ICOMP33.h"
 #include "runtime/NumberText.h"
 

@@ -344,7 +344,7 @@ void RunAndCheck(const Case& c, const std::vector<int>& checkedSlots) {
   r.M().cb.FilingStatus = 2;
   for (const Amount& a : c.person) r.P(a.index) = a.value;
   for (const Amount& a : c.slots) r.A(a.index) = a.value;
-  for (const FlagValue& f : c.flags) r.Flag(f.field, f.value);
+  for (const FlagValue& f : c.flags) r.SetA(f.field, f.value);
   ICOMP35::ComputeScheduleSE(r.M());
   std::set<int> listed;
   for (const Amount& e : c.expected) {
@@ -429,7 +429,7 @@ TEST(ICOMP35, ExemptEarningsLeaveLineTwoAndSetTheAnswerFlags) {
   test::IndividualReturn r;
   r.P(33) = Dollars(2000);
   r.A(450) = Dollars(5000);
-  r.Flag(1032, "Y");
+  r.SetA(1032, "Y");
   ICOMP35::ComputeScheduleSE(r.M());
   EXPECT_EQ(r.A(404), Dollars(2000)) << "nonfarm profit less the exempt earnings";
   EXPECT_EQ(r.A(381), Dollars(2000)) << "long line 2: 2,000 + 5,000 - 5,000";
@@ -455,8 +455,8 @@ TEST(ICOMP35, FurtherLineTwoAmountCountsUnlessAnAnswerIsYes) {
   for (const FlagCase& c : kCases) {
     test::IndividualReturn r;
     r.P(33) = Dollars(1000);
-    r.C(2521, "800");
-    if (c.flag != 0) r.Flag(c.flag, "Y");
+    r.SetC(2521, "800");
+    if (c.flag != 0) r.SetA(c.flag, "Y");
     ICOMP35::ComputeScheduleSE(r.M());
     EXPECT_EQ(r.A(376), c.line2) << c.what << ": got " << rt::Str(r.A(376));
     EXPECT_EQ(r.M().cb.SEAnswerFlagA, c.flag == 532 ? -1 : 0) << c.what;
@@ -468,7 +468,7 @@ TEST(ICOMP35, BothPersonsNetEarningsAndARerunGivesTheSameSlots) {
   r.M().cb.FilingStatus = 2;
   r.P(33) = Dollars(10000);
   r.P(10) = Dollars(5000);
-  r.D(327, "100");
+  r.SetD(327, "100");
   r.P(96) = Dollars(40);
   for (int run = 1; run <= 2; ++run) {
     ICOMP35::ComputeScheduleSE(r.M());

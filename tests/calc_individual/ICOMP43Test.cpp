@@ -115,8 +115,8 @@ TEST(ICOMP43, DependentCareBenefitsExclusion) {
     r.P(13) = Dollars(40000);
     r.P(12) = Dollars(3000);
     for (int slot = 665; slot <= 674; ++slot) r.A(slot) = Dollars(99);  // left from an earlier run
-    for (const Field& f : c.flags) r.Flag(f.number, f.text);
-    for (const Field& f : c.fields) r.C(f.number, f.text);
+    for (const Field& f : c.flags) r.SetA(f.number, f.text);
+    for (const Field& f : c.fields) r.SetC(f.number, f.text);
     ICOMP43::ComputeDependentCareBenefits(r.M());
     for (int i = 0; i < 10; ++i) {
       EXPECT_EQ(r.A(665 + i), Dollars(c.lines[i]))

@@ -44,10 +44,10 @@ TEST(ICOMP44, ExemptionBoxesAndCount) {
   for (const Case& c : kCases) {
     test::IndividualReturn r;
     r.M().cb.FilingStatus = c.filingStatus;
-    for (const Field& f : c.flags) r.Flag(f.number, f.text);
-    r.B(4, "1");
-    r.B(5, "2");
-    r.B(6, "1");
+    for (const Field& f : c.flags) r.SetA(f.number, f.text);
+    r.SetB(4, "1");
+    r.SetB(5, "2");
+    r.SetB(6, "1");
     r.A(1) = Dollars(9);
     ComputeLines(r);
     EXPECT_EQ(r.A(1), Dollars(c.boxes)) << c.what << ": got " << rt::Str(r.A(1));
@@ -64,17 +64,17 @@ TEST(ICOMP44, WagesAndTheirTaxpayerAndSpouseShares) {
   r.A(844) = Dollars(100);   // taxpayer's tips
   r.A(852) = Dollars(200);   // spouse's tips
   r.A(674) = Dollars(1001);  // taxable dependent care benefits, joint owner: 501 / 500
-  r.Flag(248, "J");
+  r.SetA(248, "J");
   r.A(469) = Dollars(50);    // wages only, no person column
   r.A(820) = Dollars(301);   // joint halves: 151 / 150
   r.A(475) = Dollars(-400);  // an excess reimbursement of the spouse (A190 "S")
-  r.Flag(190, "S");
+  r.SetA(190, "S");
   r.A(485) = Dollars(-500);  // not wages: A212 is "Y"
-  r.Flag(212, "Y");
+  r.SetA(212, "Y");
   r.A(3816) = Dollars(77);  // left from an earlier run
   r.P(28) = Dollars(1000);
   r.P(29) = Dollars(2000);
-  r.C(1672, "75");
+  r.SetC(1672, "75");
   ComputeLines(r);
   // 50,000 + 100 + 200 + 1,001 + 50 + 301 + 400
   EXPECT_EQ(r.A(3), Dollars(52052)) << rt::Str(r.A(3));
@@ -91,9 +91,9 @@ TEST(ICOMP44, EnteredDependentCareBenefitsSplitByTheirOwnOwnerField) {
   test::IndividualReturn r;
   r.M().cb.FilingStatus = 2;
   r.A(674) = Dollars(800);
-  r.Flag(244, "Y");
-  r.Flag(247, "S");
-  r.Flag(248, "T");
+  r.SetA(244, "Y");
+  r.SetA(247, "S");
+  r.SetA(248, "T");
   ComputeLines(r);
   EXPECT_EQ(r.P(110), rt::Currency{});
   EXPECT_EQ(r.P(111), Dollars(800));
@@ -108,10 +108,10 @@ struct SampleIncome : ::testing::Test {
     r.A(194) = Dollars(800);
     for (int slot : {188, 189, 205, 3896}) r.A(slot) = Dollars(25);  // tax-exempt interest: not income
     r.A(202) = Dollars(600);
-    r.C(124, "250");
-    r.Flag(117, "S");
-    r.C(123, "300");
-    r.C(1448, "25");
+    r.SetC(124, "250");
+    r.SetA(117, "S");
+    r.SetC(123, "300");
+    r.SetC(1448, "25");
     r.A(271) = Dollars(1500);  // a capital loss stored as a positive number
     r.A(1045) = Dollars(700);
     r.A(341) = Dollars(900);
@@ -119,18 +119,18 @@ struct SampleIncome : ::testing::Test {
     r.A(15) = Dollars(222);
     r.A(12) = Dollars(999);  // amount columns: not income
     r.A(14) = Dollars(888);
-    r.C(125, "1000");
-    r.C(126, "500");
-    r.C(127, "4000");
-    r.C(128, "2000");
+    r.SetC(125, "1000");
+    r.SetC(126, "500");
+    r.SetC(127, "4000");
+    r.SetC(128, "2000");
     r.A(20) = Dollars(777);
     // Other income.
-    r.C(131, "100");
-    r.Flag(118, "S");
-    r.C(132, "200");
-    r.C(140, "50");
-    r.Flag(145, "J");
-    r.C(130, "-30");
+    r.SetC(131, "100");
+    r.SetA(118, "S");
+    r.SetC(132, "200");
+    r.SetC(140, "50");
+    r.SetA(145, "J");
+    r.SetC(130, "-30");
     r.A(1451) = Dollars(10);
     r.A(1524) = Dollars(60);
     r.A(1523) = Dollars(5);
@@ -184,28 +184,28 @@ TEST_F(SampleIncome, AdjustmentsAndAdjustedGrossIncome) {
   r.A(823) = Dollars(800);  // Form 3903-F: not used without A273
   r.A(467) = Dollars(100);
   r.A(426) = Dollars(50);
-  r.C(1371, "1000");
-  r.C(1373, "500");
-  r.C(1372, "200");
-  r.C(1374, "100");
-  r.C(145, "80");
-  r.C(107, "20");
-  r.C(146, "30");
-  r.Flag(274, "S");
-  r.C(147, "40");
-  r.C(141, "2001");
-  r.C(143, "10000");
-  r.C(142, "1000");
-  r.C(144, "300");
-  r.C(149, "10");
-  r.Flag(148, "S");
-  r.C(150, "20");
-  r.C(152, "5");
-  r.Flag(154, "J");
+  r.SetC(1371, "1000");
+  r.SetC(1373, "500");
+  r.SetC(1372, "200");
+  r.SetC(1374, "100");
+  r.SetC(145, "80");
+  r.SetC(107, "20");
+  r.SetC(146, "30");
+  r.SetA(274, "S");
+  r.SetC(147, "40");
+  r.SetC(141, "2001");
+  r.SetC(143, "10000");
+  r.SetC(142, "1000");
+  r.SetC(144, "300");
+  r.SetC(149, "10");
+  r.SetA(148, "S");
+  r.SetC(150, "20");
+  r.SetC(152, "5");
+  r.SetA(154, "J");
   r.A(704) = Dollars(8);
   r.A(480) = Dollars(120);
-  r.Flag(192, "A");
-  r.Flag(190, "S");
+  r.SetA(192, "A");
+  r.SetA(190, "S");
   ComputeLines(r);
   EXPECT_EQ(r.A(10), Dollars(1200));
   EXPECT_EQ(r.P(152), Dollars(600));
@@ -364,8 +364,8 @@ TEST(ICOMP44, SelfEmployedHealthInsuranceAndItsEarnedIncomeLimit) {
   for (const Case& c : kCases) {
     test::IndividualReturn r;
     r.M().cb.FilingStatus = c.filingStatus;
-    for (const Field& f : c.fields) r.C(f.number, f.text);
-    for (const Field& f : c.flags) r.Flag(f.number, f.text);
+    for (const Field& f : c.fields) r.SetC(f.number, f.text);
+    for (const Field& f : c.flags) r.SetA(f.number, f.text);
     r.A(467) = c.shortHalf;
     r.A(396) = c.longHalf;
     r.A(26) = Dollars(999);  // left from an earlier run

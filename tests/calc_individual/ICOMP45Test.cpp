@@ -51,7 +51,7 @@ TEST(ICOMP45, BaseAndSecondAmountsByFilingStatus) {
   for (const Case& c : kCases) {
     test::IndividualReturn r;
     r.M().cb.FilingStatus = c.filingStatus;
-    if (c.livedWithSpouse) r.Flag(158, "Y");
+    if (c.livedWithSpouse) r.SetA(158, "Y");
     r.A(19) = Dollars(c.benefits);
     r.A(22) = Dollars(c.totalIncome);
     r.A(31) = Dollars(c.totalIncome);
@@ -132,7 +132,7 @@ TEST(ICOMP45, BothRunsWithTheIraDeductionBetweenThem) {
 TEST(ICOMP45, SideWorksheetsOfASeparateFilerWhoLivedWithTheSpouse) {
   test::IndividualReturn r;
   r.M().cb.FilingStatus = 3;
-  r.Flag(158, "Y");
+  r.SetA(158, "Y");
   r.A(19) = Dollars(10000);
   r.A(22) = Dollars(1000);
   r.A(31) = Dollars(1000);
@@ -173,11 +173,11 @@ TEST(ICOMP45, TaxExemptInterestAndTheOtherAdditions) {
     r.A(19) = Dollars(10000);
     r.A(22) = Dollars(20000);
     r.A(31) = Dollars(20000);
-    r.C(1792, "300");
+    r.SetC(1792, "300");
     r.A(697) = Dollars(200);
     r.A(4) = Dollars(2000);
     r.A(5) = Dollars(1000);
-    r.C(129, "500");
+    r.SetC(129, "500");
     RunBothCalls(r);
     EXPECT_EQ(r.A(748), Dollars(20500)) << c.what;
     EXPECT_EQ(r.A(3586), Dollars(c.benefitsCode == 3 ? 0 : 1000)) << c.what;
@@ -199,7 +199,7 @@ TEST(ICOMP45, EnteredTaxableAmountReplacesTheComputedOneOnTheSecondRun) {
     r.A(19) = Dollars(10000);
     r.A(22) = Dollars(30000);
     r.A(31) = Dollars(30000);
-    r.C(108, c.entered);
+    r.SetC(108, c.entered);
     RunBothCalls(r);
     EXPECT_EQ(r.A(34), Dollars(5350)) << "\"" << c.entered << "\": the worksheet's own amount";
     EXPECT_EQ(r.A(20), Dollars(c.lineTwentyB)) << "\"" << c.entered << "\": got " << rt::Str(r.A(20));
@@ -229,9 +229,9 @@ TEST(ICOMP45, LineTwentyBSharedByTheBenefitsOfEachPerson) {
     test::IndividualReturn r;
     r.M().cb.FilingStatus = 2;
     r.A(19) = Dollars(10000);
-    r.C(127, c.taxpayerBenefits);
-    r.C(128, c.spouseBenefits);
-    r.C(108, c.entered);
+    r.SetC(127, c.taxpayerBenefits);
+    r.SetC(128, c.spouseBenefits);
+    r.SetC(108, c.entered);
     r.P(144) = Dollars(9);
     r.P(145) = Dollars(9);
     RunBothCalls(r);

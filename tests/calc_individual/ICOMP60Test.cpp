@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "TaxReturnFixture.h"
+#include "IndividualReturn.h"
 #include "calc_individual/ICOMP60.h"
 
 namespace taxsuite {
@@ -52,9 +52,9 @@ TEST_F(Deductions, StandardDeductionWithAgeAndBlindness) {
     Status(c.status);
     m->cb.PersonAges(1) = c.taxpayerAge;
     m->cb.PersonAges(2) = c.spouseAge;
-    if (c.taxpayerBlind) FlagA(3, "Y");
-    if (c.spouseBlind) FlagA(8, "Y");
-    if (c.spouseCounts) FlagA(159, "Y");
+    if (c.taxpayerBlind) SetA(3, "Y");
+    if (c.spouseBlind) SetA(8, "Y");
+    if (c.spouseCounts) SetA(159, "Y");
     Run();
     EXPECT_EQ(A(37), Dollars(c.boxes))
         << "status " << c.status << ", ages " << c.taxpayerAge << "/" << c.spouseAge;
@@ -78,7 +78,7 @@ TEST_F(Deductions, DependantsStandardDeductionIsLimitedToEarnedIncome) {
   for (const Case& c : kCases) {
     SetUp();
     m->cb.PersonAges(1) = c.age;
-    FlagA(c.flagField, "Y");
+    SetA(c.flagField, "Y");
     A(3) = Dollars(c.wages);
     Run();
     EXPECT_EQ(A(38), Dollars(c.standard))
@@ -87,7 +87,7 @@ TEST_F(Deductions, DependantsStandardDeductionIsLimitedToEarnedIncome) {
 
   // earned = 1,000 + 500 - 200 + 100 + 10 + 20 + 30 + 40 + C131; C132 does not count when A122 is "N"
   SetUp();
-  FlagA(5, "Y");
+  SetA(5, "Y");
   A(3) = Dollars(1000);
   A(8) = Dollars(500);
   A(25) = Dollars(200);
@@ -96,9 +96,9 @@ TEST_F(Deductions, DependantsStandardDeductionIsLimitedToEarnedIncome) {
   m->cb.PersonAmounts(60) = Dollars(20);
   m->cb.PersonAmounts(65) = Dollars(30);
   m->cb.PersonAmounts(66) = Dollars(40);
-  FieldC(131, "300");
-  FieldC(132, "50");
-  FlagA(122, "N");
+  SetC(131, "300");
+  SetC(132, "50");
+  SetA(122, "N");
   Run();
   EXPECT_EQ(A(38), Dollars(1800)) << "got" << Show(A(38));
 }
@@ -120,8 +120,8 @@ TEST_F(Deductions, ChoiceBetweenItemizedAndStandard) {
     SetUp();
     Status(c.status);
     A(178) = Dollars(c.itemized);
-    FlagA(596, c.choice);
-    FlagA(156, c.spouseItemizes);
+    SetA(596, c.choice);
+    SetA(156, c.spouseItemizes);
     Run();
     EXPECT_EQ(A(39), Dollars(c.itemized));
     EXPECT_EQ(A(40), Dollars(c.taken))
@@ -191,7 +191,7 @@ TEST_F(Deductions, AlternativeStatusCodeAndPersonalExemptions) {
   for (const AlternativeCodeCase& c : kCodes) {
     SetUp();
     Status(c.status);
-    FlagA(610, c.code);
+    SetA(610, c.code);
     A(1155) = Dollars(50000);
     A(1207) = Dollars(10000);
     Run();
@@ -207,17 +207,17 @@ TEST_F(Deductions, AlternativeStatusCodeAndPersonalExemptions) {
 }
 
 TEST_F(Deductions, AlternativeStatusCountsAndTheDependant) {
-  FlagA(610, "2");
-  FieldB(4, "2");
-  FieldB(5, "1");
-  FieldB(6, "1");
+  SetA(610, "2");
+  SetB(4, "2");
+  SetB(5, "1");
+  SetB(6, "1");
   A(1155) = Dollars(50000);
   Run();
   EXPECT_EQ(A(432), Dollars(5));
   EXPECT_EQ(A(401), Dollars(12500));
   EXPECT_EQ(A(402), Dollars(37500));
 
-  FlagA(5, "Y");
+  SetA(5, "Y");
   Run();
   EXPECT_EQ(A(2630), Dollars(0));
   EXPECT_EQ(A(432), Dollars(0));
@@ -251,7 +251,7 @@ const AlternativePhaseOutCase kAltPhaseOut[] = {
 TEST_F(Deductions, AlternativeStatusPhaseOutWorksheet) {
   for (const AlternativePhaseOutCase& c : kAltPhaseOut) {
     SetUp();
-    FlagA(610, c.code);
+    SetA(610, c.code);
     A(1155) = Dollars(c.income);
     Run();
     int before = (c.code[0] == '4' ? 2 : 1) * 2500;
@@ -327,11 +327,11 @@ TEST_F(Deductions, Form2106Codes) {
       A(p.employee) = c.employee;
       A(p.other) = Dollars(c.other);
       if (c.itemizes) A(178) = Dollars(20000);
-      FlagA(p.answer, c.answer);
-      FlagA(p.code, c.code);
-      FlagA(p.vehicle, c.vehicle);
-      FlagA(p.flag, c.flag);
-      FieldC(p.entry, c.entry);
+      SetA(p.answer, c.answer);
+      SetA(p.code, c.code);
+      SetA(p.vehicle, c.vehicle);
+      SetA(p.flag, c.flag);
+      SetC(p.entry, c.entry);
       A(p.vehicleAmount) = Dollars(c.vehicleAmount);
       A(p.businessAmount) = Dollars(c.businessAmount);
       Run();

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "TaxReturnFixture.h"
+#include "IndividualReturn.h"
 #include "calc_individual/ICOMP61.h"
 
 namespace taxsuite {
@@ -111,7 +111,7 @@ TEST_F(CapitalGain, BothGainsMustBePositive) {
 }
 
 TEST_F(CapitalGain, ForcedWorksheetWithALossGivesTheRegularTax) {
-  FlagA(580, "Y");
+  SetA(580, "Y");
   A(43) = Dollars(30000);
   Gains(-500, 1000);
   Run();
@@ -124,7 +124,7 @@ TEST_F(CapitalGain, ForcedWorksheetWithALossGivesTheRegularTax) {
 
 TEST_F(CapitalGain, ForcedWorksheetBelowTheTwentyEightPercentFloorKeepsTheTax) {
   // 28 % of (10,000 - 23,350) would take 3,738 off the tax on the floor and leave no tax at all
-  FlagA(580, "Y");
+  SetA(580, "Y");
   A(43) = Dollars(10000);
   Run();
   ExpectLines({{276, 23350}, {277, 0}, {278, 3510}, {279, 0}, {280, 3510}, {463, 1504}, {464, 1504}},
@@ -135,19 +135,19 @@ TEST_F(CapitalGain, ForcedWorksheetBelowTheTwentyEightPercentFloorKeepsTheTax) {
 TEST_F(CapitalGain, AmountTakenOutOfTheGain) {
   A(43) = Dollars(100000);
   Gains(30000, 30000);
-  FieldC(1548, "40000");
+  SetC(1548, "40000");
   Run();
   ExpectLines({{461, 40000}, {462, 0}, {276, 100000}, {277, 0}, {280, 26268}, {464, 26268}}, "C1548 40,000");
   EXPECT_EQ(m->cb.TaxMethod, 2);
 
-  FieldC(1548, "10000");
+  SetC(1548, "10000");
   Run();
   // 20,076 on 80,000 + 28 % of 20,000
   ExpectLines({{462, 20000}, {276, 80000}, {278, 20076}, {279, 5600}, {464, 25676}}, "C1548 10,000");
 }
 
 TEST_F(CapitalGain, AlternativeStatusComputation) {
-  FlagA(609, "Y");
+  SetA(609, "Y");
   A(43) = Dollars(10);
   A(1149) = Dollars(6);
   A(402) = Dollars(150000);

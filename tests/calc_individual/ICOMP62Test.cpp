@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "TaxReturnFixture.h"
+#include "IndividualReturn.h"
 #include "calc_individual/ICOMP62.h"
 
 namespace taxsuite {
@@ -21,15 +21,15 @@ struct Form8615 : test::TaxReturn {
     Status(1);
     m->cb.PersonAges(1) = 10;
     m->cb.TaxMethod = 9;
-    FlagA(455, "Y");
+    SetA(455, "Y");
     A(31) = Dollars(5000);
     A(36) = Dollars(5000);
     A(38) = Dollars(650);
     A(40) = Dollars(650);
     A(43) = Dollars(4350);
-    FieldC(1234, "60000");
-    FieldC(1235, "1000");
-    FieldC(1236, "12000");
+    SetC(1234, "60000");
+    SetC(1235, "1000");
+    SetC(1236, "12000");
   }
   void Run() { ICOMP62::ComputeForm8615(*m); }
   void ExpectSlots(const std::vector<std::pair<int, rt::Currency>>& slots, const char* what) {
@@ -40,11 +40,11 @@ struct Form8615 : test::TaxReturn {
   }
   // A parent (status 2) with 100,000 of taxable income and a net capital gain of 5,000 to be taxed at 28 %.
   void ParentWithGain() {
-    FieldC(1234, "100000");
-    FieldC(1235, "");
-    FieldC(1236, "24000");
-    FieldC(1568, "10000");
-    FieldC(1569, "5000");
+    SetC(1234, "100000");
+    SetC(1235, "");
+    SetC(1236, "24000");
+    SetC(1568, "10000");
+    SetC(1569, "5000");
   }
 };
 
@@ -84,9 +84,9 @@ TEST_F(Form8615, InvestmentIncomeMustExceedThirteenHundred) {
   SetUp();
   A(31) = Dollars(1301);
   A(43) = Dollars(651);
-  FieldC(1234, "50000");
-  FieldC(1235, "");
-  FieldC(1236, "8900");
+  SetC(1234, "50000");
+  SetC(1235, "");
+  SetC(1236, "8900");
   Run();
   // the parent's 8,937 on 50,001 less 8,900, all the child's; 99 on the rest of 650
   ExpectSlots({{1486, Dollars(1)},
@@ -103,7 +103,7 @@ TEST_F(Form8615, InvestmentIncomeMustExceedThirteenHundred) {
 }
 
 TEST_F(Form8615, NotAChildOrAnEnteredTax) {
-  FlagA(455, "");
+  SetA(455, "");
   A(1484) = Dollars(5);
   Run();
   EXPECT_EQ(A(1484), Dollars(0));
@@ -111,7 +111,7 @@ TEST_F(Form8615, NotAChildOrAnEnteredTax) {
   EXPECT_EQ(m->cb.TaxMethod, 9);
 
   SetUp();
-  FieldC(1378, "812");
+  SetC(1378, "812");
   Run();
   EXPECT_EQ(A(1499), Dollars(812));
   EXPECT_EQ(A(1484), Dollars(0));
@@ -129,7 +129,7 @@ TEST_F(Form8615, AllowanceOfAChildWhoItemizes) {
     SetUp();
     A(39) = Dollars(1500);
     A(40) = Dollars(1500);
-    FieldC(1233, c.deductions);
+    SetC(1233, c.deductions);
     Run();
     EXPECT_EQ(A(1485), Dollars(c.allowance)) << "C1233 " << c.deductions << ": got" << Show(A(1485));
   }
@@ -155,10 +155,10 @@ TEST_F(Form8615, InvestmentIncomeOfAChildWithEarnedIncome) {
     A(3) = Dollars(2000);
     A(22) = Dollars(6000);
     A(695) = Dollars(25);
-    FieldC(145, "300");
+    SetC(145, "300");
     A(679) = c.slot679;
     A(8) = Dollars(c.business);
-    FieldC(130, c.otherIncome);
+    SetC(130, c.otherIncome);
     A(1451) = Dollars(c.slot1451);
     Run();
     EXPECT_EQ(A(1484), Dollars(c.expected)) << c.what << ": got" << Show(A(1484));
@@ -174,25 +174,25 @@ TEST_F(Form8615, ParentsTaxWithTheCapitalGainMethod) {
 
   SetUp();
   ParentWithGain();
-  FlagA(460, "3");
-  FieldC(1518, "1000");
+  SetA(460, "3");
+  SetC(1518, "1000");
   Run();
   // 23,017 on 99,700 + 28 % of 4,000
   ExpectSlots({{1490, Dollars(24137)}, {1500, Dollars(4000)}, {1501, Dollars(4000)}}, "1,000 taken out");
 
   SetUp();
   ParentWithGain();
-  FieldC(1568, "-5000");
-  FieldC(1569, "");
+  SetC(1568, "-5000");
+  SetC(1569, "");
   Run();
   // a net loss counts up to 3,000: 23,320 on 100,700 + 840
   ExpectSlots({{1490, Dollars(24160)}, {1500, Dollars(3000)}}, "net loss");
 
   SetUp();
   ParentWithGain();
-  FieldC(1568, "-5000");
-  FieldC(1569, "");
-  FlagA(456, "3");
+  SetC(1568, "-5000");
+  SetC(1569, "");
+  SetA(456, "3");
   Run();
   // separate return: up to 1,500, 29,253 on 102,200 + 420 against 29,793 on 103,700
   ExpectSlots({{1490, Dollars(29673)}, {1500, Dollars(1500)}}, "net loss, parent files separately");
@@ -240,8 +240,8 @@ TEST_F(Form8615, ChildsGainInTheParentsNetCapitalGain) {
   A(39) = Dollars(1500);
   A(40) = Dollars(1500);
   A(43) = Dollars(3500);
-  FieldC(1233, "900");
-  FieldC(1573, "100");
+  SetC(1233, "900");
+  SetC(1573, "100");
   Run();
   ExpectSlots({{1485, Dollars(1550)}, {1488, Dollars(3450)}, {1490, Dollars(23977)}, {1500, Dollars(6640)}},
               "itemizing child");
@@ -255,7 +255,7 @@ TEST_F(Form8615, ChildsGainInTheParentsNetCapitalGain) {
   A(40) = Dollars(1000);
   A(178) = Dollars(1000);
   A(43) = Dollars(3000);
-  FieldC(1573, "100");
+  SetC(1573, "100");
   Run();
   ExpectSlots({{1490, Dollars(23841)}, {1500, Dollars(6540)}}, "Schedule A above the standard deduction");
 }
@@ -269,10 +269,10 @@ TEST_F(Form8615, RestAtTheChildsRateWithTheCapitalGainMethod) {
   A(43) = Dollars(79350);
   A(265) = Dollars(4000);
   A(270) = Dollars(4000);
-  FieldC(1234, "30000");
-  FieldC(1235, "");
-  FieldC(1236, "7000");
-  FlagA(456, "1");
+  SetC(1234, "30000");
+  SetC(1235, "");
+  SetC(1236, "7000");
+  SetA(456, "1");
   Run();
   // gain 4,000 less 0.4 of 1,300 = 3,480: 16,092 on 67,170 + 974 against 17,177 on 70,650;
   // parent 7,808 on 38,700 less 7,000; 19,874 on the whole 79,350
@@ -288,7 +288,7 @@ TEST_F(Form8615, RestAtTheChildsRateWithTheCapitalGainMethod) {
                {1499, Dollars(19874)}},
               "child's rate");
 
-  FieldC(1548, "480");
+  SetC(1548, "480");
   A(464) = Dollars(15000);
   Run();
   // 16,247 on 67,650 + 840; the worksheet's tax stands for the whole income
@@ -313,7 +313,7 @@ TEST_F(Form8615, ChildsShareOfTheParentsIncrease) {
   };
   for (const Case& c : kCases) {
     SetUp();
-    FieldC(1235, c.otherChildren);
+    SetC(1235, c.otherChildren);
     A(43) = Dollars(c.taxable);
     Run();
     EXPECT_EQ(A(1493), c.share) << c.what << ": got" << Show(A(1493));

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TaxReturnFixture.h"
+#include "IndividualReturn.h"
 #include "calc_individual/ICOMP63.h"
 
 namespace taxsuite {
@@ -21,7 +21,7 @@ struct TaxLines : test::TaxReturn {
       A(slot) = Dollars(amount);
       amount += 10;
     }
-    FieldC(153, "100");
+    SetC(153, "100");
     A(50) = Dollars(5);
     A(44) = Dollars(111);
     A(45) = Dollars(222);
@@ -89,7 +89,7 @@ const AlternativeCase kAlternative[] = {
 TEST_F(TaxLines, AlternativeStatusTaxGoesToItsOwnSlotOnly) {
   for (const AlternativeCase& c : kAlternative) {
     SetUp();
-    FlagA(609, "Y");
+    SetA(609, "Y");
     A(1149) = Dollars(c.code);
     A(402) = Dollars(c.income);
     ICOMP63::ComputeTaxLines(*m);

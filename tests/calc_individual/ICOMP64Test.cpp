@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "TaxReturnFixture.h"
+#include "IndividualReturn.h"
 #include "TestSupport.h"
 #include "calc_individual/ICOMP64.h"
 #include "runtime/Errors.h"
@@ -108,8 +108,8 @@ TEST_F(Form6251, NetOperatingLossDeductionIsLimitedToNinetyPercent) {
   for (const Case& c : kCases) {
     SetUp();
     Income(c.income);
-    FieldC(1151, c.loss);
-    FieldC(1368, c.entered);
+    SetC(1151, c.loss);
+    SetC(1368, c.entered);
     A(1452) = Dollars(c.slot1452);
     Run();
     EXPECT_EQ(A(1311), Dollars(c.income));
@@ -123,14 +123,14 @@ TEST_F(Form6251, EnteredMinimumTaxClearsTheForm) {
   for (int slot : {1337, 1330, 1713, 4000, 3478, 1345, 3408}) A(slot) = Dollars(5);
   for (int slot : {1310, 1326, 1338, 1340}) A(slot) = Dollars(7);
   Income(500000);
-  FieldC(1152, "0");
+  SetC(1152, "0");
   Run();
   ExpectSlots({{1337, 0}, {1330, 0}, {1713, 0}, {4000, 0}, {3478, 0}, {1345, 0}, {3408, 0}, {1333, 0}},
               "entered 0");
   for (int slot : {1310, 1326, 1338, 1340})
     EXPECT_EQ(A(slot), Dollars(7)) << "slot " << slot << " is not the form's";
 
-  FieldC(1152, "1234");
+  SetC(1152, "1234");
   Run();
   ExpectSlots({{1345, 1234}, {3408, 1234}}, "entered 1,234");
 }
@@ -144,8 +144,8 @@ TEST_F(Form6251, ItemizedAndStandardDeductionLines) {
   A(157) = Dollars(6000);
   A(176) = Dollars(3000);
   A(1310) = Dollars(1000);
-  FieldC(123, "200");
-  FieldC(1448, "50");
+  SetC(123, "200");
+  SetC(1448, "50");
   Run();
   // medical limited to 2.5 % of 100,000; the refund of 250 comes off
   ExpectSlots({{1312, 0},
@@ -162,8 +162,8 @@ TEST_F(Form6251, ItemizedAndStandardDeductionLines) {
               "itemizing");
 
   A(153) = Dollars(1000);
-  FieldC(534, "600");
-  FieldC(130, "-2000");
+  SetC(534, "600");
+  SetC(130, "-2000");
   A(1451) = Dollars(500);
   Run();
   // 1,000 + 6,000 + 3,000 - 250 + 79,400 - 1,000 + 1,500
@@ -173,8 +173,8 @@ TEST_F(Form6251, ItemizedAndStandardDeductionLines) {
   A(39) = Dollars(0);
   A(40) = Dollars(3900);
   A(41) = Dollars(96100);
-  FieldC(534, "");
-  FieldC(130, "");
+  SetC(534, "");
+  SetC(130, "");
   A(1451) = Dollars(0);
   Run();
   ExpectSlots(
@@ -195,7 +195,7 @@ TEST_F(Form6251, AdjustmentLinesAndTheirTotals) {
       {1133, "10"}, {1136, "20"}, {1142, "-100"}, {1143, "5"}, {1149, "1"}, {1137, "7"},  {2586, "4"},
       {1145, "1"},  {1146, "2"},  {1148, "3"},    {1150, "4"}, {1375, "5"}, {1129, "50"}, {1132, "60"},
   };
-  for (auto [field, text] : kEntered) FieldC(field, text);
+  for (auto [field, text] : kEntered) SetC(field, text);
   Run();
   ExpectSlots({{1317, 100},
                {1320, 200},
@@ -214,7 +214,7 @@ TEST_F(Form6251, AdjustmentLinesAndTheirTotals) {
 }
 
 TEST_F(Form6251, AlternativeStatusComputation) {
-  FlagA(609, "Y");
+  SetA(609, "Y");
   A(1149) = Dollars(1);
   A(400) = Dollars(60000);
   A(41) = Dollars(999);
@@ -224,7 +224,7 @@ TEST_F(Form6251, AlternativeStatusComputation) {
   A(39) = Dollars(10000);
   A(40) = Dollars(10000);
   A(1310) = Dollars(1000);
-  FieldC(1127, "100");
+  SetC(1127, "100");
   Run();
   ExpectSlots({{1312, 0},
                {1313, 0},
@@ -240,14 +240,14 @@ TEST_F(Form6251, AlternativeStatusComputation) {
                {1337, 8385}},
               "code 1");
 
-  FieldC(1678, "30000");
+  SetC(1678, "30000");
   Run();
   ExpectSlots({{1336, 32250}, {3478, 0}}, "gain below");
-  FieldC(1678, "40000");
+  SetC(1678, "40000");
   Run();
   ExpectSlots({{1336, 40000}, {3478, 1}, {1337, 10400}}, "gain above");
 
-  FieldC(1678, "");
+  SetC(1678, "");
   A(1149) = Dollars(6);
   Run();
   ExpectSlots({{1334, 45000}}, "code 6");
@@ -276,12 +276,12 @@ TEST_F(Form6251, ChildsExemptionIsLimitedByEarnedIncome) {
   for (const Case& c : kCases) {
     SetUp();
     m->cb.PersonAges(1) = c.age;
-    FlagA(455, c.form8615);
+    SetA(455, c.form8615);
     Income(c.income);
     A(3) = Dollars(2000);
-    FieldC(1039, c.parentFigures[0]);
-    FieldC(1040, c.parentFigures[1]);
-    FieldC(1041, c.parentFigures[2]);
+    SetC(1039, c.parentFigures[0]);
+    SetC(1040, c.parentFigures[1]);
+    SetC(1041, c.parentFigures[2]);
     Run();
     EXPECT_EQ(A(1334), Dollars(c.exemption)) << c.what << ": got" << Show(A(1334));
     EXPECT_EQ(A(1332), Dollars(c.shareFlag)) << c.what;

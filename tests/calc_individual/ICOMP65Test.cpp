@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ReturnArrays.h"
+#include "IndividualReturn.h"
 #include "calc_individual/ICOMP65.h"
 #include "runtime/NumberText.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "ReturnArrays.h"
+#include "IndividualReturn.h"
 #include "calc_individual/ICOMP66.h"
 #include "runtime/NumberText.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ReturnArrays.h"
+#include "IndividualReturn.h"
 #include "calc_individual/ICOMP67.h"
 #include "runtime/NumberText.h"
 

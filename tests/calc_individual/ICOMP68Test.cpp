@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TaxReturnFixture.h"
+#include "IndividualReturn.h"
 #include "calc_individual/ICOMP68.h"
 
 namespace taxsuite {
@@ -20,7 +20,7 @@ struct FinalAmt : test::TaxReturn {
     A(1341) = Dollars(1000);
     A(48) = Dollars(20000);
     A(55) = Dollars(500);
-    FieldC(153, "300");
+    SetC(153, "300");
   }
   void Run() { ICOMP68::FinishForm6251(*m); }
 };
@@ -36,7 +36,7 @@ TEST_F(FinalAmt, MinimumTaxAboveTheRegularTax) {
 }
 
 TEST_F(FinalAmt, AlternativeStatusUsesItsOwnRegularTax) {
-  FlagA(609, "Y");
+  SetA(609, "Y");
   A(430) = Dollars(30000);
   Run();
   EXPECT_EQ(A(1343), Dollars(29800));
@@ -51,7 +51,7 @@ TEST_F(FinalAmt, AlternativeStatusUsesItsOwnRegularTax) {
 }
 
 TEST_F(FinalAmt, EnteredTaxAndNothingAfterTheExemption) {
-  FieldC(1152, "0");
+  SetC(1152, "0");
   A(1345) = Dollars(500);
   A(3408) = Dollars(500);
   Run();
@@ -90,8 +90,8 @@ const SharedCase kShared[] = {
 TEST_F(FinalAmt, SharedFigureRule) {
   for (const SharedCase& c : kShared) {
     SetUp();
-    FlagA(455, "Y");
-    for (int i = 0; i < 6; ++i) FieldC(1237 + i, c.fields[i]);
+    SetA(455, "Y");
+    for (int i = 0; i < 6; ++i) SetC(1237 + i, c.fields[i]);
     Run();
     EXPECT_EQ(A(1344), Dollars(5200)) << c.what;
     EXPECT_EQ(A(1345), Dollars(c.tax)) << c.what << ": got" << Show(A(1345));

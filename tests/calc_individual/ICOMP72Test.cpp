@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "ReturnArrays.h"
+#include "IndividualReturn.h"
 #include "calc_individual/ICOMP72.h"
 #include "runtime/NumberText.h"
 
@@ -20,30 +20,28 @@ TEST_F(Form5884, CreditAndItsLimit) {
   M().cb.FilingStatus = 1;
   SetC(540, "6000");
   A(1442) = Amount("100");
-  A(52) = Amount("30000");
-  A(53) = Amount("1000");
-  A(54) = Amount("500");
-  A(921) = Amount("300");
-  A(55) = Amount("200");
+  SetCreditLimitInputs("30000", "20000");
   A(1376) = Amount("400");
-  SetC(156, "100");
-  A(1448) = Amount("50");
-  SetC(952, "50");
-  A(1342) = Amount("20000");
-  A(1345) = Amount("1000");
   Run();
-  const struct {
-    int slot;
-    const char* amount;
-  } kExpected[] = {
-      {1271, "2400"},  {1275, "2500"},  {1276, "30000"}, {1277, "1000"}, {1278, "500"},  {1279, "300"},
-      {1280, "200"},   {1281, "0"},     {1282, "0"},     {1283, "400"},  {1284, "2600"}, {1285, "27400"},
-      {1286, "20000"}, {1287, "28400"}, {1288, "600"},   {1289, "8400"}, {1290, "2500"},
-  };
-  for (const auto& e : kExpected) {
-    EXPECT_EQ(A(e.slot), Amount(e.amount))
-        << "slot " << e.slot << " expected " << e.amount << ", got " << rt::Str(A(e.slot));
-  }
+  ExpectSlots({
+      {1271, "2400"},
+      {1275, "2500"},
+      {1276, "30000"},
+      {1277, "1000"},
+      {1278, "500"},
+      {1279, "300"},
+      {1280, "200"},
+      {1281, "0"},
+      {1282, "0"},
+      {1283, "400"},
+      {1284, "2600"},
+      {1285, "27400"},
+      {1286, "20000"},
+      {1287, "28400"},
+      {1288, "600"},
+      {1289, "8400"},
+      {1290, "2500"},
+  });
 }
 
 TEST_F(Form5884, ThresholdIs25000ForEveryStatus) {

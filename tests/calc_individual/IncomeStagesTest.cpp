@@ -48,9 +48,9 @@ TEST_F(IncomeStages, SingleFilerWithABusinessAndBenefits) {
   r.M().cb.DataFileTable(1).SetData("SAMPLE.I01");
   r.M().cb.DataFileTable(1).SetRecordLength(100);
   r.A(1901) = Dollars(20000);
-  r.C(141, "3000");
-  r.C(143, "20000");
-  r.C(127, "6000");
+  r.SetC(141, "3000");
+  r.SetC(143, "20000");
+  r.SetC(127, "6000");
 
   ASSERT_EQ(RunChain(r.M(), reg, "ICOMP3", err), kExitNormal) << err.str();
   EXPECT_EQ(r.M().rt.TranscriptLines().at(1), "ICOMP5: ICOMP42 ICOMP43 ICOMP44 ICOMP45 ICOMP45 -> ICOMP");

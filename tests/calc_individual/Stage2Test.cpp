@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ReturnArrays.h"
+#include "IndividualReturn.h"
 #include "TestSupport.h"
 #include "calc_individual/ICOMP25.h"
 #include "calc_individual/ICOMP26.h"

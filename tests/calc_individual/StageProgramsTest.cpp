@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ReturnArrays.h"
+#include "IndividualReturn.h"
+#include "TestSupport.h"
 #include "calc_individual/IndividualPrograms.h"
 #include "runtime/Currency.h"
 #include "suite/ChainRunner.h"
@@ -14,9 +15,7 @@
 namespace taxsuite {
 namespace {
 
-rt::Currency Dollars(int64_t d) {
-  return rt::Currency::FromInt(d);
-}
+using test::Dollars;
 
 // A return as the starting program leaves it: the flag arrays dimensioned, every field blank.
 struct Stages : ::testing::Test {

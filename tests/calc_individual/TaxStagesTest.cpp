@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "TaxReturnFixture.h"
+#include "IndividualReturn.h"
 #include "calc_individual/IndividualPrograms.h"
 #include "suite/ChainRunner.h"
 
