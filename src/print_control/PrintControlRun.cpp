@@ -145,8 +145,9 @@ class Run {
 };
 
 // ---- printer set-up and soft fonts
-
-// The printer-characteristics screen and the soft-font download of the print library.
+// The two calls into the print library's PRTCHAR (PrinterSetupScreen) and SOFTFONT (DownloadSoftFonts)
+// go here, and only here. Until those modules are in the build nothing is set up or downloaded, and the
+// download answers "not left with Esc".
 void PrinterSetup(Machine& m, kit::ScreenLibrary& library) {
   (void)m;
   (void)library;

@@ -276,6 +276,8 @@ TEST_F(PrintControlRunTest, DestinationMenu) {
        "when \"FILE ALREADY EXISTS\" F1\nwhen \"PRINT DESTINATION\" \"2\"\n", -1, 0, 'A'},
       {"printer", false, 0, "when \"PRINT DESTINATION\" Down Up Enter\nwhen \"Press any key\" Space\n", 0, 0,
        'A'},
+      {"printer after the set-up keys", false, 0,
+       "when \"PRINT DESTINATION\" \"1\"\nwhen \"Press any key\" Alt-C Alt-D Space\n", 0, 0, 'A'},
       {"run mode 111", false, 111, "", -1, 0, 'A'},
   };
   for (const Case& c : kCases) {
