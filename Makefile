@@ -13,7 +13,9 @@ build: deps
 	cmake --preset dev >/dev/null
 	cmake --build --preset dev -j $(JOBS)
 
+# The print-control example shows its screens from a library built from screens/.
 demo: build
+	build/dev/taxsuite screens examples/printing/PRINT.SLB screens/*.scr
 	@tools/demo build/dev/taxsuite
 
 test: deps test-ci test-asan

@@ -84,12 +84,7 @@ int NoteCopies(Machine& m) {
 }
 
 int PropertySheetCopies(Machine& m, PrintProgram program) {
-  const int first = program == PrintProgram::kS ? 529 : program == PrintProgram::kP ? 275 : 675;
-  rt::Currency sum;
-  for (int s = first; s < first + 5; ++s) sum = sum + m.cb.AmountsArray(s);
-  int n = rt::ToInt32(sum);
-  if (n == 0) n = 1;
-  return (n + 3) / 4;
+  return (SheetPropertyCount(m, program) + 3) / 4;
 }
 
 int ShareholderSheetCopies(Machine& m, PrintProgram program) {
@@ -129,41 +124,25 @@ bool PropertyPasses(Machine& m, int32_t record, int field, int flag) {
   return passes;
 }
 
-bool ListRecordCounts(Machine& m, char kind, int32_t property, PrintProgram program) {
+// The copies-list text of a counted list record ("" when the record does not count).
+std::string ListRecordSheet(Machine& m, char kind, int32_t property, PrintProgram program) {
+  const std::string rental = "8825 #" + std::to_string(property);
   if (program == PrintProgram::kS) {
-    if (kind == 'A') return m.cb.AmountsArray(10) != rt::Currency{};
-    if (kind == 'B') return PropertyPasses(m, property, 462, 91);
-    return false;
+    if (kind == 'A') return m.cb.AmountsArray(10) != rt::Currency{} ? "1120-S" : "";
+    if (kind == 'B') return PropertyPasses(m, property, 462, 91) ? rental : "";
+    return "";
   }
-  if (kind == 'A') return m.cb.AmountsArray(9) != rt::Currency{};
-  if (kind == 'B') return FieldNumberSet(m, 223) && IsYesFlag(m, 76);
-  if (kind == 'C') return PropertyPasses(m, property, 466, 105);
-  return false;
+  if (kind == 'A') return m.cb.AmountsArray(9) != rt::Currency{} ? "1065" : "";
+  if (kind == 'B') return FieldNumberSet(m, 223) && IsYesFlag(m, 76) ? "Sch F" : "";
+  if (kind == 'C') return PropertyPasses(m, property, 466, 105) ? rental : "";
+  return "";
 }
 
 // Copies of a form with one sheet per counted record of the depreciation list data file.
 int ListDataCopies(Machine& m, PrintProgram program) {
-  rt::FileTable& files = m.rt.Files();
   const std::string name = Text::Trim(m.cb.ListDataFileName);
-  if (name.empty() || !files.Exists(name)) return 1;
-  const int length = m.cb.ListDataRecordLength;
-  if (length < 1) rt::Raise(rt::kErrBadRecordLength, name + ": record length " + std::to_string(length));
-  const int n = files.FreeFile();
-  files.Open(n, name, program == PrintProgram::kC ? rt::FileMode::kInput : rt::FileMode::kRandom, length);
-  rt::CloseOnExit closer(files, n);
-  const int32_t records =
-      rt::ToInt32(rt::Divide(static_cast<double>(files.Lof(n)), static_cast<double>(length)));
-  if (program == PrintProgram::kC) return records;
-  int counted = 0;
-  for (int32_t r = 1; r <= records && r <= files.RecordCount(n); ++r) {
-    files.GetRecord(n, r);
-    const std::string_view head = files.RecordBuffer(n);
-    if (head.size() < 3) rt::Raise(rt::kErrBadRecordLength, name + ": record " + std::to_string(r));
-    const auto property =
-        static_cast<int16_t>(static_cast<uint8_t>(head[1]) | (static_cast<uint8_t>(head[2]) << 8));
-    counted += ListRecordCounts(m, head[0], property, program) ? 1 : 0;
-  }
-  return counted;
+  if (name.empty() || !m.rt.Files().Exists(name)) return 1;
+  return static_cast<int>(ListDataSheets(m, program).size());
 }
 
 int CopiesBySelection(Machine& m, int16_t selection, PrintProgram program) {
@@ -330,6 +309,39 @@ void BuildMarked(Machine& m, JobList& jobs) {
 }
 
 }  // namespace
+
+int SheetPropertyCount(Machine& m, PrintProgram program) {
+  const int first = program == PrintProgram::kS ? 529 : program == PrintProgram::kP ? 275 : 675;
+  rt::Currency sum;
+  for (int s = first; s < first + 5; ++s) sum = sum + m.cb.AmountsArray(s);
+  const int n = rt::ToInt32(sum);
+  return n == 0 ? 1 : n;
+}
+
+std::vector<std::string> ListDataSheets(Machine& m, PrintProgram program) {
+  rt::FileTable& files = m.rt.Files();
+  const std::string name = Text::Trim(m.cb.ListDataFileName);
+  if (name.empty() || !files.Exists(name)) return {};
+  const int length = m.cb.ListDataRecordLength;
+  if (length < 1) rt::Raise(rt::kErrBadRecordLength, name + ": record length " + std::to_string(length));
+  const int n = files.FreeFile();
+  files.Open(n, name, program == PrintProgram::kC ? rt::FileMode::kInput : rt::FileMode::kRandom, length);
+  rt::CloseOnExit closer(files, n);
+  const int32_t records =
+      rt::ToInt32(rt::Divide(static_cast<double>(files.Lof(n)), static_cast<double>(length)));
+  if (program == PrintProgram::kC) return std::vector<std::string>(static_cast<std::size_t>(records));
+  std::vector<std::string> sheets;
+  for (int32_t r = 1; r <= records && r <= files.RecordCount(n); ++r) {
+    files.GetRecord(n, r);
+    const std::string_view head = files.RecordBuffer(n);
+    if (head.size() < 3) rt::Raise(rt::kErrBadRecordLength, name + ": record " + std::to_string(r));
+    const auto property =
+        static_cast<int16_t>(static_cast<uint8_t>(head[1]) | (static_cast<uint8_t>(head[2]) << 8));
+    std::string sheet = ListRecordSheet(m, head[0], property, program);
+    if (!sheet.empty()) sheets.push_back(std::move(sheet));
+  }
+  return sheets;
+}
 
 bool IsMarked(const PrintJobRecord& job) {
   return job.Title()[kMarkCell] == '*';

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "shared/CommonRecords.h"
 #include "shared/Machine.h"
@@ -23,6 +24,15 @@ void SetMarked(PrintJobRecord& job, bool on);
 // Sets the copy count (byte 90) and a fresh selection string of form k of PrintQueue from the return's
 // data files, notes and amounts. A form without a selection-string number keeps the list's count.
 void FindSingleFormCopies(Machine& m, int k, PrintProgram program);
+
+// The properties the property sheets (selection-string number 5) cover, four to a sheet: the five
+// property slots of the return type summed, 1 when they are 0.
+int SheetPropertyCount(Machine& m, PrintProgram program);
+
+// One text per sheet of the depreciation list data file (selection-string number 10), in record order:
+// "1120-S", "1065", "Sch F" or "8825 #" and the property; empty texts in CFRM, one per record. Nothing when
+// the file is missing.
+std::vector<std::string> ListDataSheets(Machine& m, PrintProgram program);
 
 // The required-forms rule of the return type: sets `required` to -1 (or a copy count) when the return
 // needs the form, to 0 when it does not, or leaves it.

@@ -41,6 +41,7 @@ void Main(Machine& m) {
     next = PrintRun::NextPage(m, *next);
   }
   ctl.SetDispatchMark(PrintRun::kRunOver);
+  if (m.cb.ProgramId == PrintRun::kPrintControlId) PrintRun::FederalRunDone(m);
   PrintRun::ChainToPrintControl(m, line);
 }
 

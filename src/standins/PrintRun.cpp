@@ -233,9 +233,16 @@ std::string PageTag(const SharedCommon& cb) {
   return cb.FormCode + "/" + Num(cb.FormPage) + "/" + Num(cb.FormInstance);
 }
 
+void FederalRunDone(Machine& m) {
+  PrintCtlRecord& ctl = Control(m);
+  ctl.SetPhase(2);
+  for (int word = 2; word <= 5; ++word) ctl.SetCountWord(word, static_cast<int16_t>(m.cb.PrintCopyLimit - 1));
+  m.cb.PrintPhaseFlagA = -1;
+}
+
 void ChainToPrintControl(Machine& m, std::string line) {
   const std::string control = m.cb.ReturnTypeLetter + "FRM";
-  if (m.rt.ProgramExists(control)) {
+  if (m.cb.ProgramId == kPrintControlId && m.rt.ProgramExists(control)) {
     m.rt.Transcript(line + " -> " + control);
     m.rt.Chain(control);
   }

@@ -79,8 +79,15 @@ bool WritePage(Machine& m, PageKind kind);
 // "1065/2/1": form code, page and copy, for transcripts.
 std::string PageTag(const SharedCommon& cb);
 
-// Chains to the return type's print-control program (letter + "FRM") when the build holds it; otherwise
-// returns, and the caller ends the run.
+// The ProgramId the print-control programs set at every entry: the run is theirs.
+constexpr std::string_view kPrintControlId = "FRM";
+
+// The federal run is over, as the print-control program reads it on its next entry: phase 2, the federal
+// count words (2 to 5) below PrintCopyLimit and PrintPhaseFlagA -1 (no destination menu again).
+void FederalRunDone(Machine& m);
+
+// Chains to the return type's print-control program (letter + "FRM") when the run is the print-control
+// program's (ProgramId "FRM") and the build holds it; otherwise returns, and the caller ends the run.
 void ChainToPrintControl(Machine& m, std::string line);
 
 }  // namespace taxsuite::PrintRun

@@ -87,7 +87,10 @@ TEST(PrintRunStandins, StateInputAndPlannerHandBackToPrintControl) {
     }
     ProgramRegistry reg;
     RegisterStandins(reg);
-    if (c.withControl) reg.Add("SFRM", [](Machine& mm) { mm.rt.Transcript("SFRM"); });
+    if (c.withControl) {
+      m->cb.ProgramId = "FRM";  // the run is the print-control program's
+      reg.Add("SFRM", [](Machine& mm) { mm.rt.Transcript("SFRM"); });
+    }
     std::ostringstream err;
     EXPECT_EQ(RunChain(*m, reg, c.program, err), kExitNormal) << c.program << err.str();
     EXPECT_EQ(m->rt.TranscriptLines(), c.path) << c.program;

@@ -106,6 +106,7 @@ class PrintRunTest : public test::TempDirTest {
     RegisterStandins(registry);
     registry.Add("P00PREP7", [fault](Machine& mm) { TestStage(mm, fault); });
     if (withControl) {
+      m->cb.ProgramId = "FRM";  // the run is the print-control program's
       registry.Add("PFRM", [](Machine& mm) {
         const PrintCtlRecord& ctl = mm.cb.PrintCtl(1);
         mm.rt.Transcript("PFRM DispatchMark=" + std::to_string(ctl.DispatchMark()) +
