@@ -16,11 +16,13 @@ using IncomeAmounts::FlagOf;
 using IncomeAmounts::Half;
 using IncomeAmounts::StartsBlank;
 
-// Rates the schedule holds in single precision; their products are worked in double.
-constexpr float kNetEarningsRate = 0.9235f;
-constexpr float kFullRate = 0.153f;
-constexpr float kMedicareRate = 0.029f;
-constexpr float kSocialSecurityRate = 0.124f;
+// The schedule's rates are held as amounts, so their products are exact (500 x 15.3 percent is 76.50).
+constexpr rt::Currency kNetEarningsRate = rt::Currency::FromRaw(9235);
+constexpr rt::Currency kFullRate = rt::Currency::FromRaw(1530);
+constexpr rt::Currency kMedicareRate = rt::Currency::FromRaw(290);
+constexpr rt::Currency kSocialSecurityRate = rt::Currency::FromRaw(1240);
+// Only the net earnings of both persons together take 0.9235 in single precision.
+constexpr float kBothNetEarningsRate = 0.9235f;
 constexpr float kNonfarmTestPercent = 72.189f;
 constexpr double kTwoThirds = 0.667;  // held as 0.667, so that 1,000 x two-thirds is 667
 
@@ -36,6 +38,9 @@ const rt::Currency kOptionalMaximum = Dollars(1600);
 // "Rounded": the whole-number part of the value + 0.5.
 rt::Currency Rounded(rt::Currency x, double rate) {
   return rt::ToCurrency(rt::RoundHalfUp(x.ToDouble() * rate));
+}
+rt::Currency Rounded(rt::Currency x, rt::Currency rate) {
+  return rt::RoundHalfUp(x * rate);
 }
 
 // The fields, flags and slots of one person.
@@ -174,10 +179,10 @@ class PersonPass {
   void ShortSchedule() {
     ProfitLines(s_);
     A(s_ + 2) = A(s_) + A(s_ + 1);
-    A(s_ + 3) = Rounded(A(s_ + 2), double(kNetEarningsRate));
+    A(s_ + 3) = Rounded(A(s_ + 2), kNetEarningsRate);
     if (A(s_ + 3) >= kMinimumEarnings) {
-      A(s_ + 4) = A(s_ + 3) <= kWageBase ? Rounded(A(s_ + 3), double(kFullRate))
-                                         : Rounded(A(s_ + 3), double(kMedicareRate)) + kTaxAboveWageBase;
+      A(s_ + 4) = A(s_ + 3) <= kWageBase ? Rounded(A(s_ + 3), kFullRate)
+                                         : Rounded(A(s_ + 3), kMedicareRate) + kTaxAboveWageBase;
     }
     A(who_.shortHalf) = Half(A(s_ + 4));
     if (nonfarmMethod_) {
@@ -190,7 +195,7 @@ class PersonPass {
   void NetEarningsLines() {
     A(l_ + 2) = A(l_) + A(l_ + 1);
     // A loss is carried to line 4a as it is.
-    A(l_ + 3) = A(l_ + 2) > rt::Currency{} ? Rounded(A(l_ + 2), double(kNetEarningsRate)) : A(l_ + 2);
+    A(l_ + 3) = A(l_ + 2) > rt::Currency{} ? Rounded(A(l_ + 2), kNetEarningsRate) : A(l_ + 2);
   }
 
   void LongSchedule(bool optionalMethods) {
@@ -211,10 +216,9 @@ class PersonPass {
 
     // Church employee earnings under 100 do not count; the product is tested before it is rounded, so that
     // 108.27 (99.99) gives none, as the short schedule's limit of 108.27 means.
-    const double churchEarnings = A(l_ + 6).ToDouble() * double(kNetEarningsRate);
-    A(l_ + 7) = churchEarnings < kMinimumChurchEarnings.ToDouble()
-                    ? rt::Currency{}
-                    : Rounded(A(l_ + 6), double(kNetEarningsRate));
+    const rt::Currency churchEarnings = A(l_ + 6) * kNetEarningsRate;
+    A(l_ + 7) =
+        churchEarnings < kMinimumChurchEarnings ? rt::Currency{} : Rounded(A(l_ + 6), kNetEarningsRate);
     A(l_ + 8) = A(l_ + 5) + A(l_ + 7);
 
     A(l_ + 9) = in_.wages + in_.line8aMore;
@@ -222,9 +226,9 @@ class PersonPass {
     A(l_ + 11) = A(l_ + 9) + A(l_ + 10);
     A(l_ + 12) = ExcessOverZero(kWageBase, A(l_ + 11));
     if (A(l_ + 12) > rt::Currency{}) {
-      A(l_ + 13) = Rounded(LesserNotBelowZero(A(l_ + 8), A(l_ + 12)), double(kSocialSecurityRate));
+      A(l_ + 13) = Rounded(LesserNotBelowZero(A(l_ + 8), A(l_ + 12)), kSocialSecurityRate);
     }
-    A(l_ + 14) = Rounded(A(l_ + 8), double(kMedicareRate));
+    A(l_ + 14) = Rounded(A(l_ + 8), kMedicareRate);
     A(l_ + 15) = A(l_ + 13) + A(l_ + 14);
     A(l_ + 16) = Half(A(l_ + 15));
   }
@@ -261,7 +265,7 @@ void ComputeScheduleSE(Machine& m) {
 
   const rt::Currency both = D(m, 327) + a(403) + D(m, 328) + a(433) + D(m, 329) + a(404) + D(m, 330) +
                             a(434) + D(m, 68) + a(3453) + D(m, 69) + a(3454) + C(m, 2521) + C(m, 2522);
-  a(622) = Rounded(both, double(kNetEarningsRate));
+  a(622) = Rounded(both, double(kBothNetEarningsRate));
 }
 
 }  // namespace taxsuite::ICOMP35

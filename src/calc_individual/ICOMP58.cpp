@@ -63,8 +63,12 @@ void AddExemptAmounts(Machine& m) {
       m, kExemptFile,
       [&](int32_t i) {
         if (StartsBlank(m.cb.EntryText21(75 + i).View()) || !FlagIs(m, 1140 + i, 'Y')) return;
-        const int slot = OwnedBySpouse(m, i - 1) ? kSpouse.b + 8 : kTaxpayer.b + 8;
-        a(slot) += C(m, 2554);
+        if (!OwnedBySpouse(m, i - 1)) {
+          a(kTaxpayer.b + 8) += C(m, 2554);
+        } else if (IncomeAmounts::IsJoint(m)) {
+          // only a joint return has the spouse's run; otherwise the spouse's entries count for nobody
+          a(kSpouse.b + 8) += C(m, 2554);
+        }
       },
       DataFileWalk::WalkRules{.roundedCount = true, .restoreCurrentFile = true});
 }

@@ -193,6 +193,13 @@ TEST_F(Form5329, ExemptAmountsFromDataFile19) {
   EXPECT_EQ(Slot(kSpouse, 10), Dollars(30));
   EXPECT_EQ(m->cb.CurrentDataFile, 7);
 
+  // A separate return has no spouse's run: the spouse's record exempts nothing, the taxpayer's still 1,200.
+  m->cb.FilingStatus = 3;
+  Run();
+  EXPECT_EQ(Slot(kTaxpayer, 8), Dollars(1200));
+  EXPECT_EQ(Slot(kSpouse, 8), Dollars(0));
+  m->cb.FilingStatus = 2;
+
   // Without the file nothing is exempt.
   m->cb.DataFileTable(19).SetData("NONE.I19");
   Run();
