@@ -48,6 +48,14 @@ bool HoldsItsFile(rt::FileTable& files, const DataFileEntry& e) {
          files.Name(n) == DataName(e);
 }
 
+// Is a file of this name open under any file number?
+bool OpenUnderSomeNumber(const rt::FileTable& files, const std::string& name) {
+  for (int n = 1; n <= rt::FileTable::kMaxFileNumber; ++n) {
+    if (files.IsOpen(n) && files.Name(n) == name) return true;
+  }
+  return false;
+}
+
 // The field tables hold the layout of this data file, and its buffer is mapped onto them.
 void RequireMapping(Machine& m, std::string_view what) {
   DataFileEntry& e = CurrentEntry(m);
@@ -268,12 +276,13 @@ int32_t RoundedRecordCount(Machine& m) {
 
 void CloseDataFile(Machine& m, int16_t file) {
   DataFileEntry& e = Entry(m, file);
-  if (e.OpenFlag() == 0) return;
   rt::FileTable& files = m.rt.Files();
   if (HoldsItsFile(files, e)) files.Close(e.FileNumber());
   e.SetOpenFlag(0);
   e.SetFieldedFlag(0);
+  // An empty data file goes even when its entry was not open; one that a file number still holds stays.
   const std::string name = DataName(e);
+  if (name.empty() || OpenUnderSomeNumber(files, name)) return;
   if (files.Exists(name) && files.Size(name) == 0) files.Kill(name);
 }
 

@@ -39,9 +39,9 @@ void FieldDataFile(Machine& m);
 // cut to the class width. Fillers are skipped; elements the layout does not name keep their values.
 void UnpackRecord(Machine& m);
 
-// Closes data file `file` when its entry records it as open, clears its open and fielded flags and deletes
-// the data file when it is 0 bytes long. An entry that is not open changes nothing: its stale file number
-// may belong to another file by now.
+// Closes data file `file` when its entry holds it open, clears its open and fielded flags and deletes the
+// data file when it is 0 bytes long and no file number holds it. A stale file number that belongs to
+// another file by now is not closed.
 void CloseDataFile(Machine& m, int16_t file);
 
 // CloseDataFile for every data file 1 to DataFileCount that DataFileTable holds.

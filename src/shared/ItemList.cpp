@@ -88,12 +88,18 @@ void LoadHeads(Machine& m, const ListFiles& names) {
       break;  // nothing but line ends was left
     }
     auto total = [&](std::string_view which) {
+      const std::string what = index + ": list " + std::to_string(list);
+      double value = 0;
       try {
-        return rt::ToCurrency(files.InputNumber(n));
+        value = files.InputNumber(n);
       } catch (const rt::RuntimeError& e) {
         if (e.Number() != rt::kErrInputPastEnd) throw;
-        rt::Raise(e.Number(), index + ": list " + std::to_string(list) + " ends before its " +
-                                  std::string(which) + " total");
+        rt::Raise(e.Number(), what + " ends before its " + std::string(which) + " total");
+      }
+      try {
+        return rt::ToCurrency(value);
+      } catch (const rt::RuntimeError& e) {
+        rt::Raise(e.Number(), what + " " + std::string(which) + " total: " + e.Detail());
       }
     };
     ListHeadEntry& head = heads(list);

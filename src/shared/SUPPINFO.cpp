@@ -60,7 +60,8 @@ void OpenChannel(Machine& m) {
 void CloseChannel(Machine& m) {
   ApplyStateFormRule(m);
   PrintChannelRecord& ch = Channel(m);
-  m.rt.Files().Close(ch.FileNumber());
+  // A channel closed already keeps its old file number, which may belong to another file by now.
+  if (ch.OpenFlag() != 0) m.rt.Files().Close(ch.FileNumber());
   ch.SetOpenFlag(0);
 }
 

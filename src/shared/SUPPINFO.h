@@ -25,7 +25,8 @@ void AdvancePage(Machine& m);
 
 // Opens the channel's target unless its open flag is -1: for appending when the file exists, else for output.
 void OpenChannel(Machine& m);
-// Closes the channel's file number and clears its open flag; the page number and line count stay.
+// Closes the channel's file number when its open flag is set and clears the flag; the page number and line
+// count stay.
 void CloseChannel(Machine& m);
 // Opens the channel, sets its line count to 0 and prints the form-feed line.
 void NewPage(Machine& m);

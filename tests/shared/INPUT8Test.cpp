@@ -219,6 +219,22 @@ TEST_F(INPUT8Test, CloseTouchesOnlyAFileItsEntryHoldsOpen) {
   EXPECT_EQ(test::ReadFile("SAMPLE.P04"), "FOUR ");
 }
 
+TEST_F(INPUT8Test, EmptyDataFileGoesAtCloseEvenWhenItsEntryIsNotOpen) {
+  test::WriteFile("SAMPLE.P02", "");
+  Entry(2).SetFieldedFlag(-1);  // a flag left over, with the entry closed
+  INPUT8::CloseDataFile(m, 2);
+  EXPECT_FALSE(fs::exists("SAMPLE.P02"));
+  EXPECT_EQ(Entry(2).FieldedFlag(), 0);
+
+  // Still held under a file number (not the entry's): it stays, and closing is no error.
+  test::WriteFile("SAMPLE.P02", "");
+  const int held = Files().FreeFile();
+  Files().Open(held, "SAMPLE.P02", rt::FileMode::kRandom, kPartnerLength);
+  INPUT8::CloseDataFile(m, 2);
+  EXPECT_TRUE(fs::exists("SAMPLE.P02"));
+  EXPECT_TRUE(Files().IsOpen(held));
+}
+
 TEST_F(INPUT8Test, PackRecordPutsTheClassFieldsInLayoutOrder) {
   // The last 4 bytes of the record are no field's.
   test::WriteFile("FILLERS.LAY", "32,5,A,2,X,3,D,7,Z,2,C,5\r\n");

@@ -116,14 +116,25 @@ TEST_F(ItemListTest, IndexIsReadForLists1To150Only) {
   EXPECT_EQ(boxes.size(), 0u);
 }
 
-TEST_F(ItemListTest, EntryCutShortIsError62NamingTheIndexAndList) {
+TEST_F(ItemListTest, BadIndexEntryIsAnErrorNamingTheIndexAndList) {
+  struct Case {
+    std::string index;
+    int number;
+    std::string detail;
+  };
+  const Case kCases[] = {
+      {"1,5,0\r\n2,5\r\n", rt::kErrInputPastEnd, "SAMPLE.LST: list 2 ends before its second total"},
+      {"1,5,0\r\n2,5,1E20\r\n", rt::kErrOverflow, "SAMPLE.LST: list 2 second total: currency from double"},
+  };
   test::WriteFile("SAMPLE.OVF", Records(2));
-  test::WriteFile("SAMPLE.LST", "1,5,0\r\n2,5\r\n");
-  auto err = test::ErrorFrom([&] { POPINP3::POPINP3(*m); });
-  ASSERT_TRUE(err);
-  EXPECT_EQ(err->Number(), rt::kErrInputPastEnd);
-  EXPECT_EQ(err->Detail(), "SAMPLE.LST: list 2 ends before its second total");
-  EXPECT_EQ(m->rt.Files().FreeFile(), 1);
+  for (const Case& c : kCases) {
+    test::WriteFile("SAMPLE.LST", c.index);
+    auto err = test::ErrorFrom([&] { POPINP3::POPINP3(*m); });
+    ASSERT_TRUE(err) << c.index;
+    EXPECT_EQ(err->Number(), c.number) << c.index;
+    EXPECT_EQ(err->Detail(), c.detail) << c.index;
+    EXPECT_EQ(m->rt.Files().FreeFile(), 1) << c.index;
+  }
 }
 
 TEST_F(ItemListTest, StatementSetLoaderReadsTheSetsFiles) {

@@ -107,6 +107,16 @@ TEST_F(SUPPINFOTest, OpenTwiceChangesNothingAndAReopenAppends) {
   EXPECT_EQ(lines[3], "second" + std::string(74, ' '));
 }
 
+TEST_F(SUPPINFOTest, ClosingAClosedChannelLeavesTheFileThatTookItsNumber) {
+  SUPPINFO::NewPage(m);
+  const int16_t number = Ch().FileNumber();
+  SUPPINFO::CloseChannel(m);
+  m.rt.Files().Open(number, "OTHER.DAT", rt::FileMode::kOutput);
+  SUPPINFO::CloseChannel(m);
+  EXPECT_TRUE(m.rt.Files().IsOpen(number));
+  EXPECT_EQ(Ch().OpenFlag(), 0);
+}
+
 TEST_F(SUPPINFOTest, PageNumberRunsOnAcrossStatements) {
   m.cb.PrintChannelTable(1).SetPageNumber(4);
   StartPage(52);
