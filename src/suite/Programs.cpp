@@ -5,6 +5,7 @@
 #include "prep_depreciation/DepreciationPrograms.h"
 #include "prep_k1/K1Programs.h"
 #include "prep_stage1/Stage1Programs.h"
+#include "print_control/PrintControlPrograms.h"
 #include "prep_stage34/Stage34Programs.h"
 #include "standins/Standins.h"
 
@@ -19,6 +20,7 @@ ProgramRegistry BuildProgramRegistry() {
   RegisterDepreciationPrograms(r);
   RegisterStage34Programs(r);
   RegisterK1Programs(r);
+  RegisterPrintControlPrograms(r);
   return r;
 }
 
