@@ -10,6 +10,7 @@
 
 #include "runtime/Currency.h"
 #include "shared/Machine.h"
+#include "shared/TextHelpers.h"
 
 namespace taxsuite::DetailRecords {
 
@@ -24,10 +25,7 @@ using RecordVisitor = std::function<void(int32_t record)>;
 // with nothing visited, when the data file does not exist.
 bool ForEachRecord(Machine& m, int16_t file, const RecordVisitor& visit);
 
-// A blank first character (or none, or a NUL of a field never filled).
-inline bool StartsBlank(std::string_view text) {
-  return text.empty() || text.front() == ' ' || text.front() == '\0';
-}
+using Text::StartsBlank;
 
 // Flags are tested on their first character.
 bool IsYes(const Machine& m, int flagField);

@@ -1,5 +1,6 @@
-// The read-only walk of an individual return's detail data file that the Schedule E modules share: every
-// record read and unpacked into the class arrays in turn, the file closed again after the last one.
+// The read-only walk of an individual return's detail data file that the Schedule E modules, Form 5329 and
+// the payments share: every record read and unpacked into the class arrays in turn, the file closed again
+// after the last one.
 #pragma once
 
 #include <cstdint>
@@ -43,17 +44,33 @@ inline int32_t RecordsOf(Machine& m, int16_t file) {
   return static_cast<int32_t>(files.Size(DataNameOf(m, file)) / layout.recordLength);
 }
 
+// How a walk counts the records and what it leaves behind.
+struct WalkRules {
+  // The file length over the record length rounded to the nearest whole record, so a short last record is
+  // read with NUL bytes past its end; otherwise whole records only.
+  bool roundedCount = false;
+  // CurrentDataFile gets its old value back; otherwise the walk leaves it on the file.
+  bool restoreCurrentFile = false;
+};
+
 // Sets CurrentDataFile to the file and, when the file exists, reads and unpacks records 1 to its record
 // count, calling visit(r) after each, then closes it. The entry's current record (the one being edited) is
 // left as found. An error of visit names the file and the record. False when the file does not exist.
 template <typename Visit>
-bool Walk(Machine& m, int16_t file, Visit&& visit) {
+bool Walk(Machine& m, int16_t file, Visit&& visit, WalkRules rules = {}) {
+  const int16_t saved = m.cb.CurrentDataFile;
   m.cb.CurrentDataFile = file;
-  if (!Exists(m, file)) return false;
+  const auto restore = [&] {
+    if (rules.restoreCurrentFile) m.cb.CurrentDataFile = saved;
+  };
+  if (!Exists(m, file)) {
+    restore();
+    return false;
+  }
   const int16_t editing = EntryOf(m, file).CurrentRecord();
   INPUT8::ReadLayout(m);
   INPUT8::OpenDataFile(m);
-  const int32_t count = INPUT8::RecordCount(m);
+  const int32_t count = rules.roundedCount ? INPUT8::RoundedRecordCount(m) : INPUT8::RecordCount(m);
   for (int32_t r = 1; r <= count; ++r) {
     INPUT8::ReadRecord(m, r);
     INPUT8::UnpackRecord(m);
@@ -66,6 +83,7 @@ bool Walk(Machine& m, int16_t file, Visit&& visit) {
   }
   INPUT8::CloseDataFile(m, file);
   EntryOf(m, file).SetCurrentRecord(editing);
+  restore();
   return true;
 }
 

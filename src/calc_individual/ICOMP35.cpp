@@ -9,12 +9,12 @@ namespace taxsuite::ICOMP35 {
 namespace {
 using CALCMSC1::ExcessOverZero;
 using CALCMSC1::LesserNotBelowZero;
-using IncomeAmounts::BeginsWithBlank;
 using IncomeAmounts::C;
 using IncomeAmounts::D;
 using IncomeAmounts::Dollars;
 using IncomeAmounts::FlagOf;
 using IncomeAmounts::Half;
+using IncomeAmounts::StartsBlank;
 
 // Rates the schedule holds in single precision; their products are worked in double.
 constexpr float kNetEarningsRate = 0.9235f;
@@ -124,7 +124,7 @@ class PersonPass {
   rt::Currency& A(int slot) { return m_.cb.AmountsArray(slot); }
   bool Is(int flag, char c) const { return FlagOf(m_, flag) == c; }
   rt::Currency EnteredIfGiven(int dField) const {
-    return BeginsWithBlank(m_.cb.EntryText15(dField).View()) ? rt::Currency{} : D(m_, dField);
+    return StartsBlank(m_.cb.EntryText15(dField).View()) ? rt::Currency{} : D(m_, dField);
   }
 
   void OptionalMethodTests() {
@@ -149,7 +149,7 @@ class PersonPass {
                                   D(m_, who_.nonfarmEntered) + in_.line8aMore + C(m_, who_.furtherLine2);
     const bool exempt = Is(who_.exemption, 'Y');
     if (earnings > kWageBase || in_.tipsTest > rt::Currency{}) return true;
-    if (exempt && !BeginsWithBlank(m_.cb.EntryText7(who_.furtherLine2).View())) return true;
+    if (exempt && !StartsBlank(m_.cb.EntryText7(who_.furtherLine2).View())) return true;
     bool longSchedule = true;
     if (in_.church <= kChurchIncomeShortLimit) {
       longSchedule = Is(who_.method, '1') && (farmMethod_ || nonfarmMethod_);

@@ -13,7 +13,6 @@ namespace taxsuite::ICOMP44 {
 
 namespace {
 using CALCMSC1::LesserNotBelowZero;
-using IncomeAmounts::BeginsWithBlank;
 using IncomeAmounts::C;
 using IncomeAmounts::Dollars;
 using IncomeAmounts::FlagIs;
@@ -21,6 +20,7 @@ using IncomeAmounts::FlagOf;
 using IncomeAmounts::JointHalves;
 using IncomeAmounts::Shares;
 using IncomeAmounts::SplitTaxpayerSpouse;
+using IncomeAmounts::StartsBlank;
 
 constexpr int kWages = 3;
 constexpr int kTotalIncome = 22;
@@ -204,7 +204,7 @@ void EmployeeExpenses(Columns& c) {
   c.P(183) = rt::Currency{};
   for (int i = 0; i < 4; ++i) {
     const int field = 149 + i;
-    if (!BeginsWithBlank(m.cb.EntryText7(field).View())) c.Add(182, c.ByOwner(148 + 2 * i, C(m, field)));
+    if (!StartsBlank(m.cb.EntryText7(field).View())) c.Add(182, c.ByOwner(148 + 2 * i, C(m, field)));
   }
   c.A(kEmployeeExpenses) += c.A(704);
   c.Add(182, JointHalves(m, c.A(704)));

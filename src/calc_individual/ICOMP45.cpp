@@ -9,10 +9,10 @@ namespace taxsuite::ICOMP45 {
 namespace {
 using CALCMSC1::ExcessOverZero;
 using CALCMSC1::LesserNotBelowZero;
-using IncomeAmounts::BeginsWithBlank;
 using IncomeAmounts::C;
 using IncomeAmounts::Dollars;
 using IncomeAmounts::Half;
+using IncomeAmounts::StartsBlank;
 
 constexpr int kTotalIncome = 22;
 constexpr int kAdjustedGrossIncome = 31;
@@ -162,7 +162,7 @@ void ComputeTaxableSocialSecurity(Machine& m, int16_t& callCounter) {
   }
 
   if (secondCall) {
-    if (!BeginsWithBlank(m.cb.EntryText7(108).View())) {
+    if (!StartsBlank(m.cb.EntryText7(108).View())) {
       // A taxable amount entered on the return replaces the one worked out.
       a(kTaxableBenefits) = C(m, 108);
       a(kTotalIncome) = a(kTotalIncome) - a(kTaxableFound) + a(kTaxableBenefits);

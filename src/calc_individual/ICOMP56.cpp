@@ -12,6 +12,7 @@
 #include "runtime/NumberText.h"
 #include "runtime/Paths.h"
 #include "shared/INPUT8.h"
+#include "shared/TextHelpers.h"
 
 namespace taxsuite::ICOMP56 {
 
@@ -45,10 +46,7 @@ Currency Percent(Currency base, double rate) {
   return rt::RoundHalfUp(rt::ToCurrency(base.ToDouble() * rate));
 }
 
-// A field is taken as not entered when its first character is a blank (or the NUL of a fresh field).
-bool StartsBlank(std::string_view text) {
-  return text.empty() || text[0] == ' ' || text[0] == '\0';
-}
+using Text::StartsBlank;
 
 // A file name of the data-file table without its padding.
 std::string NameOf(const std::string& field) {
@@ -139,18 +137,6 @@ class ScheduleA {
     return !name.empty() && m_.rt.Files().Exists(name);
   }
 
-  // These two files count a last record that is at least half there: the length over the record length,
-  // rounded as an assignment to an integer rounds.
-  int32_t RoundedRecordCount(int16_t file) {
-    const DataFileEntry& entry = cb_.DataFileTable(file);
-    const int16_t length = entry.RecordLength();
-    if (length < 1) {
-      rt::Raise(rt::kErrBadRecordLength,
-                NameOf(entry.Data()) + ": record length " + std::to_string(length) + " in its layout");
-    }
-    return rt::ToInt32(static_cast<double>(m_.rt.Files().Lof(entry.FileNumber())) / length);
-  }
-
   double BufferValue(int16_t file, int32_t record, int32_t buffer) const {
     if (!cb_.FieldBuffers.Contains(buffer)) {
       rt::Raise(rt::kErrSubscriptOutOfRange, NameOf(cb_.DataFileTable(file).Data()) + " record " +
@@ -170,7 +156,7 @@ class ScheduleA {
     if (DataFileExists(file)) {
       INPUT8::ReadLayout(m_);
       INPUT8::OpenDataFile(m_);
-      const int32_t count = RoundedRecordCount(file);
+      const int32_t count = INPUT8::RoundedRecordCount(m_);  // a last record at least half there counts
       for (int32_t r = 1; r <= count; ++r) {
         INPUT8::ReadRecord(m_, r);
         perRecord(r);

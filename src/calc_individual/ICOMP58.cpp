@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "calc_business/CALCMSC1.h"
-#include "calc_individual/DetailSweep.h"
+#include "calc_individual/DataFileWalk.h"
 #include "calc_individual/IncomeAmounts.h"
 #include "runtime/Currency.h"
 #include "runtime/NumberText.h"
@@ -14,9 +14,9 @@ namespace {
 using CALCMSC1::ExcessOverZero;
 using CALCMSC1::GreaterOf;
 using CALCMSC1::LesserNotBelowZero;
-using IncomeAmounts::BeginsWithBlank;
 using IncomeAmounts::Dollars;
 using IncomeAmounts::FlagIs;
+using IncomeAmounts::StartsBlank;
 using rt::Currency;
 
 constexpr int16_t kExemptFile = 19;
@@ -44,7 +44,7 @@ Currency C(const Machine& m, int field) {
   return IncomeAmounts::C(m, field);
 }
 bool Blank(const Machine& m, int field) {
-  return BeginsWithBlank(m.cb.EntryText7(field).View());
+  return StartsBlank(m.cb.EntryText7(field).View());
 }
 
 // Whole dollars, a half rounded up, of an amount times a rate.
@@ -59,11 +59,14 @@ bool OwnedBySpouse(const Machine& m, int entry) {
 
 void AddExemptAmounts(Machine& m) {
   auto& a = m.cb.AmountsArray;
-  DetailSweep::ForEach(m, kExemptFile, [&](int32_t i) {
-    if (BeginsWithBlank(m.cb.EntryText21(75 + i).View()) || !FlagIs(m, 1140 + i, 'Y')) return;
-    const int slot = OwnedBySpouse(m, i - 1) ? kSpouse.b + 8 : kTaxpayer.b + 8;
-    a(slot) += C(m, 2554);
-  });
+  DataFileWalk::Walk(
+      m, kExemptFile,
+      [&](int32_t i) {
+        if (StartsBlank(m.cb.EntryText21(75 + i).View()) || !FlagIs(m, 1140 + i, 'Y')) return;
+        const int slot = OwnedBySpouse(m, i - 1) ? kSpouse.b + 8 : kTaxpayer.b + 8;
+        a(slot) += C(m, 2554);
+      },
+      DataFileWalk::WalkRules{.roundedCount = true, .restoreCurrentFile = true});
 }
 
 // The part of the 10 percent tax that reduces a 15 percent tax with threshold T.

@@ -13,9 +13,9 @@
 namespace taxsuite::ICOMP80 {
 
 namespace {
-using IncomeAmounts::BeginsWithBlank;
 using IncomeAmounts::C;
 using IncomeAmounts::FlagIs;
+using IncomeAmounts::StartsBlank;
 using rt::Currency;
 
 constexpr int kTaxAfterCredits = 61;
@@ -64,7 +64,7 @@ void AddListItems(Machine& m) {
   ItemList::Walk(m, file, kList, [&](int32_t record, ItemList::ItemRecord& item) {
     for (int c = 0; c < kColumns; ++c) {
       const std::string text = item.TextAt(kItemColumns[c].offset, kItemColumns[c].width);
-      if (!BeginsWithBlank(text)) a(kListTotals + c) += rt::ToCurrency(rt::Val(text));
+      if (!StartsBlank(text)) a(kListTotals + c) += rt::ToCurrency(rt::Val(text));
     }
     file.Write(record, item);
     return true;
@@ -111,7 +111,7 @@ void ComputeOtherTaxes(Machine& m) {
                  a(kTipsTax) + a(kRetirementTaxes) + a(kOtherTaxesLine) + C(m, kEnteredOtherTax);
 
   Clear(m, 591, kHouseholdTaxes);
-  const auto answered = [&](int field) { return !BeginsWithBlank(m.cb.ReturnFlags(field).View()); };
+  const auto answered = [&](int field) { return !StartsBlank(m.cb.ReturnFlags(field).View()); };
   if (answered(967) || answered(968) || answered(969)) CALCSCHH::ComputeScheduleH(m);
   if (FlagIs(m, 966, 'Y')) {
     a(kHouseholdTaxes) = Currency();  // kept off the total tax

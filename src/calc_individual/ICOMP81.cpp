@@ -2,16 +2,16 @@
 
 #include <cstdint>
 
-#include "calc_individual/DetailSweep.h"
+#include "calc_individual/DataFileWalk.h"
 #include "calc_individual/IncomeAmounts.h"
 #include "runtime/Currency.h"
 
 namespace taxsuite::ICOMP81 {
 
 namespace {
-using IncomeAmounts::BeginsWithBlank;
 using IncomeAmounts::C;
 using IncomeAmounts::FlagIs;
+using IncomeAmounts::StartsBlank;
 using rt::Currency;
 
 constexpr int kWithheld = 71;
@@ -32,7 +32,7 @@ int RowFlag(int row) {
 }
 
 bool Entered(const Machine& m, int field) {
-  return !BeginsWithBlank(m.cb.EntryText7(field).View());
+  return !StartsBlank(m.cb.EntryText7(field).View());
 }
 }  // namespace
 
@@ -45,10 +45,13 @@ void ComputePayments(Machine& m) {
   a(kFromWithholdingRecords) = Currency();
 
   // Estimated payments of the withholding records the return marks (E 75 + i entered, A 975 + i "Y").
-  DetailSweep::ForEach(m, kWithholdingRecords, [&](int32_t i) {
-    if (!BeginsWithBlank(m.cb.EntryText21(75 + i).View()) && FlagIs(m, 975 + i, 'Y'))
-      a(kFromWithholdingRecords) += C(m, 1313);
-  });
+  DataFileWalk::Walk(
+      m, kWithholdingRecords,
+      [&](int32_t i) {
+        if (!StartsBlank(m.cb.EntryText21(75 + i).View()) && FlagIs(m, 975 + i, 'Y'))
+          a(kFromWithholdingRecords) += C(m, 1313);
+      },
+      DataFileWalk::WalkRules{.roundedCount = true, .restoreCurrentFile = true});
 
   a(kEstimated) = a(195) + a(203) + a(kFromWithholdingRecords) + a(1450);
   a(kEstimatedAsComputed) = a(kEstimated);

@@ -9,6 +9,7 @@
 #include "runtime/Currency.h"
 #include "runtime/NumberText.h"
 #include "shared/Machine.h"
+#include "shared/TextHelpers.h"
 
 namespace taxsuite::IncomeAmounts {
 
@@ -16,10 +17,7 @@ inline rt::Currency Dollars(int64_t whole) {
   return rt::Currency::FromInt(whole);
 }
 
-// A field that is empty or starts with a blank (a NUL of a never-filled field counts as one).
-inline bool BeginsWithBlank(std::string_view text) {
-  return text.empty() || text.front() == ' ' || text.front() == '\0';
-}
+using Text::StartsBlank;
 
 // Amount fields are read by the run-time's value of their text; blank is 0.
 inline rt::Currency FieldAmount(std::string_view text) {

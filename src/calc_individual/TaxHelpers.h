@@ -13,6 +13,7 @@
 #include "runtime/FixedText.h"
 #include "runtime/NumberText.h"
 #include "shared/Machine.h"
+#include "shared/TextHelpers.h"
 
 namespace taxsuite::TaxHelpers {
 
@@ -27,10 +28,7 @@ inline bool IsYes(const Machine& m, int field) {
   return Is(m.cb.ReturnFlags(field), 'Y');
 }
 
-// "Blank" here is a blank first character; a never-filled field (NUL bytes) counts as blank too.
-inline bool StartsBlank(std::string_view text) {
-  return text.empty() || text.front() == ' ' || text.front() == '\0';
-}
+using Text::StartsBlank;
 
 // An entered amount counts as entered when its first character is neither a blank nor a NUL, so an amount
 // typed right-aligned behind blanks reads as not entered.

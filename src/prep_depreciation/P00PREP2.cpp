@@ -3,6 +3,7 @@
 #include "prep_depreciation/DepreciationPass.h"
 #include "prep_depreciation/Form4562Pages.h"
 #include "prep_depreciation/Stage2Pages.h"
+#include "prep_stage34/Form4684Page2.h"
 #include "shared/PrepStageFrame.h"
 
 namespace taxsuite::P00PREP2 {
@@ -26,13 +27,18 @@ void Form4136(Machine& m) {
   Stage2Pages::Form4136Page2(m, "P41361", "P41362", {{{54, 103}, {56, 104}, {60, 105}}});
 }
 
+constexpr Form4684Page2::Bases k4684 = {4, 18, 15, 18, 228, 112, 624, 186, 187, true, true};
+
+constexpr PageBlock k4684Pages[] = {{1, Form4684Page2::SheetOf<k4684>},
+                                    {2, Form4684Page2::SheetOf<k4684>},
+                                    {3, Form4684Page2::SheetOf<k4684>}};
 constexpr PageBlock k4255Pages[] = {{1, Form4255}};
 constexpr PageBlock k4136Pages[] = {{2, Form4136}};
 constexpr PageBlock k4562Pages[] = {{1, Form4562Pages::Page1Of<kKind>}, {2, Form4562Pages::Page2Of<kKind>}};
 constexpr PageBlock kDepreciationPages[] = {{kEveryPage, DepreciationPass::RunOf<kKind>}};
 
 // The form codes in the order the program tests them; the page blocks come with each form.
-constexpr FormBranch kForms[] = {{"6842", {}},         {"4136", k4136Pages}, {"4562A", kSummaryPages},
+constexpr FormBranch kForms[] = {{"6842", k4684Pages}, {"4136", k4136Pages}, {"4562A", kSummaryPages},
                                  {"4255", k4255Pages}, {"4562", k4562Pages}, {"DEPRE", kDepreciationPages}};
 
 }  // namespace

@@ -10,8 +10,10 @@
 namespace taxsuite::COPYTRAN {
 
 // Mode 1 makes the missing firm and client copies of the return (TemplateNameTable filled by SetTranNames)
-// and the client's state copies of the states that have letter data, and leaves StatementSet empty; other
-// modes do nothing here.
+// and the client's state copies of the states that have letter data, and leaves StatementSet empty. Mode 0,
+// the installation, names the templates itself, converts the individual package's old single template once
+// (when the individual package is installed), makes the firm's missing federal, "SC" and "PR" copies and
+// the individual state templates of the installed state programs. Other modes do nothing.
 void CopyTranTemplates(Machine& m, const int16_t& mode);
 
 // The client's state copy `target` from the firm's state template `source`: every "{??}" becomes

@@ -19,27 +19,38 @@ bool TakesStoredAmounts(const Machine& m) {
 void FillAmounts(Machine& m, const PageDef& def) {
   const K1Shares::Fractions fr = K1Shares::PartnerFractions(m);
   const bool stored = TakesStoredAmounts(m);
-  int line = def.firstLine;
-  for (int k = 0; k < def.count; ++k) {
-    Currency amount;
-    if (stored) {
-      amount = m.cb.AmountsArray(def.storedSlots + k);
-    } else {
-      const Currency shared = m.cb.AmountsArray(def.sharedSlots + k);
-      amount = K1Shares::Rounded(shared.ToDouble() * (shared > Currency{} ? fr.profit : fr.loss));
-    }
-    for (const Move& move : def.moves) {
+  PlaceAmounts(m, def.firstLine, def.step, def.moves, def.count, [&](int k) {
+    if (stored) return m.cb.AmountsArray(def.storedSlots + k);
+    const Currency shared = m.cb.AmountsArray(def.sharedSlots + k);
+    return K1Shares::Rounded(shared.ToDouble() * (shared > Currency{} ? fr.profit : fr.loss));
+  });
+}
+
+}  // namespace
+
+void PlaceAmounts(Machine& m, int firstLine, int step, std::span<const Move> moves, int count,
+                  const std::function<Currency(int k)>& amountOf) {
+  int line = firstLine;
+  for (int k = 0; k < count; ++k) {
+    for (const Move& move : moves) {
       if (line == move.from) {
         line = move.to;
         break;
       }
     }
-    m.cb.FormLines(line) = K1Shares::AmountText(amount);
-    line += def.step;
+    m.cb.FormLines(line) = K1Shares::AmountText(amountOf(k));
+    line += step;
   }
 }
 
-}  // namespace
+void RecoveryMarks(Machine& m, int firstFlag) {
+  constexpr int kLines[8] = {4, 5, 7, 8, 10, 11, 13, 14};
+  for (int k = 0; k < 8; ++k) {
+    if (m.cb.ReturnFlags(firstFlag + k).View().front() == 'Y') {
+      m.cb.FormLines(kLines[k]) = k % 2 == 0 ? "(Recovery)" : "(Reduced)";
+    }
+  }
+}
 
 void FillAmountPage(Machine& m, const PageDef& def) {
   if (m.cb.FormPrintFlags(def.printChoice) == "S") {

@@ -5,7 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <span>
 
+#include "runtime/Currency.h"
 #include "shared/Machine.h"
 
 namespace taxsuite::K1AmountPage {
@@ -29,6 +32,15 @@ struct PageDef {
   void (*beforeAmounts)(Machine& m);  // may be null
   void (*afterAmounts)(Machine& m);   // may be null
 };
+
+// Amounts 0 to count - 1 as texts without their leading blank into FormLines from `firstLine` on by `step`;
+// a line that equals a move's `from` is taken to its `to` before the amount is written.
+void PlaceAmounts(Machine& m, int firstLine, int step, std::span<const Move> moves, int count,
+                  const std::function<rt::Currency(int k)>& amountOf);
+
+// Page 4's labels: ReturnFlags firstFlag to firstFlag + 7, when "Y", put "(Recovery)" and "(Reduced)" in
+// turn into FormLines 4, 5, 7, 8, 10, 11, 13 and 14.
+void RecoveryMarks(Machine& m, int firstFlag);
 
 // Fills the page of `def` for the partner in the field arrays (FormInstance).
 void FillAmountPage(Machine& m, const PageDef& def);

@@ -1,21 +1,12 @@
 #include "prep_k1/K1Form8271Page.h"
 
-#include "calc_business/DetailRecords.h"
-#include "runtime/NumberText.h"
-#include "shared/PADSTR.h"
+#include "prep_k1/K1Headers.h"
+#include "prep_stage34/Form8271Page.h"
 #include "shared/TextHelpers.h"
 
 namespace taxsuite::K1Form8271Page {
 
 namespace {
-
-constexpr int kFirstField = 100;
-constexpr int kFields = 30;
-constexpr int kPerPage = 10;
-
-bool IsEntry(const Machine& m, int i) {
-  return !DetailRecords::StartsBlank(m.cb.EntryText73(kFirstField + i).View());
-}
 
 bool Form8271Ticked(const Machine& m) {
   const auto& forms = m.cb.TickedForms;
@@ -29,30 +20,20 @@ bool Form8271Ticked(const Machine& m) {
 
 }  // namespace
 
-void FillPage(Machine& m, int first, int minimum) {
+void FillPage(Machine& m, int first, int minimum, const EntryFields& fields) {
   auto& cb = m.cb;
-  if (cb.FormPrintFlags(176) == "S") {
+  if (cb.FormPrintFlags(fields.printChoice) == "S") {
     cb.SkipPageFlag = -1;
     return;
   }
   cb.SkipPageFlag = Form8271Ticked(m) ? 0 : -1;
-  int count = 0;
-  for (int i = 0; i < kFields; ++i) count += IsEntry(m, i) ? 1 : 0;
-  if (count < minimum) {
+  const Form8271Page::Bases shelters = {fields.firstEntry, fields.firstCompanion};
+  if (Form8271Page::Entries(m, shelters) < minimum) {
     cb.SkipPageFlag = -1;
   } else {
-    int number = 0, line = 4;
-    for (int i = 0; i < kFields; ++i) {
-      if (!IsEntry(m, i)) continue;
-      ++number;
-      if (number < first || number >= first + kPerPage) continue;
-      cb.FormLines(line) = cb.EntryText73(kFirstField + i).Str();
-      cb.FormLines(line + 1) = cb.EntryText15(580 + 2 * i).Str();
-      cb.FormLines(line + 2) = cb.EntryText15(581 + 2 * i).Str();
-      line += 3;
-    }
+    Form8271Page::PlaceEntries(m, shelters, first);
   }
-  cb.FormLines(34) = "#" + PADSTR::LeftJustify(Text::Trim(rt::Str(cb.FormInstance)), " ", 6);
+  cb.FormLines(34) = K1Headers::OwnerLabel(fields.labelPrefix, cb.FormInstance);
 }
 
 }  // namespace taxsuite::K1Form8271Page

@@ -6,6 +6,7 @@
 #include "runtime/Currency.h"
 #include "runtime/NumberText.h"
 #include "shared/CSZ.h"
+#include "shared/FilingInfo.h"
 #include "shared/INDASH.h"
 #include "shared/JULDATE.h"
 #include "shared/PADSTR.h"
@@ -43,10 +44,7 @@ std::string MonthDay(Currency days) {
 
 void FiscalYear(Machine& m) {
   const auto& cb = m.cb;
-  const std::string year = cb.TaxYearDigits;
-  if (Text::Trim(cb.EntryText7(1).View()) == "0101" + year &&
-      Text::Trim(cb.EntryText7(2).View()) == "1231" + year)
-    return;
+  if (FilingInfo::IsCalendarYear(m)) return;
   const Currency first = DayNumber(cb, 1), last = DayNumber(cb, 2);
   m.cb.FormLines(1) = MonthDay(first);
   m.cb.FormLines(2) = MonthDay(last);

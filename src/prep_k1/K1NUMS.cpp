@@ -1,7 +1,12 @@
 #include "prep_k1/K1NUMS.h"
 
+#include <functional>
+
+#include "calc_business/DetailRecords.h"
 #include "prep_k1/K1Shares.h"
 #include "prep_k1/OwnerAllocation.h"
+#include "prep_k1/Shareholder8825.h"
+#include "prep_k1/ShareholderShares.h"
 #include "runtime/NumberText.h"
 #include "shared/FIXLINE.h"
 #include "shared/FLASHMSG.h"
@@ -11,32 +16,44 @@ namespace taxsuite::K1NUMS {
 
 namespace {
 
+using rt::Currency;
+
 constexpr int16_t kOwnerFile = 2;
 constexpr int kFirstSlot = 3000;
-constexpr int kLastSlot = 3068;
 
-}  // namespace
-
-void PartnershipOwnerAmounts(Machine& m, rt::Currency& lossPercent, rt::Currency& profitPercent,
-                             const int16_t& owner) {
+// The owner's record (`owner`, FormInstance when 0) read afresh from the owner file into the field arrays
+// and `allocate` run with its number; nothing when the owner file does not exist. The owner file is closed
+// and CurrentDataFile put back after.
+void WithOwnerRecord(Machine& m, int16_t owner, const std::function<void(int16_t record)>& allocate) {
   auto& cb = m.cb;
-  for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) cb.AmountsArray(slot) = rt::Currency{};
-  const K1Shares::Fractions percents = K1Shares::PartnerPercents(m);
-  cb.AmountsArray(1107) = rt::ToCurrency(K1Shares::PartnerFractions(m).capital);
-
   const int16_t saved = cb.CurrentDataFile;
   cb.CurrentDataFile = kOwnerFile;
-  bool opened = false;
-  if (m.rt.Files().Exists(cb.DataFileTable(kOwnerFile).Data())) {
+  const bool opened = DetailRecords::DataFileExists(m, kOwnerFile);
+  if (opened) {
     INPUT8::CloseDataFile(m, kOwnerFile);
     INPUT8::ReadLayout(m);
     INPUT8::OpenDataFile(m);
-    opened = true;
     const int16_t record = owner != 0 ? owner : cb.FormInstance;
     INPUT8::ReadRecord(m, record);
     INPUT8::UnpackRecord(m);
+    allocate(record);
+  }
+  if (opened) INPUT8::CloseDataFile(m, cb.CurrentDataFile);
+  cb.CurrentDataFile = saved;
+  if (saved != 0) INPUT8::ReadLayout(m);
+}
 
-    if (rt::Currency::FromInt(cb.FormInstance) != cb.AmountsArray(1101)) {
+}  // namespace
+
+void PartnershipOwnerAmounts(Machine& m, Currency& lossPercent, Currency& profitPercent,
+                             const int16_t& owner) {
+  auto& cb = m.cb;
+  DetailRecords::ClearSlots(m, kFirstSlot, 3068);
+  const K1Shares::Fractions percents = K1Shares::PartnerPercents(m);
+  cb.AmountsArray(1107) = rt::ToCurrency(K1Shares::PartnerFractions(m).capital);
+
+  WithOwnerRecord(m, owner, [&](int16_t record) {
+    if (Currency::FromInt(cb.FormInstance) != cb.AmountsArray(1101)) {
       OwnerAllocation::PassState pass;
       OwnerAllocation::AllocateOwner8825(m, pass);
     } else {
@@ -52,14 +69,38 @@ void PartnershipOwnerAmounts(Machine& m, rt::Currency& lossPercent, rt::Currency
     cb.FormInstance = record;
     K1Shares::AllocateLetterAmounts(m);
     cb.FormInstance = instance;
-  }
-  if (opened) INPUT8::CloseDataFile(m, cb.CurrentDataFile);
-  cb.CurrentDataFile = saved;
-  if (saved != 0) INPUT8::ReadLayout(m);
+  });
   if (cb.StatementSet.empty()) {
     lossPercent = rt::ToCurrency(percents.loss);
     profitPercent = rt::ToCurrency(percents.profit);
   }
+}
+
+void SCorpOwnerAmounts(Machine& m, Currency& percentage, const int16_t& owner) {
+  auto& cb = m.cb;
+  auto& a = cb.AmountsArray;
+  double percent = K1Shares::RoundPercent(rt::Val(cb.EntryText15(283).View()));
+  if (!percentage.IsZero()) {
+    percent = K1Shares::RoundPercent(percentage.ToDouble());
+    a(3046) = Currency::FromInt(1);
+  }
+
+  WithOwnerRecord(m, owner, [&](int16_t record) {
+    DetailRecords::ClearSlots(m, kFirstSlot, 3045);
+    // A federal run takes line 2 as the page's own pass left it in slot 608.
+    if (!cb.StatementSet.empty()) {
+      Shareholder8825::RoundingAdjustmentPass(m, true);
+      if (const auto own = ShareholderShares::OwnLine2(m)) a(608) = *own;
+    }
+    const ShareholderShares::LineAllocation allocation{percent / 100, record,
+                                                       a(3046) == Currency::FromInt(1)};
+    ShareholderShares::AllocateLines(m, allocation, 0, 42,
+                                     [&](int i, Currency share) { a(kFirstSlot + i) = share; });
+    if (!DetailRecords::StartsBlank(cb.EntryText15(260).View())) a(3042) = DetailRecords::ValueD(m, 260);
+    for (int k = 1; k <= 3; ++k) a(3042 + k) = DetailRecords::ValueD(m, 260 + k);
+    a(3001) = a(608);
+  });
+  if (cb.StatementSet.empty()) percentage = rt::ToCurrency(percent);
 }
 
 }  // namespace taxsuite::K1NUMS

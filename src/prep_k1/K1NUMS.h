@@ -16,4 +16,12 @@ namespace taxsuite::K1NUMS {
 void PartnershipOwnerAmounts(Machine& m, rt::Currency& lossPercent, rt::Currency& profitPercent,
                              const int16_t& owner);
 
+// The shareholder `owner` (FormInstance when 0): slots 3000 to 3045 cleared and filled with the lines 0 to
+// 42 and the own entries of lines 20 to 22b, slot 3001 the K-1 line 2 of slot 608. A state run repeats the
+// rounding pass (every shareholder again for the last) and takes the own line-2 entry; a federal run takes
+// slot 608 as page 1 left it and gives back the shareholder's percentage rounded to four places. A
+// percentage given on entry replaces the shareholder's and sets slot 3046, which allocates every line as if
+// no shareholder took the remainders.
+void SCorpOwnerAmounts(Machine& m, rt::Currency& percentage, const int16_t& owner);
+
 }  // namespace taxsuite::K1NUMS

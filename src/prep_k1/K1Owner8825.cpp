@@ -8,6 +8,7 @@
 #include "prep_k1/K1Headers.h"
 #include "prep_k1/K1Shares.h"
 #include "prep_k1/OwnerAllocation.h"
+#include "prep_k1/ShareholderShares.h"
 #include "runtime/FormatUsing.h"
 #include "runtime/NumberText.h"
 #include "shared/INDASH.h"
@@ -41,6 +42,15 @@ OwnerAllocationRecord Figures(Machine& m, int32_t property) {
 void ReadProperty(Machine& m, int32_t property) {
   INPUT8::ReadRecord(m, property);
   INPUT8::UnpackRecord(m);
+}
+
+Currency PartnerShare(const Machine& m, Currency amount) {
+  return K1Shares::ShareBySign(amount, K1Shares::PartnerFractions(m));
+}
+
+Currency ShareholderShare(const Machine& m, Currency amount) {
+  if (amount.IsZero()) return {};
+  return K1Shares::Rounded(amount.ToDouble() * ShareholderShares::OwnershipFraction(m));
 }
 
 std::string H(const Machine& m, int field) {
@@ -85,13 +95,51 @@ std::string Groups(char c) {
 
 }  // namespace
 
-void FillColumn(Machine& m, int32_t property, int column, int otherSlot) {
+const OwnerForm kPartner = {32,
+                            351,
+                            48,
+                            49,
+                            439,
+                            106,
+                            11,
+                            456,
+                            395,
+                            "Partner's Name:       ",
+                            "Partner's SSN/EIN:    ",
+                            "Kind of property:     ",
+                            "Location of property: ",
+                            PartnerShare,
+                            true,
+                            false,
+                            true,
+                            false};
+const OwnerForm kShareholder = {19,
+                                210,
+                                57,
+                                58,
+                                423,
+                                92,
+                                36,
+                                463,
+                                704,
+                                "Shareholder's Name:    ",
+                                "Shareholder's SSN/EIN: ",
+                                "Kind of property:      ",
+                                "Location of property:  ",
+                                ShareholderShare,
+                                false,
+                                true,
+                                false,
+                                true};
+
+void FillColumn(Machine& m, const OwnerForm& form, int32_t property, int column, int otherSlot,
+                const Line15& statement) {
   auto& cb = m.cb;
   ReadProperty(m, property);
-  cb.FormLines(1) = H(m, 32);
-  cb.FormLines(2) = K1Headers::PartnerIdentifyingNumber(cb);
-  cb.FormLines(2 * column + 1) = H(m, 48);
-  cb.FormLines(2 * column + 2) = H(m, 49);
+  cb.FormLines(1) = H(m, form.nameField);
+  cb.FormLines(2) = K1Headers::IdentifyingNumber(cb, form.idField);
+  cb.FormLines(2 * column + 1) = H(m, form.kindField);
+  cb.FormLines(2 * column + 2) = H(m, form.locationField);
   if (!ScratchExists(m)) return;
   const OwnerAllocationRecord r = Figures(m, property);
   auto put = [&](int line, int k) { cb.FormLines(line) = K1Shares::AmountText(r.Figure(k)); };
@@ -100,68 +148,86 @@ void FillColumn(Machine& m, int32_t property, int column, int otherSlot) {
   put(63 + column, 14);
   put(82 + column, 15);
   cb.AmountsArray(otherSlot) = Currency{};
-  if (!DetailRecords::StartsBlank(cb.EntryText15(439).View())) {
+  if (!DetailRecords::StartsBlank(cb.EntryText15(form.otherExpensesField).View())) {
     cb.FormLines(63) = "See Attached";
     cb.AmountsArray(otherSlot) = r.Figure(14);
-    PrintLine15Statement(m, cb.AmountsArray(otherSlot), true);
+    PrintLine15Statement(m, form, cb.AmountsArray(otherSlot), statement);
   }
 }
 
-void PrintLine15Statement(Machine& m, Currency total, bool withTest) {
+void PageBottom(Machine& m, int firstSlot) {
   auto& cb = m.cb;
-  if (withTest) {
+  const auto& a = cb.AmountsArray;
+  const Currency net = a(firstSlot + 4), line2 = a(firstSlot + 5);
+  for (int k = 0; k < 4; ++k) cb.FormLines(87 + k) = K1Shares::AmountText(a(firstSlot + k));
+  if (net != line2) {
+    cb.FormLines(91) = "Rounding Adj";
+    cb.FormLines(92) = K1Shares::AmountText(line2 - net);
+  }
+  cb.FormLines(99) = K1Shares::AmountText(line2);
+  // Once per property of the page.
+  if (line2.IsZero() && !cb.FormFieldText(99).empty()) cb.FormFieldText(99).erase(0, 1);
+}
+
+void PrintLine15Statement(Machine& m, const OwnerForm& form, Currency total, const Line15& statement) {
+  auto& cb = m.cb;
+  if (statement.withTest) {
     int16_t step = 1;
-    if (PRTMISC0::CountFilled(m, 1, cb.ReturnFlags(106).Str(), "D", 456, 465, step) == 0) return;
+    const auto first = static_cast<int16_t>(form.firstItemAmount);
+    if (PRTMISC0::CountFilled(m, 1, cb.ReturnFlags(form.itemisedFlag).Str(), "D", first,
+                              static_cast<int16_t>(first + 9), step) == 0)
+      return;
   }
   StartStatement(m);
-  const std::string rawId = cb.EntryText15(351).Str();
+  const std::string rawId = cb.EntryText15(form.idField).Str();
   std::string id = Text::Trim(rawId);
   if (!DetailRecords::StartsBlank(rawId) && Text::RTrim(rawId).size() == 9) id = INDASH::INDASH(id, "S");
-  PrintBlockOf(
-      m, {"Schedule K-1 / Form 8825", "Form 8825 - Rental Real Estate",
-          "Rental Real Estate Other Expenses, Line 15", "",
-          "Partner's Name:       " + Text::Trim(cb.EntryText73(32).View()), "Partner's SSN/EIN:    " + id, "",
-          "Kind of property:     " + H(m, 48), "Location of property: " + H(m, 49), "",
-          "Description                                                         Amount"});
+  PrintBlockOf(m, {"Schedule K-1 / Form 8825", "Form 8825 - Rental Real Estate",
+                   "Rental Real Estate Other Expenses, Line 15", "",
+                   form.nameLabel + Text::Trim(cb.EntryText73(form.nameField).View()), form.idLabel + id, "",
+                   form.kindLabel + H(m, form.kindField), form.locationLabel + H(m, form.locationField), "",
+                   "Description                                                         Amount"});
   SUPPINFO::PrintLine(m, "");
 
-  const K1Shares::Fractions fr = K1Shares::PartnerFractions(m);
   const int16_t width = SUPPINFO::Channel(m).LineWidth();
   Currency running;
-  for (int j = 11; j <= 20; ++j) {
-    const std::string description = cb.EntryText21(j).Str();
+  for (int r = 0; r < 10; ++r) {
+    const std::string description = cb.EntryText21(form.firstDescription + r).Str();
     if (DetailRecords::StartsBlank(description)) continue;
-    const Currency share = K1Shares::ShareBySign(DetailRecords::ValueD(m, 445 + j), fr);
+    const Currency share = form.itemShare(m, DetailRecords::ValueD(m, form.firstItemAmount + r));
     SUPPINFO::PrintLine(m,
                         PRTMISC0::AmountLine(description.substr(0, 18), K1Shares::AmountText(share), width));
     running += share;
   }
   const Currency adjustment = total - running;
   if (!adjustment.IsZero()) {
-    SUPPINFO::PrintLine(m, PRTMISC0::AmountLine("Adjustment for Rounding/Special Alloc.",
-                                                K1Shares::AmountText(adjustment), width));
+    SUPPINFO::PrintLine(
+        m, PRTMISC0::AmountLine(statement.adjustmentLabel, K1Shares::AmountText(adjustment), width));
   }
   SUPPINFO::PrintLine(m, Text::Repeat(" ", width - 11) + "-----------");
   SUPPINFO::PrintLine(
       m, "TOTAL" + PRTMISC0::AmountLine("", K1Shares::AmountText(total), static_cast<int16_t>(width - 5)));
   SUPPINFO::PrintLine(m, Text::Repeat(" ", width - 11) + "===========");
-  SUPPINFO::PrintLine(m, "");
+  if (form.blankLineAfterTotal) SUPPINFO::PrintLine(m, "");
+  if (statement.newPageAfter) SUPPINFO::NewPage(m);
   SUPPINFO::CloseChannel(m);
 }
 
-void PrintPropertyStatementPage(Machine& m, int j, int32_t records) {
+void PrintPropertyStatementPage(Machine& m, const OwnerForm& form, int j, int32_t records) {
   auto& cb = m.cb;
   const int32_t first = 4 * (j - 1) + 9;
   const int32_t last = std::min(first + 3, records);
   StartStatement(m);
-  PrintBlockOf(m, {"Prepared for: " + Text::Trim(cb.EntryText73(32).View()),
-                   "EIN or SSN  : " + K1Headers::PartnerIdentifyingNumber(cb), "",
-                   "                               Form 8825 - Rental Real Estate",
+  std::string id = K1Headers::IdentifyingNumber(cb, form.idField);
+  if (form.trimmedPageId) id = Text::Trim(id);
+  PrintBlockOf(m, {"Prepared for: " + Text::Trim(cb.EntryText73(form.nameField).View()),
+                   "EIN or SSN  : " + id, "", "                               Form 8825 - Rental Real Estate",
                    "                                    Income and Expenses"});
 
   std::array<std::string, 32> lines{};  // lines 1 to 31
   for (int c = 1; c <= 4; ++c) {
-    lines[3 * c - 2] = Label(first + c - 1) + " Kind of property:.";
+    lines[3 * c - 2] =
+        Label(first + c - 1) + (form.pointsBeforeKind ? " Kind of property:." : " Kind of property:. ");
     lines[3 * c - 1] = "Location of property:.. ";
   }
   lines[13] = std::string(31, ' ') + Label(first) + std::string(8, ' ') + Label(first + 1) +
@@ -170,16 +236,16 @@ void PrintPropertyStatementPage(Machine& m, int j, int32_t records) {
   lines[29] = Groups('-');
   lines[30] = "Total                    ";
   lines[31] = Groups('=');
-  cb.AmountsArray(395) = Currency{};
+  cb.AmountsArray(form.otherExpensesFlagSlot) = Currency{};
 
   const bool scratch = ScratchExists(m);
   std::array<Currency, 4> other{};
   for (int32_t n = first; n <= last; ++n) {
     const int c = n - first + 1;
     ReadProperty(m, n);
-    const std::string lead = n < 10 ? ". " : " ";
-    lines[3 * c - 2] += lead + Text::Trim(cb.EntryText73(48).View()).substr(0, 45);
-    lines[3 * c - 1] += lead + Text::Trim(cb.EntryText73(49).View()).substr(0, 45);
+    const std::string lead = !form.pointsBeforeKind ? "" : n < 10 ? ". " : " ";
+    lines[3 * c - 2] += lead + Text::Trim(cb.EntryText73(form.kindField).View()).substr(0, 45);
+    lines[3 * c - 1] += lead + Text::Trim(cb.EntryText73(form.locationField).View()).substr(0, 45);
     if (!scratch) continue;
     const OwnerAllocationRecord r = Figures(m, n);
     Currency net = r.Figure(1);
@@ -189,15 +255,18 @@ void PrintPropertyStatementPage(Machine& m, int j, int32_t records) {
     }
     lines[30] += "    " + rt::FormatUsing("###,###.", net);
     other[static_cast<std::size_t>(c - 1)] = r.Figure(14);
-    if (!r.Figure(14).IsZero()) cb.AmountsArray(395) = Currency::FromInt(1);
+    if (!r.Figure(14).IsZero()) cb.AmountsArray(form.otherExpensesFlagSlot) = Currency::FromInt(1);
   }
-  if (cb.AmountsArray(395) == Currency::FromInt(1)) lines[28].replace(0, 24, "Other - See Attached    ");
+  if (cb.AmountsArray(form.otherExpensesFlagSlot) == Currency::FromInt(1))
+    lines[28].replace(0, 24, "Other - See Attached    ");
   for (int k = 1; k <= 31; ++k) SUPPINFO::PrintLine(m, lines[static_cast<std::size_t>(k)]);
+  if (form.newPageAfterTable) SUPPINFO::NewPage(m);
 
   for (int32_t n = first; n <= last; ++n) {
     ReadProperty(m, n);
     const Currency figure14 = other[static_cast<std::size_t>(n - first)];
-    if (scratch && !figure14.IsZero()) PrintLine15Statement(m, figure14, false);
+    if (scratch && !figure14.IsZero())
+      PrintLine15Statement(m, form, figure14, {false, kAdjustmentLabel, false});
   }
   SUPPINFO::CloseChannel(m);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "prep_k1/COPYTRAN.h"
 #include "prep_k1/K1NUMS.h"
 #include "prep_k1/SETTRAN.h"
 #include "runtime/FormatUsing.h"
@@ -350,18 +351,29 @@ void PrintTransmittal(Machine& m) {
   FEDPREP::SetPreparerName(m);
   Currency percent;
   const std::string& type = cb.ReturnTypeLetter;
+  const int16_t owner = 0;
   if (type == "S") {
     SCOMP15::SCorpFilingInfo(m);
+    K1NUMS::SCorpOwnerAmounts(m, percent, owner);
   } else if (type == "P") {
     PCOMP10::PartnershipFilingInfo(m);
     Currency loss;
-    const int16_t owner = 0;
     K1NUMS::PartnershipOwnerAmounts(m, loss, percent, owner);
   } else if (type == "F") {
     FCOMP31::FiduciaryFilingInfo(m);
   }
   if (!m.rt.Files().Exists(cb.TemplateNameTable(SETTRAN::kK1, SETTRAN::kClientCopy))) return;
   Letter(m).Print(percent);
+}
+
+void PrintLetterWhenDue(Machine& m) {
+  const char option = m.cb.EntryText32(73).View().front();
+  if (option == ' ' || option == 'N') return;
+  SETTRAN::SetTranNames(m);
+  const int16_t mode = 1;
+  COPYTRAN::CopyTranTemplates(m, mode);
+  PrintTransmittal(m);
+  m.cb.ChannelLineCount(m.cb.CurrentChannel) = 0;
 }
 
 }  // namespace taxsuite::K1TRAN

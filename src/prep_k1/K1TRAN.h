@@ -47,4 +47,8 @@ void LoadStateLetter(Machine& m, const std::string& code, StateLetterRecord& sta
 // client's K-1 copy gets no letter.
 void PrintTransmittal(Machine& m);
 
+// Page 1 of a K-1: the names, the missing copies and the owner's letter, unless the firm's letter option
+// (EntryText32 field 73) is blank or "N"; the channel's line count is 0 after.
+void PrintLetterWhenDue(Machine& m);
+
 }  // namespace taxsuite::K1TRAN

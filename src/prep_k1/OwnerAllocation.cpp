@@ -202,7 +202,8 @@ void LoadOwnersInTurn(Machine& m, int32_t owners, const std::function<void(int32
 }
 }  // namespace
 
-void ForEachOwnerInPass(Machine& m, int32_t owners, const std::function<void(int32_t)>& allocate) {
+void ForEachOwnerInPass(Machine& m, int32_t owners, const std::function<void(int32_t)>& allocate,
+                        const std::string& closing) {
   // The owner file is left as the pass found it: open or closed, and the data file selected before.
   const bool wasOpen = m.cb.DataFileTable(kPartnerFile).OpenFlag() != 0;
   {
@@ -211,7 +212,7 @@ void ForEachOwnerInPass(Machine& m, int32_t owners, const std::function<void(int
     if (!wasOpen) INPUT8::CloseDataFile(m, kPartnerFile);
   }
   FIXLINE::FIXLINE(m);
-  FLASHMSG::FLASHMSG(m, " Printing FEDERAL forms ");
+  FLASHMSG::FLASHMSG(m, closing);
 }
 
 void PassOverAllPartners(Machine& m) {

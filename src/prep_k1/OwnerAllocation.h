@@ -67,9 +67,10 @@ void ClearStrayUnits(OwnerAllocationRecord& r);
 std::string PassMessageNumber(int32_t n);
 
 // The final pass: the scratch file deleted, then owners 1 to `owners` of data file 2 loaded in turn into the
-// field arrays and `allocate` run with the number of each; the screen rule and " Printing FEDERAL forms "
-// after. The last owner's record stays loaded; data file 2 and CurrentDataFile are left as found.
-void ForEachOwnerInPass(Machine& m, int32_t owners, const std::function<void(int32_t)>& allocate);
+// field arrays and `allocate` run with the number of each; the screen rule and `closing` after. The last
+// owner's record stays loaded; data file 2 and CurrentDataFile are left as found.
+void ForEachOwnerInPass(Machine& m, int32_t owners, const std::function<void(int32_t)>& allocate,
+                        const std::string& closing = " Printing FEDERAL forms ");
 
 // Record `record` (from 1) of the scratch file; error 62 naming the file and record when it has none.
 OwnerAllocationRecord ReadScratchRecord(Machine& m, int32_t record);

@@ -13,14 +13,8 @@ bool HasData(const Machine& m) {
   return false;
 }
 
-// ReturnFlags 78 to 85, when "Y", mark lines 4, 5, 7, 8, 10, 11, 13 and 14 in turn.
 void Marks(Machine& m) {
-  constexpr int kLines[8] = {4, 5, 7, 8, 10, 11, 13, 14};
-  for (int k = 0; k < 8; ++k) {
-    if (m.cb.ReturnFlags(78 + k).View().front() == 'Y') {
-      m.cb.FormLines(kLines[k]) = k % 2 == 0 ? "(Recovery)" : "(Reduced)";
-    }
-  }
+  K1AmountPage::RecoveryMarks(m, 78);
 }
 
 constexpr K1AmountPage::PageDef kPage = {

@@ -18,19 +18,6 @@ namespace {
 
 constexpr int16_t kPropertyFile = 1;
 
-void PageBottom(Machine& m) {
-  auto& cb = m.cb;
-  auto& a = cb.AmountsArray;
-  for (int k = 0; k < 4; ++k) cb.FormLines(87 + k) = K1Shares::AmountText(a(541 + k));
-  if (a(545) != a(546)) {
-    cb.FormLines(91) = "Rounding Adj";
-    cb.FormLines(92) = K1Shares::AmountText(a(546) - a(545));
-  }
-  cb.FormLines(99) = K1Shares::AmountText(a(546));
-  // A zero net loses the first character of its field text, once per property of the page.
-  if (a(546).IsZero() && !cb.FormFieldText(99).empty()) cb.FormFieldText(99).erase(0, 1);
-}
-
 }  // namespace
 
 void FillOwner8825Page(Machine& m) {
@@ -45,8 +32,8 @@ void FillOwner8825Page(Machine& m) {
   INPUT8::OpenDataFile(m);
   const int32_t columns = std::min<int32_t>(INPUT8::RecordCount(m), 4);
   for (int32_t n = 1; n <= columns; ++n) {
-    K1Owner8825::FillColumn(m, n, n, 397);
-    PageBottom(m);
+    K1Owner8825::FillColumn(m, K1Owner8825::kPartner, n, n, 397);
+    K1Owner8825::PageBottom(m, 541);
   }
   for (int k = 0; k < 3; ++k) cb.FormLines(94 + 2 * k) = INDASH::INDASH(cb.EntryText15(442 + k).Str(), "E");
   cb.CurrentDataFile = saved;  // the property file stays open

@@ -34,10 +34,12 @@ bool FillPage(Machine& m) {
     cb.CurrentDataFile = saved;
     return false;
   }
-  for (int32_t n = 5; n <= std::min<int32_t>(8, records); ++n) K1Owner8825::FillColumn(m, n, n - 4, 396);
+  for (int32_t n = 5; n <= std::min<int32_t>(8, records); ++n)
+    K1Owner8825::FillColumn(m, K1Owner8825::kPartner, n, n - 4, 396);
   if (records > 8) {
     const int32_t pages = (records - 8) / 4 + ((records - 8) % 4 != 0 ? 1 : 0);
-    for (int32_t j = 1; j <= pages; ++j) K1Owner8825::PrintPropertyStatementPage(m, j, records);
+    for (int32_t j = 1; j <= pages; ++j)
+      K1Owner8825::PrintPropertyStatementPage(m, K1Owner8825::kPartner, j, records);
   }
   cb.CurrentDataFile = saved;  // the property file stays open
   cb.FormLines(87) = K1Headers::PartnerLabel(cb.FormInstance);

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "calc_business/DetailRecords.h"
-#include "prep_k1/COPYTRAN.h"
 #include "prep_k1/K1Form4136.h"
 #include "prep_k1/K1Headers.h"
 #include "prep_k1/K1Shares.h"
@@ -18,7 +17,6 @@
 #include "prep_k1/P0065K18.h"
 #include "prep_k1/P0065K19.h"
 #include "prep_k1/PRTLISTK.h"
-#include "prep_k1/SETTRAN.h"
 #include "runtime/NumberText.h"
 #include "shared/POPINP3.h"
 #include "shared/PRTLIST.h"
@@ -122,8 +120,15 @@ bool IsAmountLine(int line) {
          (line >= 24 && line <= 31);
 }
 
-constexpr PageBlock kPages[] = {
-    {1, PreparePage1}, {2, PreparePage2}, {3, P0065K13::FillK1Page3}, {4, P0065K14::FillK1Page4}};
+constexpr PageBlock kPages[] = {{1, PreparePage1},
+                                {2, PreparePage2},
+                                {3, P0065K13::FillK1Page3},
+                                {4, P0065K14::FillK1Page4},
+                                {5, P0065K15::Fill8271Page1},
+                                {6, P0065K16::Fill8271Page2},
+                                {7, P0065K17::Fill8271Page3},
+                                {8, P0065K18::FillOwner8825Page},
+                                {9, P0065K19::FillOwner8825More}};
 constexpr FormBranch kForms[] = {{"65K1", kPages}};
 
 }  // namespace
@@ -140,15 +145,7 @@ void PreparePage1(Machine& m) {
   OwnerAllocation::RoundingAdjustmentPass(m);
   K1Shares::SetLine2(m);
 
-  // The transmittal letter, unless the firm's option turns it off.
-  const char letterOption = cb.EntryText32(73).View().front();
-  if (letterOption != ' ' && letterOption != 'N') {
-    SETTRAN::SetTranNames(m);
-    const int16_t mode = 1;
-    COPYTRAN::CopyTranTemplates(m, mode);
-    K1TRAN::PrintTransmittal(m);
-    cb.ChannelLineCount(cb.CurrentChannel) = 0;
-  }
+  K1TRAN::PrintLetterWhenDue(m);
 
   // The supplemental statements of lists 7 to 16 start the statement header state that page 2 carries on.
   POPINP3::POPINP3(m);

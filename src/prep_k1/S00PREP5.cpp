@@ -6,8 +6,10 @@
 #include "calc_business/DetailRecords.h"
 #include "prep_k1/K1Headers.h"
 #include "prep_k1/K1Shares.h"
+#include "prep_k1/K1TRAN.h"
 #include "prep_k1/PRTLISTK.h"
 #include "prep_k1/Shareholder8825.h"
+#include "prep_k1/ShareholderPages.h"
 #include "prep_k1/ShareholderShares.h"
 #include "runtime/NumberText.h"
 #include "shared/CSZ.h"
@@ -129,7 +131,15 @@ bool IsPage2Amount(int line) {
   return line == 7 || line == 8 || line == 11 || line == 12 || line == 13 || (line >= 15 && line <= 22);
 }
 
-constexpr PageBlock kPages[] = {{1, PreparePage1}, {2, PreparePage2}};
+constexpr PageBlock kPages[] = {{1, PreparePage1},
+                                {2, PreparePage2},
+                                {3, ShareholderPages::Page3},
+                                {4, ShareholderPages::Page4},
+                                {5, ShareholderPages::Page5},
+                                {6, ShareholderPages::Page6},
+                                {7, ShareholderPages::Page7},
+                                {8, ShareholderPages::Page8},
+                                {9, ShareholderPages::Page9}};
 constexpr FormBranch kForms[] = {{"20SK", kPages}};
 
 }  // namespace
@@ -150,6 +160,7 @@ void PreparePage1(Machine& m) {
   Shareholder8825::RoundingAdjustmentPass(m);
   ShareholderShares::SetLine2(m);
 
+  K1TRAN::PrintLetterWhenDue(m);
   POPINP3::POPINP3(m);
   int16_t headerState = 0;
   cb.SavedStatementPage = 0;

@@ -70,9 +70,10 @@ void AllocateShareholder8825(Machine& m, PassState& pass) {
         } else {
           for (int k = 1; k <= OwnerAllocationRecord::kFigures; ++k) buffer.SetRunningSum(k, Currency{});
         }
-        FLASHMSG::FLASHMSG(m, " Calculating Rounding Adjustments (" +
-                                  OwnerAllocation::PassMessageNumber(pass.position) +
-                                  OwnerAllocation::PassMessageNumber(n) + " ) ");
+        if (pass.progress)
+          FLASHMSG::FLASHMSG(m, " Calculating Rounding Adjustments (" +
+                                    OwnerAllocation::PassMessageNumber(pass.position) +
+                                    OwnerAllocation::PassMessageNumber(n) + " ) ");
       }
 
       Currency expenses;
@@ -120,17 +121,20 @@ void AllocateShareholder8825(Machine& m, PassState& pass) {
   }
 }
 
-void RoundingAdjustmentPass(Machine& m) {
+void RoundingAdjustmentPass(Machine& m, bool stateRun) {
   PassState pass;
+  pass.progress = !stateRun;
   if (!IsLastShareholder(m)) {
     AllocateShareholder8825(m, pass);
     return;
   }
-  OwnerAllocation::ForEachOwnerInPass(m, rt::ToInt32(rt::Int(m.cb.AmountsArray(kShareholders))),
-                                      [&](int32_t c) {
-                                        pass.position = c;
-                                        AllocateShareholder8825(m, pass);
-                                      });
+  OwnerAllocation::ForEachOwnerInPass(
+      m, rt::ToInt32(rt::Int(m.cb.AmountsArray(kShareholders))),
+      [&](int32_t c) {
+        pass.position = c;
+        AllocateShareholder8825(m, pass);
+      },
+      stateRun ? " Printing STATE forms " : " Printing FEDERAL forms ");
 }
 
 }  // namespace taxsuite::Shareholder8825

@@ -15,6 +15,7 @@ namespace taxsuite::Shareholder8825 {
 struct PassState {
   int32_t position = 0;
   rt::Currency line2;
+  bool progress = true;  // the " Calculating Rounding Adjustments " message inside the pass
 };
 
 // Shares every property of data file 1 to the shareholder in the field arrays: scratch record n for
@@ -23,7 +24,8 @@ struct PassState {
 void AllocateShareholder8825(Machine& m, PassState& pass);
 
 // Page 1 of a shareholder's K-1: any shareholder but the last (slot 797) alone; for the last the scratch
-// file is deleted and every shareholder of data file 2 allocated in order.
-void RoundingAdjustmentPass(Machine& m);
+// file is deleted and every shareholder of data file 2 allocated in order, then " Printing FEDERAL forms ".
+// The letter's pass of a state run shows no progress and " Printing STATE forms " after.
+void RoundingAdjustmentPass(Machine& m, bool stateRun = false);
 
 }  // namespace taxsuite::Shareholder8825

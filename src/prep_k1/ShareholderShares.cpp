@@ -34,9 +34,9 @@ bool SlotIs(const Machine& m, int slot, int value) {
   return Slot(m, slot) == Currency::FromInt(value);
 }
 
-Regime RegimeOf(const Machine& m) {
-  if (SlotIs(m, 1358, 1)) return Regime::kNoRemainder;
-  if (SlotIs(m, 796, 100) && Currency::FromInt(m.cb.FormInstance) == Slot(m, 1356))
+Regime RegimeOf(const Machine& m, const LineAllocation& allocation) {
+  if (allocation.noRemainder || SlotIs(m, 1358, 1)) return Regime::kNoRemainder;
+  if (SlotIs(m, 796, 100) && Currency::FromInt(allocation.shareholder) == Slot(m, 1356))
     return Regime::kRemainderShareholder;
   if (SlotIs(m, 1357, 1)) return Regime::kSpecial;
   return Regime::kPlain;
@@ -92,35 +92,47 @@ double OwnershipFraction(const Machine& m) {
   return K1Shares::RoundPercent(rt::Val(m.cb.EntryText15(283).View())) / 100;
 }
 
-void AllocatePage1(Machine& m) {
-  const double f = OwnershipFraction(m);
-  const Regime regime = RegimeOf(m);
+void AllocateLines(const Machine& m, const LineAllocation& allocation, int first, int last,
+                   const std::function<void(int i, Currency share)>& put) {
+  const Regime regime = RegimeOf(m, allocation);
   Currency investmentSum;
-  for (int i = 0; i < kPage1Lines; ++i) {
-    const Currency share = LineShare(m, regime, i, investmentSum, f);
+  for (int i = first; i <= last; ++i) {
+    const Currency share = LineShare(m, regime, i, investmentSum, allocation.fraction);
     if (i == 3 || i == 4 || i == 5 || i == 8) investmentSum += share;
-    m.cb.FormLines(17 + i) = K1Shares::AmountText(share);
+    put(i, share);
   }
 }
 
+namespace {
+
+LineAllocation OfThePage(const Machine& m) {
+  return {OwnershipFraction(m), m.cb.FormInstance, false};
+}
+
+}  // namespace
+
+void AllocatePage1(Machine& m) {
+  AllocateLines(m, OfThePage(m), 0, kPage1Lines - 1,
+                [&](int i, Currency share) { m.cb.FormLines(17 + i) = K1Shares::AmountText(share); });
+}
+
 void AllocatePage2(Machine& m) {
-  const double f = OwnershipFraction(m);
-  const Regime regime = RegimeOf(m);
-  int i = kPage1Lines;
-  for (int element : kPage2Elements) {
-    m.cb.FormLines(element) = Text::Trim(rt::Str(LineShare(m, regime, i++, Currency{}, f)));
-  }
+  AllocateLines(m, OfThePage(m), kPage1Lines, kPage1Lines + 9, [&](int i, Currency share) {
+    m.cb.FormLines(kPage2Elements[i - kPage1Lines]) = Text::Trim(rt::Str(share));
+  });
+}
+
+std::optional<Currency> OwnLine2(const Machine& m) {
+  if (const auto amount = Entered(m, 219)) return DetailRecords::ValueOf(*amount);
+  if (const auto percent = Entered(m, 474))
+    return K1Shares::Rounded(rt::Val(*percent) * Slot(m, 35).ToDouble() / 100);
+  return std::nullopt;
 }
 
 void SetLine2(Machine& m) {
   const Currency line2 = Slot(m, 608);
   if (!line2.IsZero()) m.cb.FormLines(18) = K1Shares::AmountText(line2);
-  if (const auto amount = Entered(m, 219)) {
-    m.cb.FormLines(18) = K1Shares::AmountText(DetailRecords::ValueOf(*amount));
-  } else if (const auto percent = Entered(m, 474)) {
-    m.cb.FormLines(18) =
-        K1Shares::AmountText(K1Shares::Rounded(rt::Val(*percent) * Slot(m, 35).ToDouble() / 100));
-  }
+  if (const auto own = OwnLine2(m)) m.cb.FormLines(18) = K1Shares::AmountText(*own);
 }
 
 }  // namespace taxsuite::ShareholderShares

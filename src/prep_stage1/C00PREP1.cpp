@@ -3,15 +3,17 @@
 #include <string>
 #include <string_view>
 #include <tuple>
-#include <vector>
 
 #include "prep_stage1/CoverPage.h"
+#include "prep_stage1/Form1120APages.h"
+#include "prep_stage1/Form1120WPage.h"
+#include "prep_stage1/Form2220Pages.h"
 #include "prep_stage1/Form2848Page.h"
+#include "prep_stage1/Form3468Page.h"
 #include "prep_stage1/ReturnPages.h"
 #include "prep_stage1/ScheduleDPage.h"
 #include "prep_stage1/StatementPage.h"
 #include "runtime/Currency.h"
-#include "runtime/FormatUsing.h"
 #include "runtime/NumberText.h"
 #include "shared/INDASH.h"
 #include "shared/PrepStageFrame.h"
@@ -71,9 +73,8 @@ void Mark(Machine& m, int16_t line) {
 char FlagOf(Machine& m, int flag) {
   return m.cb.ReturnFlags(flag).View()[0];
 }
-// Without trailing blanks, nothing: a leading blank still counts as text here.
 bool IsEmpty15(Machine& m, int field) {
-  return Text::RTrim(m.cb.EntryText15(field).View()).empty();
+  return ReturnPages::IsEmptyField(m.cb.EntryText15(field).View());
 }
 std::string Number(double value) {
   return Text::LTrim(rt::Str(rt::ToCurrency(value)));
@@ -115,44 +116,17 @@ void Form1120Page2(Machine& m) {
   }
 }
 
-// Page 3, step 3: the lines marked only when slot 58 is not 0.
-struct SlotAbove {
-  int slot;
-  int16_t line;
-};
-constexpr SlotAbove kCreditSlots[] = {{458, 16}, {441, 17}, {686, 18}};
-struct FilledLine {
-  int field;  // EntryText15
-  int16_t line;
-};
-constexpr FilledLine kCreditFields[] = {{207, 22}, {208, 23}, {209, 24}, {177, 25},
-                                        {210, 26}, {211, 27}, {212, 28}};
-
-void Page3Credits(Machine& m) {
-  const rt::DynArray<rt::Currency>& a = m.cb.AmountsArray;
-  const rt::Currency zero, one = rt::Currency::FromInt(1);
-  for (const SlotAbove& s : kCreditSlots) {
-    if (a(s.slot) > zero) Mark(m, s.line);
-  }
-  if (!IsEmpty15(m, 205)) Mark(m, 19);
-  if (a(737) > zero || a(748) > zero) Mark(m, 20);
-  if (a(229) == one) Mark(m, 21);
-  for (const FilledLine& f : kCreditFields) {
-    if (!IsEmpty15(m, f.field)) Mark(m, f.line);
-  }
-}
+// Page 3: the credit questions, answered only when slot 58 is not 0.
+constexpr ReturnPages::CreditLines kCredits = {
+    {{458, 16}, {441, 17}, {686, 18}}, 19, 20, {229, 21}, true, 22, 31, 36, 37};
 
 void Form1120Page3(Machine& m) {
   SharedCommon& cb = m.cb;
-  const rt::DynArray<rt::Currency>& a = cb.AmountsArray;
   if (FlagOf(m, 17) == 'Y') Mark(m, 3);
   if (FlagOf(m, 3) == 'Y') Mark(m, 9);
   if (!IsEmpty15(m, 74)) Mark(m, 13);
   if (!IsEmpty15(m, 75)) Mark(m, 14);
-  if (!a(58).IsZero()) Page3Credits(m);
-  if (!a(737).IsZero()) cb.FormLines(31) = "Orphan Drug Credit";
-  if (a(532) > rt::Currency()) Mark(m, 36);
-  if (!IsEmpty15(m, 77)) Mark(m, 37);
+  ReturnPages::MarkCredits(m, kCredits);
   DropLeadZero(m, 78, 41);
   switch (FlagOf(m, 18)) {
     case 'C':
@@ -246,20 +220,8 @@ constexpr StatementPage::Ownership kOwnership = {
      "                                                                      %  ",
      "       Name                          ID#                            Owned"},
 };
-struct Owner {
-  int name, number, percent;  // EntryText21, EntryText15, EntryText7
-};
-constexpr Owner kOwners[] = {{3, 86, 20}, {4, 87, 21}};
-
 void OwnershipStatement(Machine& m) {
-  const SharedCommon& cb = m.cb;
-  std::vector<std::string> rows;
-  for (const Owner& o : kOwners) {
-    rows.push_back(cb.EntryText21(o.name).Str().substr(0, 20) + std::string(13, ' ') +
-                   ReturnPages::IdentifyingNumber(cb.EntryText15(o.number).Str()) + std::string(23, ' ') +
-                   rt::FormatUsing("###.##", rt::ToCurrency(rt::Val(cb.EntryText7(o.percent).View()))));
-  }
-  StatementPage::PrintOwnershipStatement(m, kOwnership, rows);
+  StatementPage::PrintOwnershipStatement(m, kOwnership, StatementPage::CorporationOwnerRows(m));
 }
 
 constexpr StatementPage::PrintStep kPrintOrder[] = {
@@ -306,8 +268,16 @@ constexpr ScheduleDPage::Form kScheduleD = {
     "C15",
 };
 
+constexpr Form2220Pages::Bases k2220 = {
+    {63, 43, 44}, {927, 1007, 1087, 1167}, {945, 1025, 1105, 1185}, "C2220"};
+constexpr Form3468Page::Bases k3468 = {909, "C3468"};
+
 constexpr PageBlock kCoverPages[] = {{1, CoverPage::PreparePage1}};
+constexpr PageBlock k1120APages[] = {{1, Form1120APages::PreparePage1}, {2, Form1120APages::PreparePage2}};
 constexpr PageBlock kScheduleDPages[] = {{1, ScheduleDPage::Page1<kScheduleD>}};
+constexpr PageBlock k1120WPages[] = {{1, Form1120WPage::Page1}};
+constexpr PageBlock k2220Pages[] = {{1, Form2220Pages::Page1Of<k2220>}, {2, Form2220Pages::Page2Of<k2220>}};
+constexpr PageBlock k3468Pages[] = {{1, Form3468Page::Page1Of<k3468>}};
 
 constexpr Form2848Page::Fields k2848 = {
     494, 145, {499, 508, {500, 504}}, {151, 158, {152, 155}}, 146, {64, 147, 148, 165}, 150, 156,
@@ -315,9 +285,9 @@ constexpr Form2848Page::Fields k2848 = {
 constexpr PageBlock k2848Pages[] = {{1, Form2848Page::Page1<k2848>}, {2, Form2848Page::Page2<k2848>}};
 
 // The form codes in the order the program tests them.
-constexpr FormBranch kForms[] = {{"20W", {}},  {"2848", k2848Pages},    {"20A", {}},
-                                 {"2220", {}}, {"1120", k1120Pages},    {"CVR", kCoverPages},
-                                 {"3468", {}}, {"20D", kScheduleDPages}};
+constexpr FormBranch kForms[] = {{"20W", k1120WPages}, {"2848", k2848Pages},    {"20A", k1120APages},
+                                 {"2220", k2220Pages}, {"1120", k1120Pages},    {"CVR", kCoverPages},
+                                 {"3468", k3468Pages}, {"20D", kScheduleDPages}};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "prep_stage1/CoverPage.h"
 #include "prep_stage1/Form2848Page.h"
+#include "prep_stage1/Form3468Page.h"
 #include "prep_stage1/ReturnPages.h"
 #include "prep_stage1/ScheduleDPage.h"
 #include "prep_stage1/ScheduleFPage.h"
@@ -149,6 +150,8 @@ constexpr PageBlock k1065Pages[] = {{1, ReturnPages::Page1<k1065>},
                                     {4, Form1065Page4}};
 constexpr PageBlock kCoverPages[] = {{1, CoverPage::PreparePage1}};
 constexpr PageBlock kScheduleDPages[] = {{1, ScheduleDPage::Page1<kScheduleD>}};
+constexpr Form3468Page::Bases k3468 = {0, "P3468"};
+constexpr PageBlock k3468Pages[] = {{1, Form3468Page::Page1Of<k3468>}};
 
 constexpr Form2848Page::Fields k2848 = {
     522, 128, {527, 536, {528, 532}}, {134, 141, {135, 138}}, 129, {96, 130, 131, 132}, 133, 139,
@@ -159,7 +162,7 @@ constexpr PageBlock kScheduleFPages[] = {{1, ScheduleFPage::Page1}, {2, Schedule
 // The form codes in the order the program tests them. "WSD2" is recognised and prepares nothing.
 constexpr FormBranch kForms[] = {
     {"2848", k2848Pages}, {"1065", k1065Pages}, {"SCHF", kScheduleFPages}, {"WSD2", {}},
-    {"CVR", kCoverPages}, {"3468", {}},         {"65D", kScheduleDPages}};
+    {"CVR", kCoverPages}, {"3468", k3468Pages}, {"65D", kScheduleDPages}};
 
 }  // namespace
 

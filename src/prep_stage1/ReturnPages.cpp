@@ -3,6 +3,7 @@
 #include "runtime/Currency.h"
 #include "runtime/NumberText.h"
 #include "shared/CSZ.h"
+#include "shared/FilingInfo.h"
 #include "shared/INDASH.h"
 #include "shared/INPUT4.h"
 #include "shared/JULDATE.h"
@@ -12,10 +13,10 @@ namespace taxsuite::ReturnPages {
 
 namespace {
 
-constexpr int kYearBegin = 1, kYearEnd = 2;                     // EntryText7
-constexpr int kSecondName = 2, kStreet = 3;                     // EntryText73
-constexpr int kCity = 1, kState = 1, kZip = 1;                  // EntryText25, EntryText5, EntryText15
-constexpr int16_t kBeginLine = 1, kEndLine = 2, kYearLine = 3;  // FormLines
+constexpr int kYearBegin = 1, kYearEnd = 2;     // EntryText7
+constexpr int kSecondName = 2, kStreet = 3;     // EntryText73
+constexpr int kCity = 1, kState = 1, kZip = 1;  // EntryText25, EntryText5, EntryText15
+constexpr int16_t kBeginLine = 1;               // FormLines
 
 void Mark(Machine& m, int16_t line) {
   m.cb.FormLines(line) = "X";
@@ -28,16 +29,26 @@ std::string Whole(rt::Currency c) {
 }  // namespace
 
 void FiscalYear(Machine& m) {
+  if (!FilingInfo::IsCalendarYear(m)) PutFiscalYear(m, kBeginLine, 0);
+}
+
+void PutFiscalYear(Machine& m, int16_t firstLine, int yearsAhead) {
   SharedCommon& cb = m.cb;
-  const std::string begin = Text::Trim(cb.EntryText7(kYearBegin).View());
-  const std::string end = Text::Trim(cb.EntryText7(kYearEnd).View());
-  const std::string year = Text::Trim(cb.TaxYearDigits);
-  if (begin == "0101" + year && end == "1231" + year) return;
-  const rt::Currency b = JULDATE::DayNumberOf(rt::ToCurrency(rt::Val(begin)));
-  const rt::Currency e = JULDATE::DayNumberOf(rt::ToCurrency(rt::Val(end)));
-  cb.FormLines(kBeginLine) = Whole(JULDATE::MonthOfNumber(b)) + "/" + Whole(JULDATE::DayOfNumber(b));
-  cb.FormLines(kEndLine) = Whole(JULDATE::MonthOfNumber(e)) + "/" + Whole(JULDATE::DayOfNumber(e));
-  cb.FormLines(kYearLine) = Whole(JULDATE::YearOfNumber(e) - rt::Currency::FromInt(1900));
+  const auto dayNumber = [&](int field) {
+    return JULDATE::DayNumberOf(rt::ToCurrency(rt::Val(Text::Trim(cb.EntryText7(field).View()))));
+  };
+  const rt::Currency b = dayNumber(kYearBegin), e = dayNumber(kYearEnd);
+  cb.FormLines(firstLine) = Whole(JULDATE::MonthOfNumber(b)) + "/" + Whole(JULDATE::DayOfNumber(b));
+  cb.FormLines(firstLine + 1) = Whole(JULDATE::MonthOfNumber(e)) + "/" + Whole(JULDATE::DayOfNumber(e));
+  cb.FormLines(firstLine + 2) =
+      Whole(JULDATE::YearOfNumber(e) - rt::Currency::FromInt(1900) + rt::Currency::FromInt(yearsAhead));
+}
+
+void PutSlotDate(Machine& m, int slot, int16_t line) {
+  const int32_t days = rt::ToInt32(m.cb.AmountsArray(slot));
+  if (days == 0) return;
+  std::string mask = "MM/DD/YY";
+  m.cb.FormLines(line) = JULDATE::FormatDate(days, mask);
 }
 
 std::string CityStateZip(Machine& m) {
@@ -98,8 +109,10 @@ void MarkAnswer(Machine& m, const Answer& a) {
       const std::size_t i = a.values.find(c);
       if (i == std::string_view::npos) break;
       Mark(m, a.lines[i]);
-      if (a.otherClass != 0 && i + 1 == a.values.size())
-        m.cb.FormLines(a.otherLine) = Field(m, a.otherClass, a.otherField);
+      if (a.otherClass != 0 && i + 1 == a.values.size()) {
+        const std::string other = Field(m, a.otherClass, a.otherField);
+        m.cb.FormLines(a.otherLine) = a.trimOther ? Text::RTrim(other) : other;
+      }
       break;
     }
   }
@@ -128,6 +141,35 @@ std::string Field(Machine& m, char fieldClass, int16_t number) {
 
 bool IsBlankField(const std::string& s) {
   return s.empty() || s[0] == ' ' || s[0] == '\0';
+}
+
+bool IsEmptyField(std::string_view s) {
+  return Text::RTrim(s).empty();
+}
+
+void MarkCredits(Machine& m, const CreditLines& c) {
+  constexpr int kCreditsSlot = 58, kCreditSlot = 737, kOtherCreditSlot = 748, kEnteredField = 205;
+  constexpr int kCreditFields[] = {207, 208, 209, 177, 210, 211, 212};  // EntryText15
+  constexpr int kLine532Slot = 532, kLine77Field = 77;
+  const rt::DynArray<rt::Currency>& a = m.cb.AmountsArray;
+  const rt::Currency zero;
+  if (!a(kCreditsSlot).IsZero()) {
+    for (const SlotLine& s : c.positive) {
+      if (a(s.slot) > zero) Mark(m, s.line);
+    }
+    if (!IsEmptyField(m.cb.EntryText15(kEnteredField).View())) Mark(m, c.enteredLine);
+    if (a(kCreditSlot) > zero || a(kOtherCreditSlot) > zero) Mark(m, c.creditLine);
+    const rt::Currency other = a(c.other.slot);
+    if (c.otherExactlyOne ? other == rt::Currency::FromInt(1) : other > zero) Mark(m, c.other.line);
+    int16_t line = c.firstFieldLine;
+    for (int f : kCreditFields) {
+      if (!IsEmptyField(m.cb.EntryText15(f).View())) Mark(m, line);
+      ++line;
+    }
+  }
+  if (!a(kCreditSlot).IsZero()) m.cb.FormLines(c.orphanDrugLine) = "Orphan Drug Credit";
+  if (a(kLine532Slot) > zero) Mark(m, c.line532);
+  if (!IsEmptyField(m.cb.EntryText15(kLine77Field).View())) Mark(m, c.line77);
 }
 
 std::string NumberText(const std::string& field) {

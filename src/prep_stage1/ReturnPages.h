@@ -30,6 +30,7 @@ struct Answer {
   char otherClass = 0;  // kOneOf: the text that goes with the last value, and its line
   int16_t otherField = 0;
   int16_t otherLine = 0;
+  bool trimOther = false;  // the other text without its trailing blanks
 };
 
 struct SlotRange {
@@ -73,6 +74,11 @@ struct Form {
 // Lines 1 to 3 of page 1 for a fiscal year: begin and end as month/day, the end's year less 1900; a calendar
 // year of TaxYearDigits leaves them.
 void FiscalYear(Machine& m);
+// The fiscal-year lines from `firstLine` on, the year `yearsAhead` past the end's.
+void PutFiscalYear(Machine& m, int16_t firstLine, int yearsAhead);
+// The day number of the slot, rounded to a whole number, as MM/DD/YY into the line when it is not 0; the line
+// is left as it is otherwise.
+void PutSlotDate(Machine& m, int slot, int16_t line);
 // The city, state and ZIP line of the return's address.
 std::string CityStateZip(Machine& m);
 
@@ -80,10 +86,30 @@ std::string CityStateZip(Machine& m);
 // field as it stands.
 std::string IdentifyingNumber(const std::string& field);
 
+// The credit questions of the corporation's other information (Form 1120 page 3, Form 1120-A page 2): their
+// lines are marked only when the credits slot is not 0; the orphan drug label and the two lines after it
+// whatever that slot holds.
+struct SlotLine {
+  int16_t slot, line;
+};
+struct CreditLines {
+  SlotLine positive[3];  // the slot above 0
+  int16_t enteredLine;   // EntryText15(205) not empty
+  int16_t creditLine;    // slot 737 above 0, or else slot 748
+  SlotLine other;        // the slot exactly 1 (Form 1120), else above 0
+  bool otherExactlyOne;
+  int16_t firstFieldLine;   // the seven credit fields, one line each from here
+  int16_t orphanDrugLine;   // its label when slot 737 is not 0
+  int16_t line532, line77;  // slot 532 above 0; EntryText15(77) not empty
+};
+void MarkCredits(Machine& m, const CreditLines& c);
+
 // A field of the return by class letter and number, as stored.
 std::string Field(Machine& m, char fieldClass, int16_t number);
 // Empty, or its first character a blank (or NUL).
 bool IsBlankField(const std::string& s);
+// Nothing left without its trailing blanks (a leading blank and text is not empty).
+bool IsEmptyField(std::string_view s);
 // The value of an entered number field written in decimal without blanks.
 std::string NumberText(const std::string& field);
 void MarkAnswers(Machine& m, std::span<const Answer> answers);

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "prep_stage1/CoverPage.h"
+#include "prep_stage1/Form2220Pages.h"
 #include "prep_stage1/Form2848Page.h"
+#include "prep_stage1/Form3468Page.h"
 #include "prep_stage1/ReturnPages.h"
 #include "prep_stage1/ScheduleDPage.h"
 #include "prep_stage1/StatementPage.h"
@@ -237,10 +239,15 @@ constexpr Form2848Page::Fields k2848 = {
     525, 120, {530, 539, {531, 535}}, {126, 133, {127, 130}}, 121, {97, 122, 123, 124}, 125, 131,
 };
 constexpr PageBlock k2848Pages[] = {{1, Form2848Page::Page1<k2848>}, {2, Form2848Page::Page2<k2848>}};
+constexpr Form2220Pages::Bases k2220 = {
+    {96, 65, 66}, {1007, 1087, 1167, 1247}, {1025, 1105, 1185, 1265}, "S2220"};
+constexpr Form3468Page::Bases k3468 = {0, "S3468"};
+constexpr PageBlock k2220Pages[] = {{1, Form2220Pages::Page1Of<k2220>}, {2, Form2220Pages::Page2Of<k2220>}};
+constexpr PageBlock k3468Pages[] = {{1, Form3468Page::Page1Of<k3468>}};
 
 // The form codes in the order the program tests them. "WSD1" is recognised and prepares nothing.
-constexpr FormBranch kForms[] = {{"2848", k2848Pages}, {"2220", {}}, {"20S", k1120SPages},
-                                 {"WSD1", {}},         {"3468", {}}, {"20SD", kScheduleDPages},
+constexpr FormBranch kForms[] = {{"2848", k2848Pages}, {"2220", k2220Pages}, {"20S", k1120SPages},
+                                 {"WSD1", {}},         {"3468", k3468Pages}, {"20SD", kScheduleDPages},
                                  {"CVR", kCoverPages}};
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "shared/POPINP3.h"
 #include "shared/PRTMISC0.h"
 #include "shared/SUPPINFO.h"
+#include "shared/TextHelpers.h"
 
 namespace taxsuite::SCHDSUPP {
 
@@ -20,9 +21,7 @@ constexpr int32_t kOneYear = 365;
 constexpr int16_t kPageLength = 58, kRoomNeeded = 8;
 constexpr int16_t kHeadingLines = 6;
 
-bool StartsBlank(const std::string& s) {
-  return s.empty() || s[0] == ' ' || s[0] == '\0';
-}
+using Text::StartsBlank;
 
 std::string StatementDate(const std::string& date) {
   return date.find('V') != std::string::npos ? "Various " : INDASH::INDASH(date, "D");

@@ -3,13 +3,17 @@
 #include <string>
 
 #include "prep_stage1/ReturnPages.h"
+#include "runtime/Currency.h"
 #include "runtime/DynArray.h"
 #include "runtime/FixedText.h"
+#include "runtime/FormatUsing.h"
+#include "runtime/NumberText.h"
 #include "shared/POPINP3.h"
 #include "shared/PRTLIST.h"
 #include "shared/PRTMISC0.h"
 #include "shared/SUPPINFO.h"
 #include "shared/SUPPLIST.h"
+#include "shared/TextHelpers.h"
 
 namespace taxsuite::StatementPage {
 
@@ -28,14 +32,57 @@ void MarkStatements(Machine& m, std::span<const StatementMark> marks) {
   }
 }
 
+const char* KindOf(const Page& page, int16_t k) {
+  return k >= page.firstBalanceSheet && k <= page.lastBalanceSheet ? "B" : "R";
+}
+
 void PrintStatement(Machine& m, const Page& page, const Texts& titles, const Texts& items, int16_t k,
                     int16_t& count) {
   SUPPINFO::OpenChannel(m);
-  if (IsY(m, page.statements[static_cast<std::size_t>(k)].flag)) {
-    const char* kind = k >= page.firstBalanceSheet && k <= page.lastBalanceSheet ? "B" : "R";
-    PRTLIST::PrintList(m, k, titles(k).Str(), items(k).Str(), kind, count);
-  }
+  if (IsY(m, page.statements[static_cast<std::size_t>(k)].flag))
+    PRTLIST::PrintList(m, k, titles(k).Str(), items(k).Str(), KindOf(page, k), count);
   SUPPINFO::CloseChannel(m);
+}
+
+rt::Currency RowAmount(Machine& m, const ColumnRow& r) {
+  if (r.source == 'D') return rt::ToCurrency(rt::Val(m.cb.EntryText15(r.number).View()));
+  if (r.source == '$') return m.cb.AmountsArray(r.number);
+  return {};
+}
+
+// The arrays of the statement made afresh, element 0 of each left empty.
+void PrintColumns(Machine& m, const Page& page, const Texts& titles, const Texts& items,
+                  const ColumnStatement& s, int16_t& count) {
+  SUPPINFO::OpenChannel(m);
+  const auto rowCount = static_cast<int32_t>(s.rows.size());
+  const auto listCount = static_cast<int32_t>(s.lists.size());
+  rt::DynArray<std::string> names, listFlags;
+  rt::DynArray<rt::Currency> amounts, amountsB;
+  rt::DynArray<int16_t> lists;
+  names.Dim(0, rowCount);
+  amounts.Dim(0, rowCount);
+  amountsB.Dim(0, rowCount);
+  listFlags.Dim(0, listCount);
+  lists.Dim(0, listCount);
+  for (int32_t i = 1; i <= rowCount; ++i) {
+    const ColumnRow& r = s.rows[static_cast<std::size_t>(i - 1)];
+    names(i) = r.name;
+    amounts(i) = RowAmount(m, r);
+  }
+  for (int32_t i = 1; i <= listCount; ++i) {
+    const ColumnList& l = s.lists[static_cast<std::size_t>(i - 1)];
+    lists(i) = l.list;
+    listFlags(i) = m.cb.ReturnFlags(l.flag).Str();
+  }
+  const int16_t k = s.statement;
+  PRTLIST::PrintListCols(m, m.cb.ReturnFlags(s.flag).Str(), names, amounts, amountsB, listFlags, lists,
+                         titles(k).Str(), items(k).Str(), KindOf(page, k), count);
+  SUPPINFO::CloseChannel(m);
+}
+
+void EmptyScheduleLines(Machine& m, const Page& page) {
+  if (IsY(m, page.schedulesFlag)) return;
+  for (int16_t k = page.firstScheduleLine; k <= page.lastScheduleLine; ++k) m.cb.FormLines(k) = "";
 }
 
 }  // namespace
@@ -43,11 +90,10 @@ void PrintStatement(Machine& m, const Page& page, const Texts& titles, const Tex
 void Prepare(Machine& m, const Page& page) {
   SharedCommon& cb = m.cb;
   MarkStatements(m, page.marksBefore);
-  if (!cb.AmountsArray(page.section179Slot).IsZero()) cb.FormLines(page.section179Line) = "Sec. 179";
+  if (page.section179Line > 0 && !cb.AmountsArray(page.section179Slot).IsZero())
+    cb.FormLines(page.section179Line) = "Sec. 179";
   MarkStatements(m, page.marksAfter);
-  if (!IsY(m, page.schedulesFlag)) {
-    for (int16_t k = page.firstScheduleLine; k <= page.lastScheduleLine; ++k) cb.FormLines(k) = "";
-  }
+  if (!page.emptyAfterStatements) EmptyScheduleLines(m, page);
   POPINP3::POPINP3(m);
   // The tables of the statements' texts, made afresh on every run.
   const auto last = static_cast<int32_t>(page.statements.size()) - 1;
@@ -64,10 +110,13 @@ void Prepare(Machine& m, const Page& page) {
       SUPPLIST::SUPPLIST(m, step.key, step.first, step.last, 0);
     } else if (step.own != nullptr) {
       step.own(m);
+    } else if (step.columns != nullptr) {
+      PrintColumns(m, page, titles, items, *step.columns, count);
     } else {
       PrintStatement(m, page, titles, items, step.first, count);
     }
   }
+  if (page.emptyAfterStatements) EmptyScheduleLines(m, page);
 }
 
 void PrintOwnershipStatement(Machine& m, const Ownership& o, const std::vector<std::string>& rows) {
@@ -76,6 +125,12 @@ void PrintOwnershipStatement(Machine& m, const Ownership& o, const std::vector<s
   if (PRTMISC0::CountFilled(m, -1, m.cb.ReturnFlags(o.answerFlag).Str(), "E", o.firstName, o.lastName,
                             step) <= 0)
     return;
+  if (o.headingForNewFile) {
+    SUPPINFO::ApplyStateFormRule(m);
+    const bool existed = m.rt.Files().Exists(Text::Trim(SUPPINFO::Channel(m).Target()));
+    SUPPINFO::OpenChannel(m);
+    if (!existed) PRTMISC0::ScheduleHeader(m);
+  }
   SUPPINFO::OpenChannel(m);
   if (SUPPINFO::LineCount(m) == 0) {
     PRTMISC0::ScheduleHeader(m);
@@ -94,6 +149,21 @@ void PrintOwnershipStatement(Machine& m, const Ownership& o, const std::vector<s
   for (const std::string& row : rows) SUPPINFO::PrintLine(m, row);
   SUPPINFO::PrintLine(m, "");
   SUPPINFO::CloseChannel(m);
+}
+
+std::vector<std::string> CorporationOwnerRows(Machine& m) {
+  struct Owner {
+    int name, number, percent;  // EntryText21, EntryText15, EntryText7
+  };
+  constexpr Owner kOwners[] = {{3, 86, 20}, {4, 87, 21}};
+  const SharedCommon& cb = m.cb;
+  std::vector<std::string> rows;
+  for (const Owner& o : kOwners) {
+    rows.push_back(cb.EntryText21(o.name).Str().substr(0, 20) + std::string(13, ' ') +
+                   ReturnPages::IdentifyingNumber(cb.EntryText15(o.number).Str()) + std::string(23, ' ') +
+                   rt::FormatUsing("###.##", rt::ToCurrency(rt::Val(cb.EntryText7(o.percent).View()))));
+  }
+  return rows;
 }
 
 }  // namespace taxsuite::StatementPage

@@ -17,8 +17,11 @@ constexpr Form4797Pages::PageOneBases k4797 = {618, 724, 340, 355, true, ""};
 constexpr std::string_view k4797Keys[] = {"C47971", "C47972"};
 constexpr Form4797Pages::RecaptureBases kRecapture = {648, 356, true, k4797Keys};
 
-constexpr PageBlock k4684Pages[] = {
-    {1, Form4684Page2::Sheet}, {2, Form4684Page2::Sheet}, {3, Form4684Page2::Sheet}};
+constexpr Form4684Page2::Bases k4684 = {2, 13, 50, 17, 436, 88, 151, 586, 587, false, false};
+
+constexpr PageBlock k4684Pages[] = {{1, Form4684Page2::SheetOf<k4684>},
+                                    {2, Form4684Page2::SheetOf<k4684>},
+                                    {3, Form4684Page2::SheetOf<k4684>}};
 constexpr PageBlock k6252Pages[] = {{1, Form6252Page::PageOf<k6252>}};
 constexpr PageBlock k5884Pages[] = {{1, CreditPages::Form5884Page<k5884>}};
 constexpr PageBlock k4797APages[] = {{1, Form4797Pages::PageOneOf<k4797>}};

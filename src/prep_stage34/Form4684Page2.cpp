@@ -1,6 +1,7 @@
 #include "prep_stage34/Form4684Page2.h"
 
 #include <string>
+#include <string_view>
 
 #include "calc_business/CALCMSC1.h"
 #include "calc_business/DetailRecords.h"
@@ -21,19 +22,12 @@ namespace {
 using PageText::AmountText;
 using rt::Currency;
 
-constexpr int16_t kCasualtyFile = 2;
 constexpr int kProperties = 12;
 constexpr int kPerSheet = 4;
-constexpr int kDescription = 13;     // class G
-constexpr int kCasualtyDate = 50;    // class C; the dates acquired follow
-constexpr int kFirstProperty = 17;   // class F
-constexpr int kFirstAmount = 436;    // class D, four per property
-constexpr int kFirstKind = 88;       // class A: "B" business property
-constexpr int kFirstLossSlot = 151;  // + FormInstance: the casualty's line 28
-constexpr int kShortCount = 586, kLongCount = 587;
 constexpr int kHeading = 3, kFirstColumn = 4, kLine28 = 40;
 constexpr int kPartTwoFirst = 41, kPartTwoLast = 69;
 constexpr int kRowsOnForm = 2;
+constexpr int16_t kLastColumn = 74;
 constexpr int16_t kPageLines = SUPPINFO::kPageLines;
 constexpr int16_t kTopOfPage = 6;
 
@@ -44,18 +38,20 @@ struct PropertyLines {
 
 class Casualty {
  public:
-  explicit Casualty(Machine& m) : cb_(m.cb) {}
+  Casualty(Machine& m, const Bases& b) : cb_(m.cb), b_(b) {}
 
-  bool Has(int i) const { return !Text::IsBlank(cb_.EntryText25(kFirstProperty + i).View()); }
+  bool Has(int i) const { return Filled(cb_.EntryText25(b_.firstProperty + i).View()); }
   int Count() const {
     int n = 0;
     for (int i = 0; i < kProperties; ++i) n += Has(i) ? 1 : 0;
     return n;
   }
-  std::string Description() const { return Text::Trim(cb_.EntryTextG(kDescription).View()); }
-  std::string Acquired(int i) const { return std::string(cb_.EntryText7(kCasualtyDate + 1 + i).View()); }
+  std::string Description() const { return Text::Trim(cb_.EntryTextG(b_.identification).View()); }
+  std::string Property(int i) const { return Text::Trim(cb_.EntryText25(b_.firstProperty + i).View()); }
+  std::string Acquired(int i) const { return std::string(cb_.EntryText7(b_.casualtyDate + 1 + i).View()); }
+  bool HasAcquired(int i) const { return Filled(Acquired(i)); }
   std::string Amount(int i, int k) const {
-    return std::string(cb_.EntryText15(kFirstAmount + 4 * i + k).View());
+    return std::string(cb_.EntryText15(b_.firstAmount + 4 * i + k).View());
   }
 
   PropertyLines Lines(int i) const {
@@ -77,8 +73,8 @@ class Casualty {
 
   // Held one year or less, a leap tax year counting 366 days.
   bool IsShort(int i) const {
-    const int32_t days = JULDATE::DaysBetween(Acquired(i).substr(0, 6),
-                                              std::string(cb_.EntryText7(kCasualtyDate).View()).substr(0, 6));
+    const int32_t days = JULDATE::DaysBetween(
+        Acquired(i).substr(0, 6), std::string(cb_.EntryText7(b_.casualtyDate).View()).substr(0, 6));
     const int year = static_cast<int>(rt::Val(Text::Trim(cb_.TaxYearDigits)));
     return days <= (year % 4 == 0 ? 366 : 365);
   }
@@ -91,19 +87,23 @@ class Casualty {
   }
 
   bool IsBusiness(int i) const {
-    return cb_.ReturnTypeLetter == "C" || cb_.ReturnFlags(kFirstKind + i).View().front() == 'B';
+    return cb_.ReturnTypeLetter == "C" || cb_.ReturnFlags(b_.firstKind + i).View().front() == 'B';
   }
 
  private:
+  bool Filled(std::string_view text) const {
+    return b_.firstCharacterTests ? !DetailRecords::StartsBlank(text) : !Text::IsBlank(text);
+  }
+
   SharedCommon& cb_;
+  const Bases& b_;
 };
 
-void PlaceProperty(Machine& m, const Casualty& c, int i, int column, int16_t sheet) {
+void PlaceProperty(Machine& m, const Bases& b, const Casualty& c, int i, int column, int16_t sheet) {
   auto line = [&](int k) -> std::string& { return m.cb.FormLines(k); };
   line(kHeading) = c.Description() + "-Pg." + std::to_string(sheet);
-  std::string description = Text::Trim(m.cb.EntryText25(kFirstProperty + i).View());
-  const std::string acquired = Text::Trim(c.Acquired(i));
-  if (!acquired.empty()) description += "; Acquired " + INDASH::INDASH(acquired, "D");
+  std::string description = c.Property(i);
+  if (c.HasAcquired(i)) description += "; Acquired " + INDASH::INDASH(Text::Trim(c.Acquired(i)), "D");
   line(column) = description;
   const PropertyLines p = c.Lines(i);
   line(column + 4) = c.Amount(i, 0);
@@ -121,18 +121,18 @@ void PlaceProperty(Machine& m, const Casualty& c, int i, int column, int16_t she
     std::string& text = m.cb.FormFieldText(column + 32);
     if (!text.empty()) text.erase(0, 1);
   }
-  if (sheet == 1) line(kLine28) = AmountText(m.cb.AmountsArray(kFirstLossSlot + m.cb.FormInstance));
+  if (sheet == 1) line(kLine28) = AmountText(m.cb.AmountsArray(b.firstLossSlot + m.cb.FormInstance));
 }
 
 // The statement of one Part II line: every casualty with property of the period, its three columns, and
 // their totals.
 class PeriodStatement {
  public:
-  PeriodStatement(Machine& m, bool shortTerm, int firstElement)
-      : m_(m), short_(shortTerm), firstElement_(firstElement) {}
+  PeriodStatement(Machine& m, const Bases& b, bool shortTerm, int firstElement)
+      : m_(m), b_(b), short_(shortTerm), firstElement_(firstElement) {}
 
   void Print() {
-    if (!DetailRecords::DataFileExists(m_, kCasualtyFile)) return;
+    if (!DetailRecords::DataFileExists(m_, b_.casualtyFile)) return;
     m_.cb.CurrentChannel = 1;
     SUPPINFO::OpenChannel(m_);
     if (SUPPINFO::LineCount(m_) == 0) PRTMISC0::ScheduleHeader(m_);
@@ -143,13 +143,13 @@ class PeriodStatement {
       } while (SUPPINFO::LineCount(m_) != kTopOfPage);
     }
     PrintHeading();
-    const Casualty c(m_);
+    const Casualty c(m_, b_);
     int withProperties = 0;
-    DetailRecords::ForEachRecord(m_, kCasualtyFile,
+    DetailRecords::ForEachRecord(m_, b_.casualtyFile,
                                  [&](int32_t) { withProperties += c.Count() > 0 ? 1 : 0; });
     int printed = 0;
     Currency totals[3];
-    DetailRecords::ForEachRecord(m_, kCasualtyFile, [&](int32_t) {
+    DetailRecords::ForEachRecord(m_, b_.casualtyFile, [&](int32_t) {
       Currency columns[3];  // business loss, income-producing loss, gains
       for (int i = 0; i < kProperties; ++i) {
         if (!c.Has(i) || c.IsShort(i) != short_) continue;
@@ -180,10 +180,13 @@ class PeriodStatement {
   }
 
  private:
-  static std::string Row(const std::string& label, const Currency (&columns)[3]) {
+  // The columns end at 46, 60 and 74, or the gains of a one-year statement at the channel's width.
+  std::string Row(const std::string& label, const Currency (&columns)[3]) const {
+    const int16_t last =
+        short_ && b_.shortGainsAtChannelWidth ? m_.cb.PrintChannelTable(1).LineWidth() : kLastColumn;
     return PRTMISC0::AmountLine(label, rt::Str(columns[0]), 46) +
            PRTMISC0::AmountLine("", rt::Str(columns[1]), 14) +
-           PRTMISC0::AmountLine("", rt::Str(columns[2]), 14);
+           PRTMISC0::AmountLine("", rt::Str(columns[2]), static_cast<int16_t>(last - 60));
   }
 
   void BuildHeading() {
@@ -203,20 +206,21 @@ class PeriodStatement {
   }
 
   Machine& m_;
+  const Bases& b_;
   bool short_;
   int firstElement_;
   rt::DynArray<PRTMISC0::BlockLine> heading_;
 };
 
 // One Part II line: the casualties on the form's rows, or the statement when there are more.
-void PartTwoLine(Machine& m, int countSlot, bool shortTerm, int firstElement) {
+void PartTwoLine(Machine& m, const Bases& b, int countSlot, bool shortTerm, int firstElement) {
   const Currency count = m.cb.AmountsArray(countSlot);
   if (count > Currency::FromInt(kRowsOnForm)) {
-    PeriodStatement(m, shortTerm, firstElement).Print();
+    PeriodStatement(m, b, shortTerm, firstElement).Print();
   } else if (count > Currency()) {
-    const Casualty c(m);
+    const Casualty c(m, b);
     int row = 0;
-    DetailRecords::ForEachRecord(m, kCasualtyFile, [&](int32_t) {
+    DetailRecords::ForEachRecord(m, b.casualtyFile, [&](int32_t) {
       if (c.HasOfPeriod(shortTerm)) m.cb.FormLines(firstElement + 4 * row++) = c.Description();
     });
   }
@@ -224,10 +228,10 @@ void PartTwoLine(Machine& m, int countSlot, bool shortTerm, int firstElement) {
 
 }  // namespace
 
-void Sheet(Machine& m) {
+void Sheet(Machine& m, const Bases& bases) {
   const int16_t sheet = m.cb.FormPage;
   if (sheet < 1 || sheet > 3) return;
-  const Casualty c(m);
+  const Casualty c(m, bases);
   const int count = c.Count();
   if (sheet > 1 && count <= kPerSheet * (sheet - 1)) {
     m.cb.SkipPageFlag = -1;
@@ -238,15 +242,15 @@ void Sheet(Machine& m) {
     if (!c.Has(i)) continue;
     ++number;
     if (number < kPerSheet * sheet - 3 || number > kPerSheet * sheet) continue;
-    PlaceProperty(m, c, i, kFirstColumn + (number - 1) % kPerSheet, sheet);
+    PlaceProperty(m, bases, c, i, kFirstColumn + (number - 1) % kPerSheet, sheet);
   }
   if (sheet != 1) return;
   if (m.cb.FormInstance != 1) {
     PageText::EmptyLines(m, kPartTwoFirst, kPartTwoLast);
     return;
   }
-  PartTwoLine(m, kShortCount, true, kPartTwoFirst);
-  PartTwoLine(m, kLongCount, false, 55);
+  PartTwoLine(m, bases, bases.shortCount, true, kPartTwoFirst);
+  PartTwoLine(m, bases, bases.longCount, false, 55);
 }
 
 }  // namespace taxsuite::Form4684Page2

@@ -7,6 +7,7 @@
 #include "runtime/NumberText.h"
 #include "shared/INDASH.h"
 #include "shared/SUPPLIST.h"
+#include "shared/TextHelpers.h"
 
 namespace taxsuite::Form6252Page {
 
@@ -21,9 +22,7 @@ constexpr int kDisposedYes = 34, kDisposedNo = 35;
 constexpr int kExceptionLines[] = {36, 38, 39, 40, 41};
 constexpr int kPercentageLine = 24;
 
-bool StartsBlank(std::string_view text) {
-  return text.empty() || text.front() == ' ' || text.front() == '\0';
-}
+using Text::StartsBlank;
 
 }  // namespace
 

@@ -25,9 +25,7 @@ constexpr int kYesBox = 6, kNoBox = 7, kFirstBinLine = 8, kLineFive = 13;
 constexpr int kCompareA = 224, kCompared = 225, kCompareB = 226, kFieldTextLine = 31;
 constexpr int kFirstEmptied = 17, kLastEmptied = 32;
 
-bool StartsBlank(std::string_view text) {
-  return text.empty() || text.front() == ' ' || text.front() == '\0';
-}
+using Text::StartsBlank;
 
 class Form8586 {
  public:

@@ -25,9 +25,7 @@ constexpr int kColumns = 4, kColumnLines = 12, kExpenseFields = 12, kOtherExpens
 constexpr int kLine15Words = 63, kFieldTextLine = 97;
 constexpr int kIdentificationLines[] = {92, 94, 96};
 
-bool StartsBlank(std::string_view text) {
-  return text.empty() || text.front() == ' ' || text.front() == '\0';
-}
+using Text::StartsBlank;
 
 class Form8825 {
  public:

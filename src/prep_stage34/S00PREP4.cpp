@@ -1,7 +1,11 @@
 #include "prep_stage34/S00PREP4.h"
 
+#include "prep_stage34/ExtensionPages.h"
+#include "prep_stage34/Form8271Page.h"
 #include "prep_stage34/Form8586Page.h"
+#include "prep_stage34/Form8822Page.h"
 #include "prep_stage34/Form8825Pages.h"
+#include "prep_stage34/Form90221Page.h"
 #include "shared/PrepStageFrame.h"
 
 namespace taxsuite::S00PREP4 {
@@ -11,15 +15,40 @@ namespace {
 constexpr Form8586Page::Bases k8586 = {541, 546, 134, 135, 337, 556, 556, 0, false, "S8586", "S8586B"};
 constexpr Form8825Pages::Bases k8825 = {57, 411, 462, 423, 412, 36,       463,
                                         92, 426, 593, 596, 57,  "S88251", "S88252"};
+constexpr Form8822Page::Bases k8822 = {{116, 117, 118}, {90, 57, 520}, 91, {92, 58, 522}, {94, 59, 524}};
+constexpr ExtensionPages::Form7004Bases k7004 = {90, 131, {2, 3, 94}, 0, 18, 18, 403, "S7004"};
+constexpr Form8271Page::Bases k8271 = {107, 567};
+
+constexpr Form90221Page::Bases k90221 = {.accountFile = 5,
+                                         .kind = 81,
+                                         .coOwnerAnswer = 82,
+                                         .coOwners = {{{137, 97, 98}, {140, 336, 347}, {143, 348, 349}}},
+                                         .accountNumber = 46,
+                                         .holderName = 76,
+                                         .holderSsn = 95,
+                                         .holderEin = 96,
+                                         .holderAddress = 77,
+                                         .thirdKindTexts = 47,
+                                         .thirdKindType = 83,
+                                         .otherTypeText = 47,
+                                         .valueClass = 95,
+                                         .boxAnswers = 79,
+                                         .noInterestAnswer = 78,
+                                         .filerBox = 7,
+                                         .corporation = false};
 
 constexpr PageBlock k8586Pages[] = {{1, Form8586Page::PageOf<k8586>}};
+constexpr PageBlock k90221Pages[] = {{1, Form90221Page::PageOf<k90221>}};
 constexpr PageBlock k8825APages[] = {{1, Form8825Pages::PageOf<k8825, false>}};
 constexpr PageBlock k8825BPages[] = {{1, Form8825Pages::PageOf<k8825, true>}};
+constexpr PageBlock k8822Pages[] = {{1, Form8822Page::PageOf<k8822>}};
+constexpr PageBlock k7004Pages[] = {{1, ExtensionPages::Form7004Of<k7004>}};
+constexpr PageBlock k8271Pages[] = {{1, Form8271Page::PageOf<k8271>}};
 
 // The form codes in the order the program tests them; the page blocks of the others come with each form.
-constexpr FormBranch kForms[] = {{"8586", k8586Pages}, {"8825B", k8825BPages}, {"8825A", k8825APages},
-                                 {"90221", {}},        {"8822", {}},           {"7004", {}},
-                                 {"8271", {}}};
+constexpr FormBranch kForms[] = {{"8586", k8586Pages},   {"8825B", k8825BPages}, {"8825A", k8825APages},
+                                 {"90221", k90221Pages}, {"8822", k8822Pages},   {"7004", k7004Pages},
+                                 {"8271", k8271Pages}};
 
 }  // namespace
 

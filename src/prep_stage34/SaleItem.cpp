@@ -11,9 +11,7 @@ namespace {
 
 constexpr int32_t kDaysInYear = 365;
 
-bool StartsBlank(const std::string& text) {
-  return text.empty() || text.front() == ' ' || text.front() == '\0';
-}
+using Text::StartsBlank;
 
 }  // namespace
 

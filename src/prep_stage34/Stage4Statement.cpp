@@ -1,6 +1,10 @@
 #include "prep_stage34/Stage4Statement.h"
 
+#include <string>
+
+#include "runtime/Currency.h"
 #include "runtime/DynArray.h"
+#include "runtime/Paths.h"
 #include "shared/INPUT8.h"
 #include "shared/PRTMISC0.h"
 #include "shared/SUPPINFO.h"
@@ -70,6 +74,15 @@ DataFilePass::~DataFilePass() {
 
 int32_t DataFilePass::Records() {
   return INPUT8::RecordCount(m_);
+}
+
+int32_t DataFilePass::RoundedRecords() {
+  const DataFileEntry& entry = m_.cb.DataFileTable(file_);
+  rt::FileTable& files = m_.rt.Files();
+  const std::string name(rt::TrimDosName(entry.Data()));
+  const int64_t size = files.Exists(name) ? files.Size(name) : -1;
+  const float records = static_cast<float>(size) / static_cast<float>(entry.RecordLength());
+  return rt::ToInt32(static_cast<double>(records));
 }
 
 void DataFilePass::Read(int32_t record) {

@@ -38,6 +38,9 @@ class DataFilePass {
 
   // Whole records: the file's length divided by the record length.
   int32_t Records();
+  // The size of the file by its name over the record length in single precision, to the nearest: a last
+  // record more than half written counts.
+  int32_t RoundedRecords();
   // Record n into the field buffers and unpacked into the class arrays.
   void Read(int32_t record);
 

@@ -7,6 +7,7 @@
 #include "print_control/ASCIIZ.h"
 #include "print_control/PROQRV1.h"
 #include "print_control/SCRNLIB.h"
+#include "print_control/SOFTFONT.h"
 #include "runtime/Currency.h"
 #include "runtime/Errors.h"
 #include "runtime/NumberText.h"
@@ -418,8 +419,7 @@ bool DownloadFonts(Program& p) {
   Blanks(m, 2, 1, 30, m.cb.LineAttr);
   int16_t port = 0;  // taken as port 1
   int16_t result = 9;
-  // PENDING SOFTFONT: the soft-font download is called here once its module is in.
-  (void)port;
+  Guard(p, [&] { SOFTFONT::DownloadSoftFonts(m, p.library, port, result); });
   return result != 27;
 }
 

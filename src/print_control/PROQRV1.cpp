@@ -4,8 +4,10 @@
 #include <cctype>
 #include <string_view>
 
+#include "print_control/EntryScreen.h"
 #include "shared/TextHelpers.h"
 #include "toolkit/Box.h"
+#include "toolkit/Calculator.h"
 
 namespace taxsuite::PROQRV1 {
 
@@ -347,7 +349,9 @@ void InputSheetList(Machine& m, rt::DynArray<std::string>& descriptions,
       HelpBox(m, settings);
       keyCode = 0;
     } else if (keyCode == kCodeF2) {
-      // TODO calculator
+      // The calculator's tape lives in the common block; a run that never had one starts it here.
+      if (!m.cb.CalculatorWork.IsDimensioned()) m.cb.CalculatorWork.Dim(0, EntryScreen::kCalculatorLines - 1);
+      kit::Calculator(m.rt.Screen(), m.rt.Keyboard(), m.cb.CalculatorWork, m.cb.BoxAttr);
       keyCode = 0;
     } else if (keyCode == kCodeAltM) {
       for (int i = 1; i <= capacity; ++i) marks(i) = 0;

@@ -46,6 +46,12 @@ void SetDays(Machine& m, int32_t item, int32_t days) {
   m.cb.FilingInfoArray(item) = rt::ToCurrency(static_cast<int64_t>(days));
 }
 
+bool IsCalendarYear(const Machine& m) {
+  const std::string year = Text::Trim(m.cb.TaxYearDigits);
+  return Text::Trim(m.cb.EntryText7(1).View()) == "0101" + year &&
+         Text::Trim(m.cb.EntryText7(2).View()) == "1231" + year;
+}
+
 bool BeginsWithY(std::string_view flag) {
   return !flag.empty() && flag[0] == 'Y';
 }

@@ -26,6 +26,10 @@ int32_t OffWeekend(int32_t days);
 // Item n = a day number, as a whole currency value.
 void SetDays(Machine& m, int32_t item, int32_t days);
 
+// Is the return's tax year the calendar year: EntryText7 fields 1 and 2 (trimmed) "0101" and "1231" with the
+// tax-year digits?
+bool IsCalendarYear(const Machine& m);
+
 // Does the flag begin with "Y"?
 bool BeginsWithY(std::string_view flag);
 

@@ -5,6 +5,7 @@
 #include "runtime/Currency.h"
 #include "runtime/Errors.h"
 #include "runtime/Paths.h"
+#include "runtime/ReadNaming.h"
 #include "shared/FieldClasses.h"
 
 namespace taxsuite::INPUT8 {
@@ -106,14 +107,7 @@ RecordLayout LoadLayout(rt::FileTable& files, std::string_view layoutName) {
   rt::CloseOnExit closer(files, n);
 
   // The run-time's item input; the end of the file before an item names the item.
-  auto read = [&](auto&& input, const std::string& what) {
-    try {
-      return input();
-    } catch (const rt::RuntimeError& e) {
-      if (e.Number() == rt::kErrInputPastEnd) rt::Raise(rt::kErrInputPastEnd, name + ": ends before " + what);
-      throw;
-    }
-  };
+  auto read = [&](auto&& input, const std::string& what) { return rt::ReadNaming(name, what, input); };
   auto number = [&](const std::string& what) {
     return LayoutInteger(read([&] { return files.InputNumber(n); }, what), name + " " + what);
   };
@@ -258,6 +252,18 @@ int32_t RecordCount(Machine& m) {
   if (!HoldsItsFile(files, e))
     rt::Raise(rt::kErrBadFileNameOrNumber, "record count of " + Describe(m) + ", not open");
   return static_cast<int32_t>(files.RecordCount(e.FileNumber()));
+}
+
+int32_t RoundedRecordCount(Machine& m) {
+  DataFileEntry& e = CurrentEntry(m);
+  rt::FileTable& files = m.rt.Files();
+  if (!HoldsItsFile(files, e))
+    rt::Raise(rt::kErrBadFileNameOrNumber, "record count of " + Describe(m) + ", not open");
+  if (e.RecordLength() < 1) {
+    rt::Raise(rt::kErrBadRecordLength,
+              Describe(m) + ": record length " + std::to_string(e.RecordLength()) + " in its layout");
+  }
+  return rt::ToInt32(static_cast<double>(files.Lof(e.FileNumber())) / e.RecordLength());
 }
 
 void CloseDataFile(Machine& m, int16_t file) {

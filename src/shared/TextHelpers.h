@@ -13,6 +13,11 @@ inline bool IsBlank(std::string_view s) {
   return s.find_first_not_of(kBlankOrNul) == std::string_view::npos;
 }
 
+// A blank first character (or none, or the NUL of a field never filled): the field counts as not entered.
+inline bool StartsBlank(std::string_view s) {
+  return s.empty() || s.front() == ' ' || s.front() == '\0';
+}
+
 inline std::string RTrim(std::string_view s, std::string_view set = " ") {
   std::size_t end = s.find_last_not_of(set);
   return end == std::string_view::npos ? std::string() : std::string(s.substr(0, end + 1));

@@ -15,6 +15,15 @@ namespace {
 constexpr std::size_t kHeaderSize = 22;
 constexpr char kEndOfText = '\x1A';
 
+// Names are shown and looked up as typed: printable characters without blanks.
+bool IsScreenName(std::string_view name) {
+  if (name.empty() || name.size() > 255) return false;
+  for (const char c : name) {
+    if (c <= ' ' || c > '~') return false;
+  }
+  return true;
+}
+
 std::string Capitals(std::string_view s) {
   return rt::UpperAscii(s);
 }
@@ -57,6 +66,7 @@ bool ParseScreenLibrary(std::string_view bytes, ColourTable& colours,
     if (nameLength == 0 || !take(nameLength + 4)) return false;
     StoredScreen screen;
     screen.name = Capitals(bytes.substr(at, nameLength));
+    if (!IsScreenName(screen.name)) return false;
     at += nameLength;
     screen.row = static_cast<uint8_t>(bytes[at]);
     screen.col = static_cast<uint8_t>(bytes[at + 1]);
@@ -205,7 +215,8 @@ std::string BuildScreenLibrary(std::string_view source) {
             static_cast<uint8_t>(Number(words[static_cast<std::size_t>(i) + 1], lineNo, 0, 255));
       }
     } else if (words[0] == "screen" && !inScreen) {
-      if (words.size() != 4 || words[1].size() > 255) BadSource(lineNo, "screen NAME ROW COL");
+      if (words.size() != 4) BadSource(lineNo, "screen NAME ROW COL");
+      if (!IsScreenName(words[1])) BadSource(lineNo, "a screen name is up to 255 printable characters");
       SourceScreen s;
       s.name = Capitals(words[1]);
       s.row = Number(words[2], lineNo, 1, rt::kScreenRows);

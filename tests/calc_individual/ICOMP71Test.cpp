@@ -28,30 +28,14 @@ TEST_F(Form3468, RatedLinesAndTheTaxLiabilityLimit) {
   SetC(520, "50");
   SetC(523, "25");
   A(4296) = Amount("5");
-  A(52) = Amount("40000");
-  A(53) = Amount("1000");
-  A(54) = Amount("500");
-  A(921) = Amount("300");
-  A(55) = Amount("200");
-  SetC(156, "100");
-  A(1448) = Amount("50");
-  SetC(952, "50");
-  A(1342) = Amount("30000");
-  A(1345) = Amount("1000");
+  SetCreditLimitInputs("40000", "30000");
   Run();
-  const struct {
-    int slot;
-    const char* amount;
-  } kExpected[] = {
+  ExpectSlots({
       {710, "1000"},  {711, "200"},   {712, "101"},  {713, "14"},   {714, "3"},     {715, "0"},
       {716, "2"},     {717, "65"},    {1449, "30"},  {718, "1465"}, {719, "40000"}, {720, "1000"},
       {721, "500"},   {731, "300"},   {722, "200"},  {723, "0"},    {724, "2200"},  {725, "37800"},
       {726, "30000"}, {727, "38800"}, {728, "3200"}, {729, "8800"}, {730, "1465"},
-  };
-  for (const auto& e : kExpected) {
-    EXPECT_EQ(A(e.slot), Amount(e.amount))
-        << "slot " << e.slot << " expected " << e.amount << ", got " << rt::Str(A(e.slot));
-  }
+  });
 
   // The tentative minimum tax leaves 38,800 - 38,000 = 800 of room.
   A(1342) = Amount("38000");

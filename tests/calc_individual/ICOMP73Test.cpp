@@ -20,30 +20,27 @@ TEST_F(FurtherBusinessCredit, EnteredAmountPlusCarriedCreditUnderTheLimit) {
   M().cb.FilingStatus = 1;
   SetC(1473, "400");
   A(1445) = Amount("100");
-  A(52) = Amount("30000");
-  A(53) = Amount("1000");
-  A(54) = Amount("500");
-  A(55) = Amount("200");
-  A(921) = Amount("300");
+  SetCreditLimitInputs("30000", "28000");
   A(1376) = Amount("400");
-  SetC(156, "100");
-  A(1448) = Amount("50");
-  SetC(952, "50");
-  A(1342) = Amount("28000");
-  A(1345) = Amount("1000");
   Run();
-  const struct {
-    int slot;
-    const char* amount;
-  } kExpected[] = {
-      {788, "100"},   {789, "500"}, {790, "500"}, {791, "30000"}, {792, "1000"},  {793, "500"},
-      {794, "200"},   {795, "300"}, {796, "400"}, {797, "2600"},  {798, "27400"}, {799, "28000"},
-      {800, "28400"}, {801, "600"}, {802, "400"}, {803, "400"},
-  };
-  for (const auto& e : kExpected) {
-    EXPECT_EQ(A(e.slot), Amount(e.amount))
-        << "slot " << e.slot << " expected " << e.amount << ", got " << rt::Str(A(e.slot));
-  }
+  ExpectSlots({
+      {788, "100"},
+      {789, "500"},
+      {790, "500"},
+      {791, "30000"},
+      {792, "1000"},
+      {793, "500"},
+      {794, "200"},
+      {795, "300"},
+      {796, "400"},
+      {797, "2600"},
+      {798, "27400"},
+      {799, "28000"},
+      {800, "28400"},
+      {801, "600"},
+      {802, "400"},
+      {803, "400"},
+  });
 }
 
 TEST_F(FurtherBusinessCredit, EnteredTotalReplacesTheAmountAndTheCarriedCredit) {

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "TestSupport.h"
 #include "runtime/Currency.h"
@@ -45,6 +47,29 @@ struct IndividualReturn {
   void SetD(int field, std::string_view text) { m->cb.EntryText15(field) = text; }
   void SetE(int field, std::string_view text) { m->cb.EntryText21(field) = text; }
   void Status(int16_t status) { m->cb.FilingStatus = status; }
+
+  // Each slot's amount, written as a decimal text, against what the return holds.
+  void ExpectSlots(std::initializer_list<std::pair<int, const char*>> expected) {
+    for (const auto& [slot, amount] : expected) {
+      EXPECT_EQ(A(slot), Amount(amount))
+          << "slot " << slot << " expected " << amount << ", got " << Show(A(slot));
+    }
+  }
+  // What the tax liability limit of a business credit reads besides the regular and the tentative minimum
+  // tax: the credits taken before (53 1,000, 54 500, 921 300, 55 200, the entered C156 100 and C952 50, 1448
+  // 50) and slot 1345 1,000.
+  void SetCreditLimitInputs(const char* regularTax, const char* tentativeMinimumTax) {
+    A(52) = Amount(regularTax);
+    A(53) = Amount("1000");
+    A(54) = Amount("500");
+    A(921) = Amount("300");
+    A(55) = Amount("200");
+    SetC(156, "100");
+    A(1448) = Amount("50");
+    SetC(952, "50");
+    A(1342) = Amount(tentativeMinimumTax);
+    A(1345) = Amount("1000");
+  }
 };
 
 // The same return as a test fixture.

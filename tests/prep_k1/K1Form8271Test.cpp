@@ -5,8 +5,6 @@
 
 #include "K1Return.h"
 #include "prep_k1/P0065K15.h"
-#include "prep_k1/P0065K16.h"
-#include "prep_k1/P0065K17.h"
 
 namespace taxsuite {
 namespace {
@@ -15,7 +13,8 @@ class Form8271Test : public test::K1ReturnTest {
  protected:
   // Entries in the given fields (100 + i), each with its companions named after it; Form 8271 ticked or not.
   void StartWith(const std::vector<int>& fields, bool ticked) {
-    std::string lines = "TickedForms(2).FormLine = \"    8271   Tax shelter registration\"\n";
+    std::string lines =
+        "dim PrintQueue 0 1\nTickedForms(2).FormLine = \"    8271   Tax shelter registration\"\n";
     if (ticked) lines += "TickedForms(2).Tick = 251\n";
     for (int f : fields) {
       const int i = f - 100;
@@ -25,13 +24,16 @@ class Form8271Test : public test::K1ReturnTest {
     }
     Start(lines);
   }
-  void Run(int page, int16_t partner) {
+  // The page through the stage program, as the dispatcher chains it.
+  void Run(int16_t page, int16_t partner) {
     LoadPartner(partner);
     m->cb.FormLines.Dim(0, 499);
     m->cb.SkipPageFlag = 0;
-    if (page == 5) P0065K15::Fill8271Page1(*m);
-    if (page == 6) P0065K16::Fill8271Page2(*m);
-    if (page == 7) P0065K17::Fill8271Page3(*m);
+    m->cb.FormPage = page;
+    try {
+      P00PREP5::Main(*m);
+    } catch (const rt::ChainTo&) {
+    }
   }
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "K1Return.h"
+#include "StatementLines.h"
 #include "prep_k1/P0065K18.h"
 #include "prep_k1/P0065K19.h"
 #include "runtime/FormatUsing.h"
@@ -42,24 +43,9 @@ class Owner8825Test : public test::K1ReturnTest {
     if (page == 8) P0065K18::FillOwner8825Page(*m);
     if (page == 9) P0065K19::FillOwner8825More(*m);
   }
-  std::vector<std::string> StatementLines() {
-    std::vector<std::string> lines;
-    std::istringstream in(test::ReadFile("K1STMT.TXT"));
-    for (std::string line; std::getline(in, line);) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      lines.push_back(line);
-    }
-    return lines;
-  }
+  std::vector<std::string> StatementLines() { return test::DosLines(test::ReadFile("K1STMT.TXT")); }
   int Count(const std::vector<std::string>& lines, const std::string& start, const std::string& end) {
-    int n = 0;
-    for (const auto& l : lines) {
-      n += l.rfind(start, 0) == 0 && l.size() >= end.size() &&
-                   l.compare(l.size() - end.size(), end.size(), end) == 0
-               ? 1
-               : 0;
-    }
-    return n;
+    return test::CountLines(lines, start, end);
   }
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ShareholderReturn.h"
 #include "TestSupport.h"
 #include "prep_k1/OwnerAllocation.h"
 #include "prep_k1/S00PREP5.h"
@@ -18,55 +19,7 @@ namespace taxsuite {
 namespace {
 
 using rt::Currency;
-
-// An S corporation of two shareholders (60 / 40 %): Schedule K line 1 10,001, 4a 501, 4f 250; one property
-// with rents 1,001, advertising 300.50, depreciation 101 and 51 of the first further item (slot 601, the
-// last shareholder's, 20).
-const char* const kReturn =
-    "ReturnTypeLetter = \"S\"\nTaxYearDigits = \"95\"\nReturnBaseName = \"SK\"\n"
-    "PrintChannelTable(5).Target = \"SKSTMT.TXT\"\ndim HeadingVars 0 20\n"
-    "AmountsArray(750) = 10001\nAmountsArray(753) = 501\nAmountsArray(758) = 250\n"
-    "AmountsArray(796) = 100\nAmountsArray(797) = 2\nAmountsArray(601) = 20\n"
-    "DataFileTable(1).Layout = \"SPROP.LAY\"\nDataFileTable(1).Data = \"SK.S01\"\n"
-    "record 1: D411=\"1001\" D412=\"300.50\" D462=\"101\" D424=\"51\"\n"
-    "DataFileTable(2).Layout = \"SSHR.LAY\"\nDataFileTable(2).Data = \"SK.S02\"\n"
-    "record 2: D210=\"111111111\" D283=\"60\" H19=\"Ann Able\"\n"
-    "record 2: D210=\" 22222222\" D283=\"40\" H19=\"Bob Baker\"\n";
-
-class ShareholderK1Test : public test::TempDirTest {
- protected:
-  void SetUp() override {
-    TempDirTest::SetUp();
-    test::WriteFile("SPROP.LAY", "90,6\r\nD,411\r\nD,412\r\nD,423\r\nD,424\r\nD,425\r\nD,462\r\n");
-    test::WriteFile("SSHR.LAY", "300,5\r\nD,210\r\nD,283\r\nH,19\r\nH,20\r\nH,21\r\n");
-    m = std::make_unique<Machine>();
-    m->rt.Files().UseSettings(rt::Settings{});
-  }
-  void Start(const std::string& extra) {
-    test::WriteFile("SK.RET", std::string(kReturn) + extra);
-    STARTER::Start(*m, "SK.RET", "SK.RET");
-  }
-  // Page 1 of the shareholder, loaded as the dispatcher loads it, on fresh lines.
-  void Page1(int16_t shareholder) {
-    auto& cb = m->cb;
-    cb.CurrentDataFile = 2;
-    INPUT8::ReadLayout(*m);
-    INPUT8::OpenDataFile(*m);
-    INPUT8::ReadRecord(*m, shareholder);
-    INPUT8::UnpackRecord(*m);
-    INPUT8::CloseDataFile(*m, 2);
-    cb.CurrentDataFile = 0;
-    cb.FormCode = "20SK";
-    cb.FormInstance = shareholder;
-    cb.FormPage = 1;
-    cb.FormLines.Dim(0, 499);
-    S00PREP5::PreparePage1(*m);
-  }
-  std::string Line(int k) const { return Text::RTrim(m->cb.FormLines(k)); }
-  Currency A(int slot) const { return m->cb.AmountsArray(slot); }
-
-  std::unique_ptr<Machine> m;
-};
+using test::ShareholderK1Test;
 
 struct LineCase {
   int element;

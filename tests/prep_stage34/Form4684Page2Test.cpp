@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Stage3Return.h"
+#include "prep_depreciation/P00PREP2.h"
+#include "prep_depreciation/S00PREP2.h"
 #include "prep_stage34/C00PREP3.h"
 #include "shared/StatementFixture.h"
 #include "shared/TextHelpers.h"
@@ -15,10 +19,28 @@ namespace {
 using test::Dollars;
 using test::Padded;
 
-// One property of a casualty: description, date acquired, basis, reimbursement, value before and after.
+// A form line and the text it should hold.
+struct Expected {
+  int element;
+  std::string text;
+};
+
+// One property of a casualty: description, date acquired, basis, reimbursement, value before and after, and
+// the business mark where the return type keeps one.
 struct Property {
   std::string description, acquired, basis, reimbursement, before, after;
+  std::string mark = "";
 };
+
+// Where a return type keeps a casualty record's fields.
+struct Numbers {
+  int file;
+  int identification, date, property, amount;
+  int mark;  // 0: none in the record
+};
+constexpr Numbers kCorporation = {2, 13, 50, 17, 436, 0};
+constexpr Numbers kPartnership = {4, 18, 15, 18, 228, 112};
+constexpr Numbers kSCorporation = {4, 44, 36, 18, 284, 104};
 
 struct CasualtyRecord {
   std::string description, date;
@@ -37,41 +59,44 @@ class Form4684Page2 : public test::Stage3Test {
       M().cb.FormFieldText(k) = "Zt";
     }
   }
-  static std::vector<std::string> Fields(const CasualtyRecord& c) {
-    std::vector<std::string> f = {"G13=\"" + c.description + "\"", "C50=\"" + c.date + "\""};
+  static std::vector<std::string> Fields(const CasualtyRecord& c, const Numbers& n) {
+    auto field = [](char type, int number) { return std::string(1, type) + std::to_string(number); };
+    std::vector<std::string> f = {field('G', n.identification) + "=\"" + c.description + "\"",
+                                  field('C', n.date) + "=\"" + c.date + "\""};
     for (std::size_t i = 0; i < c.properties.size(); ++i) {
       const Property& p = c.properties[i];
-      const int n = static_cast<int>(i);
-      auto add = [&](const std::string& field, const std::string& v) {
-        f.push_back(field + "=\"" + v + "\"");
-      };
-      add("F" + std::to_string(17 + n), p.description);
-      add("C" + std::to_string(51 + n), p.acquired);
-      add("D" + std::to_string(436 + 4 * n), p.basis);
-      add("D" + std::to_string(437 + 4 * n), p.reimbursement);
-      add("D" + std::to_string(438 + 4 * n), p.before);
-      add("D" + std::to_string(439 + 4 * n), p.after);
+      const int k = static_cast<int>(i);
+      auto add = [&](const std::string& name, const std::string& v) { f.push_back(name + "=\"" + v + "\""); };
+      add(field('F', n.property + k), p.description);
+      add(field('C', n.date + 1 + k), p.acquired);
+      add(field('D', n.amount + 4 * k), p.basis);
+      add(field('D', n.amount + 4 * k + 1), p.reimbursement);
+      add(field('D', n.amount + 4 * k + 2), p.before);
+      add(field('D', n.amount + 4 * k + 3), p.after);
+      if (n.mark > 0) add(field('A', n.mark + k), p.mark.empty() ? " " : p.mark);
     }
     return f;
   }
-  // The casualty data file (data file 2) of the records, and the record `current` in the field arrays as
-  // the dispatcher leaves it.
-  void Casualties(const std::vector<CasualtyRecord>& records, std::size_t current) {
-    std::vector<std::string> layout = {"G13", "C50"};
+  // The casualty data file of the records, and the record `current` in the field arrays as the dispatcher
+  // leaves it.
+  void Casualties(const std::vector<CasualtyRecord>& records, std::size_t current,
+                  const Numbers& n = kCorporation) {
+    std::vector<std::string> layout = {"G" + std::to_string(n.identification), "C" + std::to_string(n.date)};
     for (int i = 0; i < 12; ++i) {
-      layout.push_back("F" + std::to_string(17 + i));
-      layout.push_back("C" + std::to_string(51 + i));
-      for (int k = 0; k < 4; ++k) layout.push_back("D" + std::to_string(436 + 4 * i + k));
+      layout.push_back("F" + std::to_string(n.property + i));
+      layout.push_back("C" + std::to_string(n.date + 1 + i));
+      for (int k = 0; k < 4; ++k) layout.push_back("D" + std::to_string(n.amount + 4 * i + k));
+      if (n.mark > 0) layout.push_back("A" + std::to_string(n.mark + i));
     }
-    DataFile(2, layout);
+    DataFile(n.file, layout);
     std::string lines;
     for (const CasualtyRecord& r : records) {
-      lines += "record 2:";
-      for (const std::string& f : Fields(r)) lines += " " + f;
+      lines += "record " + std::to_string(n.file) + ":";
+      for (const std::string& f : Fields(r, n)) lines += " " + f;
       lines += "\n";
     }
     Load(lines);
-    for (const std::string& f : Fields(records[current])) {
+    for (const std::string& f : Fields(records[current], n)) {
       const std::size_t eq = f.find('=');
       Set(f.substr(0, eq), f.substr(eq + 2, f.size() - eq - 3));
     }
@@ -99,10 +124,6 @@ TEST_F(Form4684Page2, FirstSheetOfTheFirstCasualty) {
   Prefill();
   EXPECT_EQ(Run(C00PREP3::Main, "6842", 1, 1), "NATFORMS.exe");
 
-  struct Expected {
-    int element;
-    std::string text;
-  };
   const Expected kLines[] = {
       {3, "Fire-Pg.1"},
       // Roof: reimbursed above its basis, a gain of 2,000.
@@ -229,6 +250,160 @@ TEST_F(Form4684Page2, HoldingPeriodByTheTaxYear) {
     EXPECT_EQ(L(41), c.shortTerm ? "Storm" : "pre") << c.year << " acquired " << c.acquired;
     EXPECT_EQ(L(55), c.shortTerm ? "pre" : "Storm") << c.year << " acquired " << c.acquired;
   }
+}
+
+// The label, then each amount text ending at its column.
+std::string At(std::string line, std::initializer_list<std::pair<std::string, std::size_t>> amounts) {
+  for (const auto& [amount, end] : amounts)
+    line += std::string(end - line.size() - amount.size(), ' ') + amount;
+  return Padded(line);
+}
+
+std::vector<std::string> StatementHeading(bool shortTerm) {
+  return {Padded(shortTerm ? "Form 4684 - Page 2" : "Form 4684 - page 2"),
+          Padded(shortTerm ? "Line 29 - Casualty or Theft of Property Held One Year or Less"
+                           : "Line 34 - Casualty or Theft of Property Held More Than One Year"),
+          Padded(""),
+          Padded("                                    Trade or      Income-"),
+          Padded("Description of                      Business     Producing"),
+          Padded("Casualty or Theft                     Loss         Loss          Gains"),
+          std::string(80, '-'),
+          Padded("")};
+}
+
+// The partnership keeps its casualties in data file 4, counts a property or a date acquired by its first
+// character, sends a loss to the business column by the property's mark and ends the one-year statement's
+// gains at the channel's width.
+TEST_F(Form4684Page2, PartnershipFirstSheetAndOneYearStatement) {
+  Begin("P");
+  const CasualtyRecord storm = {"Storm",
+                                "061595",
+                                {{"Shed", "010195", "5000", "1000", "5000", "2000", "B"},
+                                 {" Lamp", "010195", "100", "0", "100", "0", "B"},  // no property
+                                 {"Boat", "030195", "4000", "500", "3000", "0"},
+                                 {"Kiln", "010180", "1000", "1500", "", "", "B"}}};
+  const CasualtyRecord hail = {"Hail", "071595", {{"Van", "020195", "2000", "2600", "", "", "B"}}};
+  const CasualtyRecord theft = {"Theft", "081595", {{"Tools", "050195", "800", "0", "800", "0", "B"}}};
+  Casualties({storm, hail, theft}, 0, kPartnership);
+  A(625) = Dollars(6300);
+  A(186) = Dollars(3);  // Storm, Hail and Theft: the statement
+  A(187) = Dollars(1);  // Storm's Kiln: a row on the form
+  Prefill();
+  EXPECT_EQ(Run(P00PREP2::Main, "6842", 1, 1), "NATFORMS.exe");
+
+  const Expected kLines[] = {
+      {3, "Storm-Pg.1"},
+      // Shed: 5,000 to 2,000 is a decrease of 3,000, less 1,000 reimbursed.
+      {4, "Shed; Acquired 01/01/95"},
+      {8, Stored("5000")},
+      {12, Stored("1000")},
+      {16, "0"},
+      {20, Stored("5000")},
+      {24, Stored("2000")},
+      {28, "3000"},
+      {32, "3000"},
+      {36, "2000"},
+      // Boat, the next column: destroyed, its whole basis of 4,000 less 500.
+      {5, "Boat; Acquired 03/01/95"},
+      {29, "3000"},
+      {33, "4000"},
+      {37, "3500"},
+      // Kiln: reimbursed 500 above its basis.
+      {6, "Kiln; Acquired 01/01/80"},
+      {18, "500"},
+      {22, "pre"},
+      {38, "pre"},
+      {7, "pre"},
+      {40, "6300"},
+      {41, "See Stmt   "},
+      {45, "pre"},
+      {55, "Storm"},
+      {59, "pre"},
+  };
+  for (const Expected& e : kLines) EXPECT_EQ(L(e.element), e.text) << "FormLines(" << e.element << ")";
+  EXPECT_EQ(M().cb.FormFieldText(38), "t") << "Kiln's zero loss";
+
+  // Storm: Shed's 2,000 is business, Boat's 3,500 income-producing; Hail's Van a gain of 600; Theft's
+  // Tools a business loss of 800.
+  std::vector<std::string> expected = test::PageOneHeader();
+  const std::vector<std::string> heading = StatementHeading(true);
+  expected.insert(expected.end(), heading.begin(), heading.end());
+  const std::vector<std::string> rows = {
+      At("Storm", {{"2,000.", 46}, {"3,500.", 60}, {"0.", 80}}),
+      At("Hail", {{"0.", 46}, {"0.", 60}, {"600.", 80}}),
+      At("Theft", {{"800.", 46}, {"0.", 60}, {"0.", 80}}),
+      Padded("                                  ------------  ------------  ------------"),
+      At("TOTAL", {{"2,800.", 46}, {"3,500.", 60}, {"600.", 80}}),
+      Padded("                                  ============  ============  ============"),
+      Padded(""),
+  };
+  expected.insert(expected.end(), rows.begin(), rows.end());
+  EXPECT_TRUE(test::SameLines(expected, test::PrintedLines("STMT.PRN")));
+}
+
+// The S corporation's numbers: the fifth property on sheet 2, no sheet 3, the more-than-one-year statement
+// ending at column 74, and the second copy's Part II lines emptied.
+TEST_F(Form4684Page2, SCorporationSheetsAndLongTermStatement) {
+  const CasualtyRecord quake = {"Quake",
+                                "061595",
+                                {{"Wall", "010190", "1000", "0", "1000", "0", "B"},
+                                 {"Gate", "010190", "1000", "0", "1000", "0"},
+                                 {"Pipe", "010190", "1000", "0", "1000", "0", "B"},
+                                 {"Duct", "010190", "1000", "0", "1000", "0"},
+                                 {"Vent", "010190", "700", "100", "700", "300", "B"}}};
+  const CasualtyRecord wind = {"Wind", "061595", {{"Sign", "010190", "300", "900", "", ""}}};
+  const CasualtyRecord frost = {"Frost", "061595", {{"Crop", "010195", "500", "0", "500", "0", "B"}}};
+  const auto fresh = [&](std::size_t current) {
+    Begin("S");
+    Casualties({quake, wind, frost}, current, kSCorporation);
+    A(450) = Dollars(1);  // Frost
+    A(451) = Dollars(3);  // Quake and Wind, more than the form's rows: the statement
+    A(705) = Dollars(4300);
+    A(706) = Dollars(-600);
+    Prefill();
+  };
+
+  fresh(0);
+  EXPECT_EQ(Run(S00PREP2::Main, "6842", 1, 1), "NATFORMS.Exe");
+  EXPECT_EQ(L(3), "Quake-Pg.1");
+  EXPECT_EQ(L(7), "Duct; Acquired 01/01/90");
+  EXPECT_EQ(L(40), "4300");
+  EXPECT_EQ(L(41), "Frost");
+  EXPECT_EQ(L(55), "See Stmt   ");
+  // Quake: Wall and Pipe 1,000 each and Vent 400 less 100 are business, Gate and Duct not; Wind's Sign a
+  // gain of 600; Frost holds nothing long-term and prints no row.
+  std::vector<std::string> expected = test::PageOneHeader();
+  const std::vector<std::string> heading = StatementHeading(false);
+  expected.insert(expected.end(), heading.begin(), heading.end());
+  const std::vector<std::string> rows = {
+      At("Quake", {{"2,300.", 46}, {"2,000.", 60}, {"0.", 74}}),
+      At("Wind", {{"0.", 46}, {"0.", 60}, {"600.", 74}}),
+      Padded("                                  ------------  ------------  ------------"),
+      At("TOTAL", {{"2,300.", 46}, {"2,000.", 60}, {"600.", 74}}),
+      Padded("                                  ============  ============  ============"),
+      Padded(""),
+  };
+  expected.insert(expected.end(), rows.begin(), rows.end());
+  EXPECT_TRUE(test::SameLines(expected, test::PrintedLines("STMT.PRN")));
+
+  fresh(0);
+  Run(S00PREP2::Main, "6842", 2, 1);
+  EXPECT_EQ(M().cb.SkipPageFlag, 0);
+  EXPECT_EQ(L(3), "Quake-Pg.2");
+  EXPECT_EQ(L(4), "Vent; Acquired 01/01/90");
+  EXPECT_EQ(L(28), "400");
+  EXPECT_EQ(L(36), "300");
+  for (int k : {5, 40, 41}) EXPECT_EQ(L(k), "pre") << "FormLines(" << k << ")";
+  Run(S00PREP2::Main, "6842", 3, 1);
+  EXPECT_EQ(M().cb.SkipPageFlag, -1) << "five properties: no third sheet";
+
+  fresh(1);
+  Run(S00PREP2::Main, "6842", 1, 2);
+  EXPECT_EQ(L(3), "Wind-Pg.1");
+  EXPECT_EQ(L(16), "600");
+  EXPECT_EQ(L(40), "-600");
+  for (int k = 41; k <= 69; ++k) EXPECT_EQ(L(k), "") << "the second copy: FormLines(" << k << ")";
+  EXPECT_FALSE(std::filesystem::exists("STMT.PRN"));
 }
 
 }  // namespace

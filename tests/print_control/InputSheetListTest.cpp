@@ -131,9 +131,10 @@ TEST_F(InputSheetListTest, PrintKeysAndEscEndTheList) {
   const Case kCases[] = {{"F10", kKeyF10}, {"Alt-P", kKeyAltP}, {"Ctrl-P", kKeyCtrlP}, {"Esc", kKeyEsc}};
   for (const Case& c : kCases) {
     Menu(4);
-    // F1's help box and F2 are no way out of the list
-    const int16_t key = Run(std::string("Enter F1 Esc ") + c.key);
+    // F1's help box and F2's calculator are no way out of the list
+    const int16_t key = Run(std::string("Enter F1 Esc F2 Esc ") + c.key);
     EXPECT_EQ(key, c.code) << c.key;
+    EXPECT_TRUE(m->cb.CalculatorWork.IsDimensioned()) << c.key;
     EXPECT_EQ(Marks(), std::vector<int16_t>{1}) << c.key;
   }
 }

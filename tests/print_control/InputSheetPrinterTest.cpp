@@ -228,7 +228,7 @@ class InputSheetPrinterTest : public test::PrintLibTest {
     for (int i = 1; i <= 61; ++i) cb.EntryText32(i) = "";
     cb.EntryText32(61) = "Velmora Tax Service";
     std::string source;
-    for (const char* name : {"FormMenu", "PRINT5", "QRVPRT4"}) {
+    for (const char* name : {"FormMenu", "PRINT5", "QRVPRT4", "PRINT7"}) {
       source += test::ReadFile(test::SourcePath(std::string("screens/") + name + ".scr"));
     }
     library = source + kSheetScreens;
@@ -292,6 +292,15 @@ const std::string kSheetA =
 const std::string kSheetB = PlainSheet("Form 6252 Page 1", Body({{6, "  Installment sales"}}, true));
 const std::string kSheetC = PlainSheet("Schedule Balance", Body({{23, "last body row"}}, true));
 
+// Sheet A on a laser printer, after its header: ten empty lines, four lines to the inch for the body, six
+// again for what follows, and the form feed.
+std::string LaserSheetA() {
+  std::string s;
+  for (int i = 0; i < 10; ++i) s += Line();
+  return s + Line("\x1b&l4D") + Body({{4, "     Schedule A \xDB"}, {5, "  Line 1 ........"}}, false) +
+         Line("\x1b&l6D") + "\f";
+}
+
 TEST_F(InputSheetPrinterTest, PrintsTheMarkedSheetsInMenuOrderOnAPlainPrinter) {
   m->cb.EntryText32(4) = "  LPT2";
   // mark 3, then 1; print; leave the menu
@@ -342,11 +351,32 @@ TEST_F(InputSheetPrinterTest, ALaserPrinterGetsTheHeaderFileAndLineSpacing) {
   std::string sent = header;
   sent.replace(0, 20, "Schedule A Page 1   ");
   sent.replace(30, 30, "Partnership Tax Return        ");
-  std::string expected = sent;
-  for (int i = 0; i < 10; ++i) expected += Line();
-  expected += Line("\x1b&l4D") + Body({{4, "     Schedule A \xDB"}, {5, "  Line 1 ........"}}, false) +
-              Line("\x1b&l6D") + "\f";
-  EXPECT_EQ(Printed(), expected);
+  EXPECT_EQ(Printed(), sent + LaserSheetA());
+}
+
+TEST_F(InputSheetPrinterTest, SoftFontsGoFirstWhenTheOptionsAskForThem) {
+  m->cb.EntryText32(3) = "LASER";
+  m->cb.EntryText32(13) = "D";
+  test::WriteFile("softFont.dat",
+                  "\"PRINT7\"\r\n\"fields\"\r\n3\r\n8, 46, 1, \"Y\", \"U\", \"send\"\r\n"
+                  "10, 46, 1, \"1\", \"N\", \"port\"\r\n12, 46, 32, \"FONTS\\*.SFP\", \"U\", \"files\"\r\n");
+  std::filesystem::create_directory("FONTS");
+  const std::string font = "\x1b)s64W" + std::string(292, 'f');
+  test::WriteFile("FONTS/A.SFP", font);
+  const std::string sheet = LaserSheetA();
+  struct Case {
+    const char* name;
+    std::string key;
+    std::string printed;
+  };
+  const Case kCases[] = {{"F10 sends the fonts, then the sheets", "F10", font + sheet},
+                         {"Esc on the download screen prints nothing", "Esc", ""}};
+  for (const Case& c : kCases) {
+    std::filesystem::remove_all("PRINTOUT");
+    EXPECT_EQ(Run("Enter F10\nwhen \"SOFT FONT DOWNLOAD\" " + c.key + "\nwhen \"" + kMenuBack + "\" Esc"), "")
+        << c.name;
+    EXPECT_EQ(Printed(), c.printed) << c.name;
+  }
 }
 
 TEST_F(InputSheetPrinterTest, EscWhilePrinting) {

@@ -71,6 +71,8 @@ TEST_F(ScreenLibraryTest, WhatCannotBeShownDrawsNothing) {
   std::string good = BuildScreenLibrary(kSource);
   std::string badSignature = good;
   badSignature[3] = 'x';
+  std::string nulInName = good;  // the name "PRINT2" stands after the header, the colours and its length
+  nulInName[42 + 1 + 5] = '\0';
   struct Case {
     const char* what;
     std::string bytes;  // empty: no file at all
@@ -81,6 +83,7 @@ TEST_F(ScreenLibraryTest, WhatCannotBeShownDrawsNothing) {
       {"wrong signature", badSignature, -1},
       {"header only", good.substr(0, 22), -1},
       {"last screen cut short", good.substr(0, good.size() - 1), -1},
+      {"a NUL in a screen name", nulInName, -1},
   };
   for (const Case& c : kCases) {
     std::filesystem::remove("P00.SLB");
@@ -103,7 +106,7 @@ TEST_F(ScreenLibraryTest, WhatCannotBeShownDrawsNothing) {
 
 TEST_F(ScreenLibraryTest, MalformedSourceNamesItsLine) {
   struct Case {
-    const char* source;
+    std::string source;
     const char* detail;
   };
   const Case kCases[] = {
@@ -115,6 +118,7 @@ TEST_F(ScreenLibraryTest, MalformedSourceNamesItsLine) {
       {"screen A 1 1\n|x\n~Z\nend\n", "line 3: colour codes are A to T"},
       {"colours 1 2\n", "line 1: colours takes 20 attributes"},
       {"frame A\n", "line 1: unexpected \"frame\""},
+      {std::string("screen A\0\0 1 1\nend\n", 19), "line 1: a screen name is up to 255 printable characters"},
       {"screen A 1 1\n|\xE2\x82\xAC\nend\n", "line 2: a character the screen cannot show"},
   };
   for (const Case& c : kCases) {
