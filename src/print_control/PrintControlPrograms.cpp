@@ -2,6 +2,7 @@
 
 #include "print_control/CFRM.h"
 #include "print_control/PFRM.h"
+#include "print_control/PROQRV.h"
 #include "print_control/SFRM.h"
 
 namespace taxsuite {
@@ -10,6 +11,7 @@ void RegisterPrintControlPrograms(ProgramRegistry& registry) {
   registry.Add("SFRM", SFRM::Main);
   registry.Add("PFRM", PFRM::Main);
   registry.Add("CFRM", CFRM::Main);
+  registry.Add("PROQRV", PROQRV::Main);
 }
 
 }  // namespace taxsuite

@@ -1,4 +1,5 @@
-// The print-control programs of this folder in the suite's registry.
+// The print-control programs of this folder (SFRM, PFRM, CFRM and the input-sheet printer PROQRV) in the
+// suite's registry.
 #pragma once
 
 #include "shared/ProgramRegistry.h"

@@ -11,4 +11,7 @@ namespace taxsuite::SCRNLIB {
 // gives is not looked at: a library that did not open shows nothing.
 void OpenScreenLibrary(Machine& m, kit::ScreenLibrary& library);
 
+// Hands the library elements 1 to 20 of ScreenBuffer as its colour table and shows every screen in it.
+void UseColourTable(Machine& m, kit::ScreenLibrary& library);
+
 }  // namespace taxsuite::SCRNLIB

@@ -5,6 +5,7 @@
 #include "prep_depreciation/DepreciationPrograms.h"
 #include "prep_k1/K1Programs.h"
 #include "prep_stage1/Stage1Programs.h"
+#include "print_control/PrintControlPrograms.h"
 #include "prep_stage34/Stage34Programs.h"
 #include "print_control/PrintControlPrograms.h"
 #include "standins/Standins.h"
