@@ -464,6 +464,36 @@ TEST_F(ScheduleCPage, RecomputedCopyThroughItsAssignmentsToTheStage) {
   EXPECT_EQ(m->cb.FormInstance, 2);
 }
 
+// Copy 2 goes on page 3 when slot 1115 or 1116 names it, else on page 1; a page 2 is left as it is.
+TEST_F(ScheduleCPage, PageOfTheCopy) {
+  struct Case {
+    int16_t page;
+    int slot1115, slot1116;
+    int16_t chosen;
+    int16_t valueA;
+  };
+  const Case kCases[] = {
+      {1, 0, 2, 3, 1},
+      {3, 7, 0, 1, 2},
+      {1, 0, 0, 1, 2},
+      {2, 2, 2, 2, 5},
+  };
+  for (const Case& c : kCases) {
+    m->cb.PrintCtl(1).SetPage(c.page);
+    m->cb.PrintJobs(1).SetValueAt93(5);
+    m->cb.AmountsArray(1115) = Dollars(c.slot1115);
+    m->cb.AmountsArray(1116) = Dollars(c.slot1116);
+    const std::string what = "page " + std::to_string(c.page) + " slots " + std::to_string(c.slot1115) +
+                             ", " + std::to_string(c.slot1116);
+    EXPECT_EQ(Run(), "I00Prep9.exe") << what;
+    EXPECT_EQ(m->cb.FormPage, c.chosen) << what;
+    EXPECT_EQ(m->cb.PrintCtl(1).Page(), c.chosen) << what;
+    EXPECT_EQ(m->cb.JobValueA, c.valueA) << what;
+    const std::string list = "N95SCHC" + std::to_string(c.chosen) + ".Idt";
+    EXPECT_TRUE(m->cb.FormFieldListName.ends_with(list)) << what << ": " << m->cb.FormFieldListName;
+  }
+}
+
 TEST_F(ScheduleCPage, HandOverRule) {
   struct Case {
     const char* what;
