@@ -45,6 +45,20 @@ class IndividualPrep : public test::TempDirTest {
     }
     return "(no hand-over)";
   }
+  // A fresh machine started from the lines.
+  void Restart(const std::string& lines) {
+    m = std::make_unique<Machine>();
+    m->rt.Files().UseSettings(rt::Settings{});
+    Start(lines);
+  }
+  struct Slot {
+    int slot;
+    double expected;
+  };
+  void ExpectSlots(std::initializer_list<Slot> slots, const std::string& what) const {
+    for (const Slot& s : slots)
+      EXPECT_EQ(A(s.slot), Dollars(s.expected)) << "slot " << s.slot << "\n" << what;
+  }
   Currency A(int slot) const { return m->cb.AmountsArray(slot); }
   std::string C(int field) const { return Text(m->cb.EntryText7(field).Str()); }
   static std::string Text(std::string s) { return s.erase(s.find_last_not_of(' ') + 1); }
@@ -162,6 +176,163 @@ TEST_F(IndividualPrep, Form8814CopyRecomputed) {
     EXPECT_EQ(A(440), Dollars(c.a440)) << c.fields;
     EXPECT_EQ(A(441), Dollars(c.a441)) << c.fields;
     EXPECT_EQ(m->cb.FormInstance, 4);
+  }
+}
+
+// Schedule F by the accrual method ("A") and by the cash method with a loss held to field 2450.
+TEST_F(IndividualPrep, ScheduleFCopyRecomputed) {
+  // Accrual: 1,000 + 200 + 50 = 1,250; inventory 3,000 + 500 = 3,500 against 4,000 at the end, so line 357
+  // is -500, or 500 with flag 1019, and either way the gross is 1,750. Expenses: 250 + 85 + 300 + 50 + 5.
+  const std::string accrual =
+      "A1018 = \"A\"\nC2458 = \"1000\"\nC2460 = \"200\"\nC2472 = \"50\"\nC2451 = \"3000\"\n"
+      "C2459 = \"500\"\nC2452 = \"4000\"\nC2473 = \"100\"\nC2480 = \"200\"\nC2485 = \"400\"\n"
+      "C2486 = \"150\"\nC2490 = \"50\"\nC2497 = \"10\"\nC2034 = \"20\"\nC1793 = \"30\"\nA1024 = \"Y\"\n"
+      "C2503 = \"40\"\nC1578 = \"-15\"\nC1320 = \"5\"\n";
+  // Cash: 1,000 - 500 + 200 + 25 + 50 = 775 gross; 5,000 of expenses and 300 carried in for the copy.
+  const std::string cash =
+      "C2458 = \"1000\"\nC2459 = \"500\"\nC2460 = \"200\"\nC2470 = \"25\"\nC2472 = \"50\"\n"
+      "C2473 = \"5000\"\nA1022 = \"Y\"\n";
+  struct Case {
+    std::string fields;
+    double a345, a346, a348, a349, a350, a351, a352, a355, a357, a358, perCopy;
+  };
+  const Case kCases[] = {
+      {accrual, 0, 1750, 250, 85, 690, 1060, 0, 1250, -500, 1750, 0},
+      {accrual + "A1019 = \"Y\"\n", 0, 1750, 250, 85, 690, 1060, 0, 1250, 500, 1750, 0},
+      {cash, 500, 775, 0, 300, 5300, -4525, 300, 0, 0, 0, 300},
+      {cash + "C2450 = \"2000\"\n", 500, 775, 0, 300, 5300, -2000, 300, 0, 0, 0, 300},
+  };
+  for (const Case& c : kCases) {
+    Restart(c.fields);
+    m->cb.AmountsArray(359) = Dollars(9);
+    m->cb.AmountsArray(3203) = Dollars(300);
+    m->cb.CurrentDataFile = 4;
+    m->cb.FormInstance = 3;
+    CopyRecompute::RecomputeCopy(*m);
+    ExpectSlots({{345, c.a345},
+                 {346, c.a346},
+                 {348, c.a348},
+                 {349, c.a349},
+                 {350, c.a350},
+                 {351, c.a351},
+                 {352, c.a352},
+                 {355, c.a355},
+                 {357, c.a357},
+                 {358, c.a358},
+                 {359, 0},
+                 {3203, c.perCopy}},
+                c.fields);
+  }
+}
+
+// Form 4835 of copy 2: 3,500 of income less 200 + 125 + 400 + 100 + 15 of expenses.
+TEST_F(IndividualPrep, Form4835CopyRecomputed) {
+  Start(
+      "C957 = \"3000\"\nC968 = \"500\"\nC970 = \"400\"\nC981 = \"300\"\nC982 = \"100\"\nC985 = \"100\"\n"
+      "C995 = \"50\"\nA367 = \"Y\"\nC2524 = \"25\"\nA365 = \"Y\"\nC1340 = \"15\"\nC574 = \"-10\"\n");
+  m->cb.AmountsArray(3426) = Dollars(60);
+  m->cb.AmountsArray(1085) = Dollars(9);
+  m->cb.CurrentDataFile = 5;
+  m->cb.FormInstance = 2;
+  CopyRecompute::RecomputeCopy(*m);
+  ExpectSlots({{1077, 3500},
+               {1078, 15},
+               {1079, 200},
+               {1080, 125},
+               {1081, 840},
+               {1082, 2660},
+               {1083, 2660},
+               {1084, 60},
+               {1085, 0},
+               {3411, 2660},
+               {3426, 60}},
+              "copy 2");
+
+  // Without flag 365 the copy's carried amount is cleared with line 1084.
+  Restart("C957 = \"100\"\n");
+  m->cb.AmountsArray(3426) = Dollars(60);
+  m->cb.CurrentDataFile = 5;
+  m->cb.FormInstance = 2;
+  CopyRecompute::RecomputeCopy(*m);
+  EXPECT_EQ(A(1084), Currency());
+  EXPECT_EQ(A(3426), Currency());
+  EXPECT_EQ(A(3411), Dollars(100));
+}
+
+// Form 6198: the loss at risk is held to the larger of the two amounts at risk.
+TEST_F(IndividualPrep, Form6198CopyRecomputed) {
+  // A loss of 3,000 less 500 of income.
+  const std::string loss = "C1112 = \"-3000\"\nC1113 = \"500\"\n";
+  struct Case {
+    std::string fields;
+    double a1293, a1294, a1295, a1296, a1297, a1298, a1299, a1300, a1301, a1302, a1303;
+  };
+  const Case kCases[] = {
+      // 1,500 - 200 = 1,300 by the first computation; 800 - 100 + 100 - 50 = 750 by the second
+      {loss + "C1117 = \"1000\"\nC1118 = \"500\"\nC1119 = \"200\"\nC1120 = \"800\"\nC1122 = \"100\"\n"
+              "C1124 = \"100\"\nC1125 = \"50\"\n",
+       -2500, 1500, 1300, 1300, 800, 700, 800, 750, 750, 1300, 1300},
+      // nothing at risk either way: no allowed loss whatever the loss
+      {loss + "A419 = \"Y\"\nC1125 = \"100\"\n", -2500, 0, 0, 0, 0, 0, 0, -100, 0, 0, 0},
+      // 400 added by flag 418; 3,000 at risk by field 1123 allows the whole 2,100
+      {loss + "A418 = \"Y\"\nC1126 = \"400\"\nA419 = \"Y\"\nC1123 = \"3000\"\nC1120 = \"999\"\n", -2100, 0, 0,
+       0, 0, 3000, 3000, 3000, 3000, 3000, 2100},
+      // income: nothing allowed to carry
+      {"C1112 = \"700\"\nC1117 = \"1000\"\n", 700, 1000, 1000, 1000, 0, 0, 0, 0, 0, 1000, 0},
+  };
+  for (const Case& c : kCases) {
+    Restart(c.fields);
+    m->cb.AmountsArray(1307) = Dollars(9);
+    m->cb.CurrentDataFile = 6;
+    m->cb.FormInstance = 1;
+    CopyRecompute::RecomputeCopy(*m);
+    const double expected[] = {c.a1293, c.a1294, c.a1295, c.a1296, c.a1297, c.a1298, c.a1299, c.a1300,
+                               c.a1301, c.a1302, c.a1303, 0,       0,       0,       0};
+    for (int k = 0; k < 15; ++k) {
+      EXPECT_EQ(A(1293 + k), Dollars(expected[k])) << "slot " << 1293 + k << "\n" << c.fields;
+    }
+  }
+}
+
+// The record of a copy: by the casualty flags for Form 4684, by the assignment arrays for data files 12,
+// 13 and a Form 8829 copy; record n of each file holds "rec" n in field C1.
+TEST_F(IndividualPrep, RecordOfTheCopy) {
+  struct Case {
+    std::string code;
+    int file;
+    int16_t copy;
+    std::string extra;
+    std::string record;
+    int16_t instance;
+  };
+  const std::string flags = "A1154 = \"B\"\nA1155 = \"P\"\nA1156 = \"B\"\nA1157 = \"P\"\n";
+  const Case kCases[] = {
+      {"4684A", 21, 2, flags, "rec4", 4},                      // the second "P"
+      {"4684B", 21, 2, flags, "rec3", 3},                      // the second "B"
+      {"4684A", 21, 3, flags, "rec3", 3},                      // only two "P": the copy number stands
+      {"4684A", 21, 2, flags + "RunMode = 666\n", "rec2", 2},  // no search in run mode 666
+      {"8829", 1, 1, "AssignArrayC(1) = 3\n", "rec3", 3},      // the Schedule C record, kept
+      {"SCHE", 12, 1, "AssignArrayA(1) = 4\n", "rec4", 1},
+      {"8814", 13, 2, "AssignArrayB(2) = 1\n", "rec1", 2},
+  };
+  for (const Case& c : kCases) {
+    test::WriteFile("R.LAY", "7,1,C,1\n");
+    std::filesystem::remove("T.DAT");
+    const std::string n = std::to_string(c.file);
+    std::string records;
+    for (int r = 1; r <= 4; ++r) records += "record " + n + ": C1=\"rec" + std::to_string(r) + "\"\n";
+    Restart(
+        "dim PrintQueue 0 1\nPrintQueue(1).PrintCode = \"" + c.code + "\"\nPrintQueue(1).FormCode = \"" +
+        c.code + "\"\nPrintQueue(1).InstanceDataFile = " + n +
+        "\ndim PrintJobs 0 1\nPrintJobs(1).PrintCode = \"" + c.code +
+        "\"\ndim PrintCtl 1 1\nPrintCtl(1).JobIndex = 1\nPrintCtl(1).Page = 1\nPrintCtl(1).CopyNumber = " +
+        std::to_string(c.copy) + "\nDataFileTable(" + n + ").Layout = \"R.LAY\"\nDataFileTable(" + n +
+        ").Data = \"T.DAT\"\n" + c.extra + records);
+    const std::string what = c.code + " copy " + std::to_string(c.copy) + "\n" + c.extra;
+    EXPECT_EQ(Run(), "NATFORMS") << what;
+    EXPECT_EQ(C(1), c.record) << what;
+    EXPECT_EQ(m->cb.FormInstance, c.instance) << what;
+    EXPECT_EQ(m->cb.CurrentDataFile, 0) << what;
   }
 }
 
@@ -291,6 +462,36 @@ TEST_F(ScheduleCPage, RecomputedCopyThroughItsAssignmentsToTheStage) {
   EXPECT_EQ(A(2702), Currency()) << "799 not set clears the copy's slot";
   EXPECT_EQ(A(217), Dollars(51));
   EXPECT_EQ(m->cb.FormInstance, 2);
+}
+
+// Copy 2 goes on page 3 when slot 1115 or 1116 names it, else on page 1; a page 2 is left as it is.
+TEST_F(ScheduleCPage, PageOfTheCopy) {
+  struct Case {
+    int16_t page;
+    int slot1115, slot1116;
+    int16_t chosen;
+    int16_t valueA;
+  };
+  const Case kCases[] = {
+      {1, 0, 2, 3, 1},
+      {3, 7, 0, 1, 2},
+      {1, 0, 0, 1, 2},
+      {2, 2, 2, 2, 5},
+  };
+  for (const Case& c : kCases) {
+    m->cb.PrintCtl(1).SetPage(c.page);
+    m->cb.PrintJobs(1).SetValueAt93(5);
+    m->cb.AmountsArray(1115) = Dollars(c.slot1115);
+    m->cb.AmountsArray(1116) = Dollars(c.slot1116);
+    const std::string what = "page " + std::to_string(c.page) + " slots " + std::to_string(c.slot1115) +
+                             ", " + std::to_string(c.slot1116);
+    EXPECT_EQ(Run(), "I00Prep9.exe") << what;
+    EXPECT_EQ(m->cb.FormPage, c.chosen) << what;
+    EXPECT_EQ(m->cb.PrintCtl(1).Page(), c.chosen) << what;
+    EXPECT_EQ(m->cb.JobValueA, c.valueA) << what;
+    const std::string list = "N95SCHC" + std::to_string(c.chosen) + ".Idt";
+    EXPECT_TRUE(m->cb.FormFieldListName.ends_with(list)) << what << ": " << m->cb.FormFieldListName;
+  }
 }
 
 TEST_F(ScheduleCPage, HandOverRule) {

@@ -70,13 +70,10 @@ TEST_F(Stage4Pages, Form8586BinsOnTheForm) {
 }
 
 TEST_F(Stage4Pages, Form8586BinStatementNumbersFourteenBuildings) {
-  for (int i = 0; i < 4; ++i) Set("D" + std::to_string(541 + i), "ON" + std::to_string(i + 1));
-  for (int i = 0; i < 10; ++i) Set("D" + std::to_string(546 + i), "FU" + std::to_string(i + 1));
-  Set("D545", "NOT A BIN");  // the S corporation's field between the groups
   Begin("S");
   for (int i = 0; i < 4; ++i) Set("D" + std::to_string(541 + i), "ON" + std::to_string(i + 1));
   for (int i = 0; i < 10; ++i) Set("D" + std::to_string(546 + i), "FU" + std::to_string(i + 1));
-  Set("D545", "NOT A BIN");
+  Set("D545", "NOT A BIN");  // the S corporation's field between the groups
   Set("A134", "Y");
   Prefill();
   Run(S00PREP4::Main, "8586", 1);
