@@ -96,6 +96,19 @@ TEST_F(Owner8825Test, Page9OfTheLastPartnerDeletesTheScratchFile) {
   EXPECT_FALSE(fs::exists("K18825.$$$"));
 }
 
+// A scratch file that cannot be deleted (here: still open) is left for the next pass; page 9 goes on.
+TEST_F(Owner8825Test, Page9IgnoresAScratchFileThatCannotBeDeleted) {
+  StartWith(4);
+  Page(1, 3);
+  auto& files = m->rt.Files();
+  const int held = files.FreeFile();
+  files.Open(held, "K18825.$$$", rt::FileMode::kRandom, 256);
+  EXPECT_NO_THROW(Run(9, 3));
+  EXPECT_EQ(Line(87), "Partner #3");
+  files.Close(held);
+  EXPECT_TRUE(fs::exists("K18825.$$$"));
+}
+
 TEST_F(Owner8825Test, Page9WithFewerThanFivePropertiesKeepsTheFile) {
   StartWith(0);
   Page(1, 3);
