@@ -102,6 +102,7 @@ bool PlaceTextLine(Machine& m, int& line, int lastLine, const std::string& text)
   while (line <= lastLine && !m.cb.FormLines(line).empty()) line += 2;
   if (line > lastLine) return false;
   m.cb.FormLines(line) = text;
+  line += 2;  // an empty text uses up its element too
   return true;
 }
 

@@ -25,7 +25,7 @@ void FiscalYear(Machine& m);
 std::string OwnerLabel(const std::string& prefix, int16_t owner);
 
 // `text` into the first FormLines from `line` on, stepping by 2, that is empty (no character at all) and not
-// past `lastLine`; `line` is left there. False when none is left.
+// past `lastLine`; `line` is left at the element after it. False when none is left.
 bool PlaceTextLine(Machine& m, int& line, int lastLine, const std::string& text);
 
 // SkipPageFlag of a page by FormLines `first` to `last`: the first amount line that is set, or text line

@@ -243,9 +243,10 @@ void PrintPropertyStatementPage(Machine& m, const OwnerForm& form, int j, int32_
   for (int32_t n = first; n <= last; ++n) {
     const int c = n - first + 1;
     ReadProperty(m, n);
+    // The location's title already reaches column 24; only the kind's needs the points to get there.
     const std::string lead = !form.pointsBeforeKind ? "" : n < 10 ? ". " : " ";
     lines[3 * c - 2] += lead + Text::Trim(cb.EntryText73(form.kindField).View()).substr(0, 45);
-    lines[3 * c - 1] += lead + Text::Trim(cb.EntryText73(form.locationField).View()).substr(0, 45);
+    lines[3 * c - 1] += Text::Trim(cb.EntryText73(form.locationField).View()).substr(0, 45);
     if (!scratch) continue;
     const OwnerAllocationRecord r = Figures(m, n);
     Currency net = r.Figure(1);

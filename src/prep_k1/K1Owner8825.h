@@ -29,7 +29,7 @@ struct OwnerForm {
   rt::Currency (*itemShare)(const Machine& m, rt::Currency amount);
   bool blankLineAfterTotal;
   bool newPageAfterTable;  // the statement page ends its page before the item statements
-  bool pointsBeforeKind;   // ". " (". " before 10) ahead of the kind and location on a statement page
+  bool pointsBeforeKind;   // ". " (" " from 10 on) ahead of the kind on a statement page
   bool trimmedPageId;      // the statement page shows the identifying number without blanks
 };
 extern const OwnerForm kPartner;

@@ -123,8 +123,9 @@ void AllocateOwner8825(Machine& m, PassState& pass) {
         } else {
           for (int k = 1; k <= OwnerAllocationRecord::kFigures; ++k) buffer.SetRunningSum(k, Currency{});
         }
-        FLASHMSG::FLASHMSG(m, " Calculating Rounding Adjustments (" + PassMessageNumber(pass.position) +
-                                  PassMessageNumber(n) + " ) ");
+        if (pass.progress)
+          FLASHMSG::FLASHMSG(m, " Calculating Rounding Adjustments (" + PassMessageNumber(pass.position) +
+                                    PassMessageNumber(n) + " ) ");
       }
 
       const Currency rents = FieldValue(m, kRents);
@@ -217,6 +218,7 @@ void ForEachOwnerInPass(Machine& m, int32_t owners, const std::function<void(int
 
 void PassOverAllPartners(Machine& m) {
   PassState pass;
+  pass.progress = false;
   LoadOwnersInTurn(m, rt::ToInt32(rt::Int(m.cb.AmountsArray(1101))), [&](int32_t k) {
     pass.position = k;
     AllocateOwner8825(m, pass);

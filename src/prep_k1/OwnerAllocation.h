@@ -81,6 +81,7 @@ struct PassState {
   int32_t position = 0;
   rt::Currency profitPart;
   rt::Currency lossPart;
+  bool progress = true;  // the " Calculating Rounding Adjustments " message inside the pass
 };
 
 // Shares every property of data file 1 to the partner in the field arrays: scratch record n for property n,
@@ -90,7 +91,8 @@ struct PassState {
 void AllocateOwner8825(Machine& m, PassState& pass);
 
 // Deletes the scratch file and allocates every partner of data file 2 in order, the last taking the totals
-// less the others' figures; the last partner's record stays loaded and the partner file open.
+// less the others' figures, without the progress messages; the last partner's record stays loaded and the
+// partner file open.
 void PassOverAllPartners(Machine& m);
 
 // Page 1 of a partner's K-1: for any partner but the last (FormInstance not slot 1101) the allocation of

@@ -6,6 +6,7 @@
 #include "prep_k1/K1Headers.h"
 #include "prep_k1/K1Owner8825.h"
 #include "prep_k1/OwnerAllocation.h"
+#include "runtime/Errors.h"
 #include "shared/INPUT8.h"
 #include "shared/SUPPINFO.h"
 
@@ -58,7 +59,11 @@ void FillOwner8825More(Machine& m) {
     SUPPINFO::CloseChannel(m);
   }
   if (prepared && rt::Currency::FromInt(cb.FormInstance) == cb.AmountsArray(1101)) {
-    m.rt.Files().Kill(OwnerAllocation::ScratchFileName(cb));
+    try {
+      m.rt.Files().Kill(OwnerAllocation::ScratchFileName(cb));
+    } catch (const rt::RuntimeError&) {
+      // a scratch file that cannot go is left for the next pass to delete
+    }
   }
 }
 

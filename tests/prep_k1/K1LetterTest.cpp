@@ -121,6 +121,22 @@ TEST_F(K1LetterTest, OwnerAmountsOfAPartnerAreWorkedOutIntoTheLetterSlots) {
   EXPECT_EQ(m->cb.CurrentDataFile, 0);
 }
 
+// The letter's pass over the partners repeats the page's without its progress messages: the message line
+// still shows what the page's own pass left there.
+TEST_F(K1LetterTest, TheLettersPassOverAllPartnersShowsNoProgress) {
+  test::WriteFile("PPROP.LAY", test::kPropertyLayout);
+  Start(test::kProperties);
+  Page(1, 3);
+  const std::string shown = m->rt.Screen().RowText(24);
+  ASSERT_NE(shown.find("Printing FEDERAL forms"), std::string::npos) << shown;
+  Currency loss, profit;
+  const int16_t owner = 0;
+  K1NUMS::PartnershipOwnerAmounts(*m, loss, profit, owner);
+  EXPECT_EQ(m->rt.Screen().RowText(24), shown);
+  // Line 2 of the last partner is the pass's remainder, as on the page.
+  EXPECT_EQ(A(3001), Currency::FromInt(134));
+}
+
 TEST_F(K1LetterTest, AStateRunLeavesThePercentagesAsTheyCame) {
   Start();
   LoadPartner(3);

@@ -31,7 +31,7 @@ class Owner8825Test : public test::K1ReturnTest {
         "record 1: D427=\"1000\" D439=\"160\" A106=\"Y\" E11=\"Supplies\" D456=\"100\" E12=\"Fees\" "
         "D457=\"61\" "
         "H48=\"Duplex\" H49=\"Springfield\"\n";
-    for (int k = 0; k < moreProperties; ++k) lines += "record 1: D427=\"10\" H48=\"Lot\"\n";
+    for (int k = 0; k < moreProperties; ++k) lines += "record 1: D427=\"10\" H48=\"Lot\" H49=\"Elm\"\n";
     Start(lines);
   }
   void Run(int page, int16_t partner) {
@@ -96,6 +96,19 @@ TEST_F(Owner8825Test, Page9OfTheLastPartnerDeletesTheScratchFile) {
   EXPECT_FALSE(fs::exists("K18825.$$$"));
 }
 
+// A scratch file that cannot be deleted (here: still open) is left for the next pass; page 9 goes on.
+TEST_F(Owner8825Test, Page9IgnoresAScratchFileThatCannotBeDeleted) {
+  StartWith(4);
+  Page(1, 3);
+  auto& files = m->rt.Files();
+  const int held = files.FreeFile();
+  files.Open(held, "K18825.$$$", rt::FileMode::kRandom, 256);
+  EXPECT_NO_THROW(Run(9, 3));
+  EXPECT_EQ(Line(87), "Partner #3");
+  files.Close(held);
+  EXPECT_TRUE(fs::exists("K18825.$$$"));
+}
+
 TEST_F(Owner8825Test, Page9WithFewerThanFivePropertiesKeepsTheFile) {
   StartWith(0);
   Page(1, 3);
@@ -113,6 +126,8 @@ TEST_F(Owner8825Test, PropertiesFrom9OnGoToAStatementPage) {
   EXPECT_EQ(Count(lines, "(9) Kind of property:.. Lot", ""), 1);
   EXPECT_EQ(Count(lines, "(10) Kind of property:. Lot", ""), 1);
   EXPECT_EQ(Count(lines, "(11) Kind of property:.", ""), 1);
+  // The locations line up with the kinds in column 25.
+  EXPECT_EQ(Count(lines, "Location of property:.. Elm", ""), 2);
   EXPECT_EQ(Count(lines, std::string(31, ' ') + "(9)        (10)        (11)        (12)", ""), 1);
   // Rents of 10 at 50 % in both columns; the net is the same, no expenses.
   const std::string five = "    " + rt::FormatUsing("###,###.", rt::Currency::FromInt(5));

@@ -72,6 +72,43 @@ TEST_F(ShareholderK1Test, Page1SharesTheLinesAndTheLastShareholderTakesThe8825Re
   EXPECT_EQ(Text::RTrim(m->cb.EntryText73(19).View()), "Bob Baker");
 }
 
+// Page 2 of shareholder 1 (60 %): line 15c 1,001 x .6 = 600.6 -> 601; the own line 20 in place of its
+// share; the text lines into the empty even elements from 24, a blank field using up its element; the
+// note after them in element 23 since 24 is taken.
+TEST_F(ShareholderK1Test, Page2SharesTheLinesAndPlacesTheTextLines) {
+  Start("AmountsArray(783) = 1001\nAmountsArray(792) = 500\n");
+  Load(1, 2);
+  auto& cb = m->cb;
+  cb.ReturnFlags(37) = "P";
+  cb.EntryText15(260) = "75.25";
+  cb.EntryText15(261) = "10";
+  cb.ReturnFlags(63) = "Y";
+  cb.EntryText73(69) = "  First line";
+  cb.EntryText73(71) = "Third line";
+  cb.EntryText15(264) = "5";        // page 3 data: the note is due
+  cb.FormLines(26) = "Dispatcher";  // an element that holds text is passed over
+  S00PREP5::PreparePage2(*m);
+  const LineCase want[] = {{7, "601"},
+                           {9, "X"},
+                           {19, "75.25"},
+                           {20, "10"},
+                           {24, "First line"},
+                           {26, "Dispatcher"},
+                           {28, ""},  // field 70, blank
+                           {30, "Third line"},
+                           {23, "See Statement(s) Attached"},
+                           {59, "Shareholder #1"}};
+  for (const LineCase& c : want) EXPECT_EQ(Line(c.element), c.text) << "element " << c.element;
+  EXPECT_EQ(m->cb.SkipPageFlag, 0);
+
+  // Shareholder 2 with nothing of its own: every amount "0", no text, the page is not printed.
+  Start("");
+  Load(2, 2);
+  S00PREP5::PreparePage2(*m);
+  EXPECT_EQ(Line(7), "0");
+  EXPECT_EQ(m->cb.SkipPageFlag, -1);
+}
+
 // The K-1 form set of both shareholders through the dispatcher: each page 1 printed with its shares.
 TEST_F(ShareholderK1Test, PrintRunPreparesBothShareholders) {
   Start("FormsDirectory = \"" + test::SourcePath("forms").string() +
