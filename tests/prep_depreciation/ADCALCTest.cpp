@@ -337,6 +337,48 @@ TEST(ADCALCTest, PrescribedPercentagesOfNineteenYearRealPropertyComeFromTheTable
   EXPECT_EQ(a.deduction[1], Dollars(8400));
 }
 
+// The table rows of 15- and 18-year real property, cut to three decimals, and the one-month override.
+TEST(ADCALCTest, RealPropertyTableRowsByPeriodAndDatePlaced) {
+  ADCALC::DepreciationTable table{};
+  table[1][10] = 9.6f;   // 15-year, year 1, ten months
+  table[28][9] = 4.46f;  // 18-year placed 16 March to 22 June 1984: row 12 + 16, nine months
+  table[47][6] = 4.44f;  // 18-year placed later: row 12 + 35, six months
+  table[36][1] = 9.0f;   // 18-year year 1 of one month: the table is not read
+  struct TableCase {
+    const char* what;
+    const char* placed;
+    const char* begin;
+    const char* end;
+    float life;
+    double deduction;
+  };
+  const TableCase kTable[] = {
+      // 10 March: 12 - 3 + 1 = 10 months; 9.6 %.
+      {"15-year year 1", "031095", "123194", "123195", 15, 9600},
+      // Year 12; 12 - 4 + 1 = 9 months; 4.46 % cut to 4.5 %.
+      {"18-year of April 1984", "040184", "123194", "123195", 18, 4500},
+      // Year 12; 12 - 7 + 1 = 6 months; 4.44 % cut to 4.4 %.
+      {"18-year of July 1984", "070184", "123194", "123195", 18, 4400},
+      // December: 0 + 1 = 1 month: 0.4 %.
+      {"18-year year 1 of one month", "120185", "123184", "123185", 18, 400},
+  };
+  for (const TableCase& c : kTable) {
+    AssetComputation a;
+    a.dateInService = c.placed;
+    a.propertyType = "R";
+    a.method[1] = 5;
+    a.life[1] = c.life;
+    a.convention[1] = " ";
+    a.cost[1] = Dollars(100000);
+    a.businessUse = 100;
+    a.beginForMonths = a.beginForYears = c.begin;
+    a.taxYearEnd = c.end;
+    ADCALC::ComputeAssetDepreciation(a, table);
+    EXPECT_EQ(a.deduction[1], Dollars(c.deduction))
+        << c.what << ": deduction got " << rt::Str(a.deduction[1]) << ", months " << a.firstYearMonths;
+  }
+}
+
 TEST(ADCALCTest, RoundingAddsOneHalf) {
   EXPECT_EQ(ADCALC::RoundCents(2878.785), Dollars(2878.79));
   EXPECT_EQ(ADCALC::RoundCents(-0.005), Dollars(0));
