@@ -363,14 +363,7 @@ TEST(ADCALCTest, RealPropertyTableRowsByPeriodAndDatePlaced) {
       {"18-year year 1 of one month", "120185", "123184", "123185", 18, 400},
   };
   for (const TableCase& c : kTable) {
-    AssetComputation a;
-    a.dateInService = c.placed;
-    a.propertyType = "R";
-    a.method[1] = 5;
-    a.life[1] = c.life;
-    a.convention[1] = " ";
-    a.cost[1] = Dollars(100000);
-    a.businessUse = 100;
+    AssetComputation a = CalendarAsset(c.placed, "R", 5, c.life, 100000, 100);
     a.beginForMonths = a.beginForYears = c.begin;
     a.taxYearEnd = c.end;
     ADCALC::ComputeAssetDepreciation(a, table);
