@@ -262,6 +262,64 @@ TEST_F(DEPRSCH1Test, ListedPropertyAndResidentialRentalPages) {
             got.end());
 }
 
+// Amortization (15-year and 5-year straight line, mid-month in the first year), by hand:
+//   of the year: Goodwill 1 January 15,000 / 15 x 11.5 / 12 = 958; Patent 1 July 30,000 / 15 x 5.5 / 12 =
+//   917; License 1 October 6,000 / 5 x 2.5 / 12 = 250; earlier: Brand of 1993 in year 3, 15,000 / 15 = 1,000;
+//   Franchise of 1994 in year 2, 9,000 / 15 = 600.
+// Lease, placed in service after the year, is of no recovery year and is left off the prior-year page.
+TEST_F(DEPRSCH1Test, AmortizationPagesOfTheYearAndOfEarlierYears) {
+  test::WriteAssetMaster("ASSETS.DAT", {
+                                           RecordOf({"A01", "Goodwill", "M", "010195", "15000", "3", "15"}),
+                                           RecordOf({"A01", "Brand", "M", "010193", "15000", "3", "15"}),
+                                           RecordOf({"A01", "Patent", "M", "070195", "30000", "3", "15"}),
+                                           RecordOf({"A01", "Lease", "M", "010196", "1500", "3", "15"}),
+                                           RecordOf({"A01", "License", "M", "100195", "6000", "3", "5"}),
+                                           RecordOf({"A01", "Franchise", "M", "060194", "9000", "3", "15"}),
+                                       });
+  DEPRSCH1::DepreciationSchedules(m, "A01", "T");
+  m.rt.Files().CloseAll();
+  const std::vector<std::string> got = Printed();
+  const auto entry = [](const char* description, const char* date, const char* basis, const char* life,
+                        const char* deduction) {
+    // Columns 1, 27, 36, 57, 64.
+    return Placed({{1, description}, {27, date}, {36, basis}, {57, life}, {64, deduction}});
+  };
+  const auto total = [](const char* basis, const char* deduction) {
+    return Placed({{1, "      Total"}, {36, basis}, {64, deduction}});
+  };
+  const std::vector<std::string> current = {
+      entry("Goodwill", "1/1/95", "    15,000.", " 15 yr", "       958."),
+      entry("Patent", "7/1/95", "    30,000.", " 15 yr", "       917."),
+      entry("License", "10/1/95", "     6,000.", " 5 yr", "       250."),
+      Placed({{35, " -----------"}, {63, "------------"}}),
+      total("    51,000.", "     2,125."),
+      Placed({{35, " ==========="}, {63, "============"}}),
+  };
+  const std::vector<std::string> earlier = {
+      entry("Brand", "1/1/93", "    15,000.", " 15 yr", "     1,000."),
+      entry("Franchise", "6/1/94", "     9,000.", " 15 yr", "       600."),
+      Placed({{35, " -----------"}, {63, "------------"}}),
+      total("    24,000.", "     1,600."),
+      Placed({{35, " ==========="}, {63, "============"}}),
+  };
+  struct Page {
+    const char* heading;
+    const std::vector<std::string>& lines;
+  };
+  const Page kPages[] = {{"Part VI, Line 40 - Amortization For Current Year Property", current},
+                         {"Part VI, Line 41 - Amortization For Prior Year Property", earlier}};
+  for (const Page& p : kPages) {
+    const auto at = std::find(got.begin(), got.end(), Padded(p.heading));
+    ASSERT_NE(at, got.end()) << p.heading;
+    // The heading, 74 "-", the column line and the rule.
+    ASSERT_GE(got.end() - at, static_cast<std::ptrdiff_t>(4 + p.lines.size())) << p.heading;
+    EXPECT_TRUE(test::SameLines(
+        p.lines, std::vector<std::string>(at + 4, at + 4 + static_cast<std::ptrdiff_t>(p.lines.size()))))
+        << p.heading;
+  }
+  EXPECT_EQ(LineStarting(got, "Lease"), "");
+}
+
 TEST_F(DEPRSCH1Test, MissingAssetMasterPrintsNothing) {
   DEPRSCH1::DepreciationSchedules(m, "A01", "T");
   m.rt.Files().CloseAll();
