@@ -99,6 +99,33 @@ const Case kCases[] = {
      10000, 2000, 0},
     // Convention "R" gives nothing.
     {"convention R", "060195", "N", 1, 5, "R", 10000, 0, 0, 100, "", "123194", "123195", 1, 1, 10000, 0, 0},
+    // Prescribed percentages of the older recovery rules: 5-year 15 % in year 1, 10-year 10 % in year 5 but
+    // 9 % for an automobile; 3-year automobile of 1992 in year 4 at 37 %, above the 1,575 of its window.
+    {"ACRS 5-year year 1", "060195", "N", 5, 5, " ", 10000, 0, 0, 100, "", "123194", "123195", 1, 1, 10000,
+     1500, 0},
+    {"ACRS 10-year year 5", "060191", "N", 5, 10, " ", 10000, 0, 4400, 100, "", "123194", "123195", 1, 5,
+     10000, 1000, 0},
+    {"ACRS 10-year auto year 5", "060191", "A", 5, 10, " ", 10000, 0, 4400, 100, "", "123194", "123195", 1, 5,
+     10000, 900, 0},
+    {"ACRS 3-year auto of 1992 year 4", "030192", "A", 5, 3, " ", 20000, 0, 10000, 100, "", "123194",
+     "123195", 1, 4, 20000, 1575, 0},
+    // Alternate straight line: half of 1 / 5 in year 1, 1 / 5 later; 19-year real property by its months,
+    // 10 of 12 from 10 March (12 - 3, plus one for 15 years or more): 100,000 / 19 x 10 / 12.
+    {"ACRS straight line year 1", "060195", "N", 6, 5, " ", 10000, 0, 0, 100, "", "123194", "123195", 1, 1,
+     10000, 1000, 0},
+    {"ACRS straight line year 2", "060194", "N", 6, 5, " ", 10000, 0, 1000, 100, "", "123194", "123195", 1, 2,
+     10000, 2000, 0},
+    {"19-year straight line placed 10 March", "031095", "R", 6, 19, " ", 100000, 0, 0, 100, "", "123194",
+     "123195", 1, 1, 100000, 4385.96, 0},
+    // Year 10 of 19-year property at 5.3 %, disposed of on 30 June: 6 months less half a month, 5.5 / 12.
+    {"19-year straight line disposed", "011586", "R", 6, 19, " ", 100000, 0, 47700, 100, "063095", "123194",
+     "123195", 1, 10, 100000, 2429.17, 0},
+    // Prescribed percentages under 15 years give nothing in the year of disposal.
+    {"ACRS 5-year disposed in year 3", "060193", "N", 5, 5, " ", 10000, 0, 3700, 100, "063095", "123194",
+     "123195", 1, 3, 10000, 0, 0},
+    // The automobile's later-year figure: 1992 window, year 4 at 15.75 x 100, below 40 % of 10,000.
+    {"auto of 1992 in year 4", "030192", "A", 1, 5, " ", 20000, 0, 10000, 100, "", "123194", "123195", 1, 4,
+     10000, 1575, 0},
 };
 
 AssetComputation FromCase(const Case& c) {
@@ -134,6 +161,102 @@ TEST(ADCALCTest, DepreciationOfTheYearByMethodConventionAndYear) {
     EXPECT_EQ(a.section179[1], Dollars(c.section179After))
         << c.what << ": section 179 got " << rt::Str(a.section179[1]);
     EXPECT_EQ(a.callCount, 2) << c.what;
+  }
+}
+
+// One federal-book asset of a calendar 1995 tax year.
+AssetComputation CalendarAsset(const char* placed, const char* type, int method, float life, double cost,
+                               int16_t use) {
+  AssetComputation a;
+  a.dateInService = placed;
+  a.propertyType = type;
+  a.method[1] = static_cast<int16_t>(method);
+  a.life[1] = life;
+  a.convention[1] = " ";
+  a.cost[1] = Dollars(cost);
+  a.businessUse = use;
+  a.beginForMonths = a.beginForYears = "123194";
+  a.taxYearEnd = "123195";
+  return a;
+}
+
+// The credit of the first year under the older recovery rules and what half of it takes off the basis.
+TEST(ADCALCTest, InvestmentCreditOfTheFirstYear) {
+  const ADCALC::DepreciationTable table{};
+  struct CreditCase {
+    const char* what;
+    const char* type;
+    const char* code;
+    float life;
+    double cost;
+    int16_t use;
+    float rate;
+    double credit, basis, deduction;
+  };
+  const CreditCase kCredits[] = {
+      // 10,000 x 10 % = 1,000; basis 10,000 - 1,000 / 2 = 9,500; 15 % of it.
+      {"regular 5-year", "N", "H", 5, 10000, 100, 0.10f, 1000, 9500, 1425},
+      // 20,000 x 6 % = 1,200, at most 675 for an automobile; basis 20,000 - 337.50, 25 % of it, then the
+      // automobile's 3,060.
+      {"regular 3-year automobile", "A", "H", 3, 20000, 100, 0.06f, 675, 19662.5, 3060},
+      // 20,000 x 4 % = 800, at most 450, x 60 % = 270; no basis reduction under "E"; 25 % of 12,000 = 3,000,
+      // above 30.6 x 60 = 1,836.
+      {"reduced 3-year automobile at 60 %", "A", "E", 3, 20000, 60, 0.04f, 270, 12000, 1836},
+      {"reduced 5-year", "N", "E", 5, 10000, 100, 0.08f, 800, 10000, 1500},
+      // Under 50 % business use there is no credit.
+      {"regular at 40 % use", "N", "H", 5, 10000, 40, 0.10f, 0, 4000, 600},
+      // No code: neither rate nor credit.
+      {"no code", "N", " ", 5, 10000, 100, 0, 0, 10000, 1500},
+  };
+  for (const CreditCase& c : kCredits) {
+    AssetComputation a = CalendarAsset("060195", c.type, 5, c.life, c.cost, c.use);
+    a.creditCode = c.code;
+    ADCALC::ComputeAssetDepreciation(a, table);
+    EXPECT_FLOAT_EQ(a.creditRate, c.rate) << c.what;
+    EXPECT_EQ(a.credit, Dollars(c.credit)) << c.what << ": credit got " << rt::Str(a.credit);
+    EXPECT_EQ(a.creditTaken, Dollars(c.credit)) << c.what << ": argument 18 got " << rt::Str(a.creditTaken);
+    EXPECT_EQ(a.basis[1], Dollars(c.basis)) << c.what << ": basis got " << rt::Str(a.basis[1]);
+    EXPECT_EQ(a.deduction[1], Dollars(c.deduction))
+        << c.what << ": deduction got " << rt::Str(a.deduction[1]);
+  }
+}
+
+// The older methods with salvage value and the averaging code "1" (by months).
+TEST(ADCALCTest, OlderMethodsBySalvageAndMonths) {
+  const ADCALC::DepreciationTable table{};
+  struct OldCase {
+    const char* what;
+    const char* placed;
+    int method;
+    float life;
+    double cost, salvage, prior;
+    int16_t recoveryYear;
+    double basis, deduction;
+  };
+  const OldCase kOld[] = {
+      // 1 April: 12 - 4 + 1 = 9 months; 2 / 10 x 9 / 12 = 15 % of 11,000 - 1,000.
+      {"200 % declining balance, 9 months", "040195", 7, 10, 11000, 1000, 0, 1, 10000, 1500},
+      // 1.5 / 10 x 9 / 12 of 10,000.
+      {"150 % declining balance, 9 months", "040195", 8, 10, 11000, 1000, 0, 1, 10000, 1125},
+      // Year 3 of five: 3 / 15 of 15,000, no switch.
+      {"sum of the years' digits year 3", "010193", 11, 5, 16000, 1000, 8000, 3, 15000, 3000},
+      // Straight line, 9 / 12 of 10,000 / 10.
+      {"straight line, 9 months", "040195", 10, 10, 11000, 1000, 0, 1, 10000, 750},
+      // 200 % in year 2 of 4 on 9,000 - 4,500 of basis left: 50 % = 2,250; straight line 1 / (3 + 3 / 12) =
+      // 30.8 % is less.
+      {"200 % declining balance year 2", "040194", 7, 4, 10000, 1000, 4500, 2, 4500, 2250},
+      // Year 6 of five: no life left, the rate is 1 on the 300 of basis left.
+      {"200 % after the life, the rest", "040190", 7, 5, 10000, 1000, 8700, 6, 300, 300},
+  };
+  for (const OldCase& c : kOld) {
+    AssetComputation a = CalendarAsset(c.placed, "N", c.method, c.life, c.cost, 100);
+    a.salvage = Dollars(c.salvage);
+    a.priorIn[1] = Dollars(c.prior);
+    ADCALC::ComputeAssetDepreciation(a, table);
+    EXPECT_EQ(a.recoveryYear, c.recoveryYear) << c.what;
+    EXPECT_EQ(a.basis[1], Dollars(c.basis)) << c.what << ": basis got " << rt::Str(a.basis[1]);
+    EXPECT_EQ(a.deduction[1], Dollars(c.deduction))
+        << c.what << ": deduction got " << rt::Str(a.deduction[1]);
   }
 }
 
@@ -212,6 +335,41 @@ TEST(ADCALCTest, PrescribedPercentagesOfNineteenYearRealPropertyComeFromTheTable
   ADCALC::ComputeAssetDepreciation(a, table);
   EXPECT_EQ(a.recoveryYear, 2);
   EXPECT_EQ(a.deduction[1], Dollars(8400));
+}
+
+// The table rows of 15- and 18-year real property, cut to three decimals, and the one-month override.
+TEST(ADCALCTest, RealPropertyTableRowsByPeriodAndDatePlaced) {
+  ADCALC::DepreciationTable table{};
+  table[1][10] = 9.6f;   // 15-year, year 1, ten months
+  table[28][9] = 4.46f;  // 18-year placed 16 March to 22 June 1984: row 12 + 16, nine months
+  table[47][6] = 4.44f;  // 18-year placed later: row 12 + 35, six months
+  table[36][1] = 9.0f;   // 18-year year 1 of one month: the table is not read
+  struct TableCase {
+    const char* what;
+    const char* placed;
+    const char* begin;
+    const char* end;
+    float life;
+    double deduction;
+  };
+  const TableCase kTable[] = {
+      // 10 March: 12 - 3 + 1 = 10 months; 9.6 %.
+      {"15-year year 1", "031095", "123194", "123195", 15, 9600},
+      // Year 12; 12 - 4 + 1 = 9 months; 4.46 % cut to 4.5 %.
+      {"18-year of April 1984", "040184", "123194", "123195", 18, 4500},
+      // Year 12; 12 - 7 + 1 = 6 months; 4.44 % cut to 4.4 %.
+      {"18-year of July 1984", "070184", "123194", "123195", 18, 4400},
+      // December: 0 + 1 = 1 month: 0.4 %.
+      {"18-year year 1 of one month", "120185", "123184", "123185", 18, 400},
+  };
+  for (const TableCase& c : kTable) {
+    AssetComputation a = CalendarAsset(c.placed, "R", 5, c.life, 100000, 100);
+    a.beginForMonths = a.beginForYears = c.begin;
+    a.taxYearEnd = c.end;
+    ADCALC::ComputeAssetDepreciation(a, table);
+    EXPECT_EQ(a.deduction[1], Dollars(c.deduction))
+        << c.what << ": deduction got " << rt::Str(a.deduction[1]) << ", months " << a.firstYearMonths;
+  }
 }
 
 TEST(ADCALCTest, RoundingAddsOneHalf) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "AssetMasterFixture.h"
 #include "prep_depreciation/DEPRSCH1.h"
 #include "runtime/NumberText.h"
@@ -162,6 +165,159 @@ TEST_F(DEPRSCH1Test, SingleAmtAssetPrintsTheAmtAndStatePages) {
   EXPECT_EQ(got[49],
             Padded("  1 " + std::string("Saw         ") + " " + "031595" + " " + "       0" + " " +
                    " 0    DDB" + Blanks(2) + "       0" + " " + "   1000" + " " + "      0" + " " + " 1000"));
+}
+
+// Texts placed at columns counted from 1.
+std::string Placed(std::initializer_list<std::pair<int, std::string>> texts) {
+  std::string line;
+  for (const auto& [column, text] : texts) {
+    line.resize(static_cast<std::size_t>(column - 1), ' ');
+    line += text;
+  }
+  return Padded(line);
+}
+
+// The printed line that begins with the text, or "" when none does.
+std::string LineStarting(const std::vector<std::string>& lines, const std::string& start) {
+  for (const std::string& l : lines) {
+    if (l.rfind(start, 0) == 0) return l;
+  }
+  return "";
+}
+
+// Four automobiles above 50 % use fill the listed-property page; by hand (5-year, 200 %, half year):
+//   Sedan 20,000 x 80 % = 16,000 x 20 % = 3,200, above the 1995 limit 30.6 x 80 = 2,448;
+//   Van 15,000 - 1,000 = 14,000 x 20 % = 2,800, with the 1,000 of section 179 above 3,060: 2,060;
+//   Wagon 10,000 x 20 % = 2,000; Pickup of 1994, year 2: 12,000 - 2,400 = 9,600 x 40 % = 3,840 (below 4,700).
+// Three residential rentals of the year: 100,000 / 27.5 x 9.5 / 12 = 2,879 (10 March), 55,000 / 27.5 x
+// 5.5 / 12 = 917 (1 July), 27,500 / 27.5 x 0.5 / 12 = 42 (20 December).
+TEST_F(DEPRSCH1Test, ListedPropertyAndResidentialRentalPages) {
+  NoMinimumTaxPages();
+  test::WriteAssetMaster("ASSETS.DAT",
+                         {
+                             RecordOf({"A01", "Sedan", "A", "030195", "20000", "1", "5", "", "", " ", "80"}),
+                             RecordOf({"A01", "Van", "A", "060195", "15000", "1", "5", "1000"}),
+                             RecordOf({"A01", "Wagon", "A", "090195", "10000", "1", "5"}),
+                             RecordOf({"A01", "Pickup", "A", "060194", "12000", "1", "5", "", "2400"}),
+                             RecordOf({"A01", "Flat", "R", "031095", "100000", "3", "27"}),
+                             RecordOf({"A01", "Duplex", "R", "070195", "55000", "3", "27"}),
+                             RecordOf({"A01", "Cabin", "R", "122095", "27500", "3", "27"}),
+                         });
+  DEPRSCH1::DepreciationSchedules(m, "A01", "T");
+  m.rt.Files().CloseAll();
+  const std::vector<std::string> got = Printed();
+  struct Expected {
+    const char* start;
+    std::string line;
+  };
+  const Expected kLines[] = {
+      // Columns 1, 13, 22, 26, 36, 47, 58, 68.
+      {"Sedan ", Placed({{1, "Sedan"},
+                         {13, "3/1/95"},
+                         {22, " 80%"},
+                         {26, "   20,000."},
+                         {36, "   16,000."},
+                         {47, "DDB-5yr"},
+                         {58, "  2,448."},
+                         {68, "     0."}})},
+      {"Van ", Placed({{1, "Van"},
+                       {13, "6/1/95"},
+                       {22, "100%"},
+                       {26, "   15,000."},
+                       {36, "   14,000."},
+                       {47, "DDB-5yr"},
+                       {58, "  2,060."},
+                       {68, " 1,000."}})},
+      {"Pickup ", Placed({{1, "Pickup"},
+                          {13, "6/1/94"},
+                          {22, "100%"},
+                          {26, "   12,000."},
+                          {36, "   12,000."},
+                          {47, "DDB-5yr"},
+                          {58, "  3,840."},
+                          {68, "     0."}})},
+      {"     Total",
+       Placed(
+           {{1, "     Total"}, {26, "   57,000."}, {36, "   52,000."}, {58, " 10,348."}, {68, " 1,000."}})},
+      // Columns 1, 28, 37, 49, 60, 64.
+      {"Flat ", Placed({{1, "Flat"},
+                        {28, "3/10/95"},
+                        {37, "   100,000."},
+                        {49, " 27.5 yr"},
+                        {60, "SL"},
+                        {64, "     2,879."}})},
+      {"Cabin ", Placed({{1, "Cabin"},
+                         {28, "12/20/95"},
+                         {37, "    27,500."},
+                         {49, " 27.5 yr"},
+                         {60, "SL"},
+                         {64, "        42."}})},
+      {"      Total", Placed({{1, "      Total"}, {37, "   182,500."}, {64, "     3,838."}})},
+  };
+  for (const Expected& e : kLines) EXPECT_EQ(LineStarting(got, e.start), e.line) << e.start;
+  EXPECT_NE(std::find(got.begin(), got.end(),
+                      Padded("Part V, Line 24   - Depreciation of Listed Property Used MORE than 50%")),
+            got.end());
+  EXPECT_NE(std::find(got.begin(), got.end(), Padded("Part II, Line 15g - Residential Rental Property")),
+            got.end());
+}
+
+// Amortization (15-year and 5-year straight line, mid-month in the first year), by hand:
+//   of the year: Goodwill 1 January 15,000 / 15 x 11.5 / 12 = 958; Patent 1 July 30,000 / 15 x 5.5 / 12 =
+//   917; License 1 October 6,000 / 5 x 2.5 / 12 = 250; earlier: Brand of 1993 in year 3, 15,000 / 15 = 1,000;
+//   Franchise of 1994 in year 2, 9,000 / 15 = 600.
+// Lease, placed in service after the year, is of no recovery year and is left off the prior-year page.
+TEST_F(DEPRSCH1Test, AmortizationPagesOfTheYearAndOfEarlierYears) {
+  test::WriteAssetMaster("ASSETS.DAT", {
+                                           RecordOf({"A01", "Goodwill", "M", "010195", "15000", "3", "15"}),
+                                           RecordOf({"A01", "Brand", "M", "010193", "15000", "3", "15"}),
+                                           RecordOf({"A01", "Patent", "M", "070195", "30000", "3", "15"}),
+                                           RecordOf({"A01", "Lease", "M", "010196", "1500", "3", "15"}),
+                                           RecordOf({"A01", "License", "M", "100195", "6000", "3", "5"}),
+                                           RecordOf({"A01", "Franchise", "M", "060194", "9000", "3", "15"}),
+                                       });
+  DEPRSCH1::DepreciationSchedules(m, "A01", "T");
+  m.rt.Files().CloseAll();
+  const std::vector<std::string> got = Printed();
+  const auto entry = [](const char* description, const char* date, const char* basis, const char* life,
+                        const char* deduction) {
+    // Columns 1, 27, 36, 57, 64.
+    return Placed({{1, description}, {27, date}, {36, basis}, {57, life}, {64, deduction}});
+  };
+  const auto total = [](const char* basis, const char* deduction) {
+    return Placed({{1, "      Total"}, {36, basis}, {64, deduction}});
+  };
+  const std::vector<std::string> current = {
+      entry("Goodwill", "1/1/95", "    15,000.", " 15 yr", "       958."),
+      entry("Patent", "7/1/95", "    30,000.", " 15 yr", "       917."),
+      entry("License", "10/1/95", "     6,000.", " 5 yr", "       250."),
+      Placed({{35, " -----------"}, {63, "------------"}}),
+      total("    51,000.", "     2,125."),
+      Placed({{35, " ==========="}, {63, "============"}}),
+  };
+  const std::vector<std::string> earlier = {
+      entry("Brand", "1/1/93", "    15,000.", " 15 yr", "     1,000."),
+      entry("Franchise", "6/1/94", "     9,000.", " 15 yr", "       600."),
+      Placed({{35, " -----------"}, {63, "------------"}}),
+      total("    24,000.", "     1,600."),
+      Placed({{35, " ==========="}, {63, "============"}}),
+  };
+  struct Page {
+    const char* heading;
+    const std::vector<std::string>& lines;
+  };
+  const Page kPages[] = {{"Part VI, Line 40 - Amortization For Current Year Property", current},
+                         {"Part VI, Line 41 - Amortization For Prior Year Property", earlier}};
+  for (const Page& p : kPages) {
+    const auto at = std::find(got.begin(), got.end(), Padded(p.heading));
+    ASSERT_NE(at, got.end()) << p.heading;
+    // The heading, 74 "-", the column line and the rule.
+    ASSERT_GE(got.end() - at, static_cast<std::ptrdiff_t>(4 + p.lines.size())) << p.heading;
+    EXPECT_TRUE(test::SameLines(
+        p.lines, std::vector<std::string>(at + 4, at + 4 + static_cast<std::ptrdiff_t>(p.lines.size()))))
+        << p.heading;
+  }
+  EXPECT_EQ(LineStarting(got, "Lease"), "");
 }
 
 TEST_F(DEPRSCH1Test, MissingAssetMasterPrintsNothing) {

@@ -403,6 +403,20 @@ TEST_F(DepreciationPassTest, OneReportRunForEachQualifyingActivity) {
   EXPECT_EQ(Listings(), std::vector<std::string>{"Form 4562 Asset Listing, Corp Inc"});
   EXPECT_TRUE(has("Computer"));
 
+  // The S corporation: its own activity under the return's name, then the rentals of kind "B".
+  Reports("S");
+  Properties("S");
+  Set("E1", " Esse Corp ");
+  List({{{0, RentalCode('B', 2)}}, {{0, "A"}}});
+  A(682) = test::Dollars(1);  // slot 10 stays 0
+  Run(S00PREP2::Main, "DEPRE", 1);
+  const std::vector<std::string> sCorporation = {
+      "Form 4562 Asset Listing, Form 1120S Esse Corp",
+      "Form 4562 Asset Listing, Form 8825 Rental Real Estate Second"};
+  EXPECT_EQ(Listings(), sCorporation);
+  EXPECT_TRUE(has("Roof"));
+  EXPECT_FALSE(has("Tractor"));
+
   // Without a list data file nothing is printed.
   Reports("S");
   A(10) = test::Dollars(1);
