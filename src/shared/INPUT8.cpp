@@ -1,5 +1,6 @@
 #include "shared/INPUT8.h"
 
+#include <cstdint>
 #include <string>
 
 #include "runtime/Currency.h"
@@ -240,18 +241,34 @@ void PackRecord(Machine& m, Fillers fillers) {
   }
 }
 
+namespace {
+
+// The entry keeps its current record in 16 bits: a record number beyond that is refused before the file
+// is touched, so a write never lands without its entry knowing it.
+int16_t EntryRecordNumber(Machine& m, int32_t record) {
+  if (record > INT16_MAX) {
+    rt::Raise(rt::kErrOverflow,
+              Describe(m) + " record " + Num(record) + ": beyond the 32,767 records a data file holds");
+  }
+  return static_cast<int16_t>(record);
+}
+
+}  // namespace
+
 void ReadRecord(Machine& m, int32_t record) {
   RequireMapping(m, "reading record " + Num(record));
   DataFileEntry& e = CurrentEntry(m);
+  const int16_t current = EntryRecordNumber(m, record);
   m.rt.Files().GetRecord(e.FileNumber(), record);
-  e.SetCurrentRecord(rt::ToInt16(static_cast<double>(record)));
+  e.SetCurrentRecord(current);
 }
 
 void WriteRecord(Machine& m, int32_t record) {
   RequireMapping(m, "writing record " + Num(record));
   DataFileEntry& e = CurrentEntry(m);
+  const int16_t current = EntryRecordNumber(m, record);
   m.rt.Files().PutRecord(e.FileNumber(), record);
-  e.SetCurrentRecord(rt::ToInt16(static_cast<double>(record)));
+  e.SetCurrentRecord(current);
 }
 
 int32_t RecordCount(Machine& m) {

@@ -1,5 +1,6 @@
 #include "shared/PRTLIST.h"
 
+#include "runtime/Errors.h"
 #include "runtime/NumberText.h"
 #include "shared/PADSTR.h"
 #include "shared/PRTMISC0.h"
@@ -74,16 +75,16 @@ bool Printable(const ItemList::ItemRecord& item, const Columns& c) {
          (c.count == 2 && !Text::IsBlank(item.SecondAmount()));
 }
 
-Row RowOf(const ItemList::ItemRecord& item) {
-  return {Text::Trim(item.Description()), rt::ToCurrency(rt::Val(item.FirstAmount())),
-          rt::ToCurrency(rt::Val(item.SecondAmount()))};
+Row RowOf(Machine& m, const FetchedItem& item, int16_t list) {
+  return {Text::Trim(item.Description()), ItemAmount(m, item, item.FirstAmount(), list),
+          ItemAmount(m, item, item.SecondAmount(), list)};
 }
 
 // The rows of the list's items that have something to print.
 std::vector<Row> ItemRows(Machine& m, int16_t list, const Columns& c) {
   std::vector<Row> rows;
-  for (const ItemList::ItemRecord& item : FetchItems(m, list)) {
-    if (Printable(item, c)) rows.push_back(RowOf(item));
+  for (const FetchedItem& item : FetchItems(m, list)) {
+    if (Printable(item, c)) rows.push_back(RowOf(m, item, list));
   }
   return rows;
 }
@@ -94,16 +95,28 @@ ItemList::ListFiles CurrentFiles(const SharedCommon& cb) {
   return cb.StatementSet.empty() ? ItemList::FederalFiles(cb) : ItemList::StatementSetFiles(cb);
 }
 
-std::vector<ItemList::ItemRecord> FetchItems(Machine& m, int16_t list) {
-  std::vector<ItemList::ItemRecord> items;
+std::vector<FetchedItem> FetchItems(Machine& m, int16_t list) {
+  std::vector<FetchedItem> items;
   ItemList::ListFiles files = CurrentFiles(m.cb);
   if (!m.rt.Files().Exists(files.list)) return items;
   ItemList::ListFile file(m, files.list);
-  ItemList::Walk(m, file, list, [&](int32_t, ItemList::ItemRecord& item) {
-    items.push_back(item);
+  ItemList::Walk(m, file, list, [&](int32_t record, ItemList::ItemRecord& item) {
+    FetchedItem fetched;
+    static_cast<ItemList::ItemRecord&>(fetched) = item;
+    fetched.record = record;
+    items.push_back(fetched);
     return true;
   });
   return items;
+}
+
+rt::Currency ItemAmount(Machine& m, const FetchedItem& item, std::string_view text, int16_t list) {
+  try {
+    return rt::ToCurrency(rt::Val(text));
+  } catch (const rt::RuntimeError& e) {
+    rt::Raise(e.Number(), CurrentFiles(m.cb).list + " record " + std::to_string(item.record) + " (list " +
+                              std::to_string(list) + "): amount \"" + Text::Trim(text) + "\": " + e.Detail());
+  }
 }
 
 int16_t ListItemCount(Machine& m, int16_t list) {

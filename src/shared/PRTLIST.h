@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/Currency.h"
@@ -18,9 +19,18 @@ namespace taxsuite::PRTLIST {
 // return's own.
 ItemList::ListFiles CurrentFiles(const SharedCommon& cb);
 
+// A record of a list with where it stands in the list file.
+struct FetchedItem : ItemList::ItemRecord {
+  int32_t record = 0;
+};
+
 // The records of list `list` in chain order, through the bounded walk over ListHeadTable (loaded by the
 // caller); none when the list file does not exist.
-std::vector<ItemList::ItemRecord> FetchItems(Machine& m, int16_t list);
+std::vector<FetchedItem> FetchItems(Machine& m, int16_t list);
+
+// An amount text of a fetched item as currency; one too large for an amount is error 6 naming the list
+// file, the record and the list.
+rt::Currency ItemAmount(Machine& m, const FetchedItem& item, std::string_view text, int16_t list);
 
 // The items of the list whose text part (everything after the list number) is not blank.
 int16_t ListItemCount(Machine& m, int16_t list);

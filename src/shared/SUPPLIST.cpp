@@ -78,13 +78,15 @@ void SUPPLIST(Machine& m, const std::string& key, int16_t first, int16_t last, i
   // The entries of each field in range, in chain order.
   const std::string wanted = Text::RTrim(key);
   std::map<int32_t, std::vector<PRTLIST::Row>> fields;
-  for (const ItemList::ItemRecord& item : PRTLIST::FetchItems(m, static_cast<int16_t>(list))) {
+  for (const PRTLIST::FetchedItem& item : PRTLIST::FetchItems(m, static_cast<int16_t>(list))) {
     KeyedRecord r(item);
     int32_t field = r.FieldNumber();
     if (Text::RTrim(r.Key()) != wanted || field < range->low || field > range->high) continue;
     if (slot > 0 && r.Owner() != cb.FormInstance) continue;
     if (Text::IsBlank(r.Description()) && Text::IsBlank(r.FirstAmount())) continue;
-    fields[field].push_back({Text::Trim(r.Description()), rt::ToCurrency(rt::Val(r.FirstAmount())), {}});
+    fields[field].push_back({Text::Trim(r.Description()),
+                             PRTLIST::ItemAmount(m, item, r.FirstAmount(), static_cast<int16_t>(list)),
+                             {}});
   }
   if (fields.empty()) return;
 

@@ -138,6 +138,26 @@ TEST_F(INPUT8Test, MissingDataFileIsCreatedEmptyAndGoneAtClose) {
   EXPECT_EQ(test::ReadFile("SAMPLE.P02").size(), static_cast<std::size_t>(kPartnerLength));
 }
 
+TEST_F(INPUT8Test, RecordBeyondWhatTheEntryKeepsIsRefusedBeforeTheFileIsTouched) {
+  test::WriteFile("SAMPLE.P02", kRecord1);
+  Open(2);
+  for (const bool write : {true, false}) {
+    const auto e = test::ErrorFrom([&] {
+      if (write) {
+        INPUT8::WriteRecord(m, 32768);
+      } else {
+        INPUT8::ReadRecord(m, 40000);
+      }
+    });
+    ASSERT_TRUE(e.has_value()) << (write ? "write" : "read");
+    EXPECT_EQ(e->Number(), rt::kErrOverflow);
+    EXPECT_NE(e->Detail().find("SAMPLE.P02"), std::string::npos) << e->Detail();
+    EXPECT_EQ(Files().Lof(Entry(2).FileNumber()), kPartnerLength) << "the file keeps its one record";
+  }
+  INPUT8::CloseDataFile(m, 2);
+  EXPECT_EQ(test::ReadFile("SAMPLE.P02"), kRecord1);
+}
+
 TEST_F(INPUT8Test, SecondOpenOpensOnceAndMapsOnce) {
   test::WriteFile("SAMPLE.P02", kRecord1);
   Open(2);

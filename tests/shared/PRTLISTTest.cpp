@@ -127,6 +127,25 @@ TEST_F(PRTLISTTest, TwoAmountKindsPrintTheirColumns) {
   }
 }
 
+TEST_F(PRTLISTTest, AnAmountTooLargeNamesTheListFileAndRecord) {
+  test::WriteListFiles("SAMPLE.OVF", "SAMPLE.LST",
+                       {
+                           {4, "Rent", "1200", "", "", "", ""},
+                           {4, "Typed by hand", "9876", "", "", "", ""},
+                       });
+  POPINP3::POPINP3(m);
+  // the amount typed over in the list file after its index was written
+  std::string bytes = test::ReadFile("SAMPLE.OVF");
+  bytes.replace(bytes.find("9876"), 4, "1E99");
+  test::WriteFile("SAMPLE.OVF", bytes);
+  int16_t count = 0;
+  const auto e = test::ErrorOf([&] { Print(4, "R", count); });
+  ASSERT_TRUE(e.has_value());
+  EXPECT_EQ(e->Number(), rt::kErrOverflow);
+  EXPECT_NE(e->Detail().find("SAMPLE.OVF record 2 (list 4): amount \"1E99\""), std::string::npos)
+      << e->Detail();
+}
+
 TEST_F(PRTLISTTest, ListItemCountCountsItemsWithText) {
   struct Case {
     int16_t list, want;
