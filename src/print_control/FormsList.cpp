@@ -33,8 +33,8 @@ constexpr int kPropertySelection = 5;
 constexpr int kCopyDetailField = 11;  // the record's own title of a copy
 constexpr std::string_view kMultipleHint = " Alt-S : Select from Multiple Forms ";
 
-constexpr uint8_t kEsc = 27, kEnter = 13, kSpace = 32;
-constexpr uint8_t kHome = 71, kUp = 72, kPgUp = 73, kEnd = 79, kDown = 80, kPgDn = 81, kF10 = 68, kAltS = 31;
+constexpr uint8_t kEnter = 13, kSpace = 32;
+constexpr uint8_t kHome = 71, kUp = 72, kPgUp = 73, kEnd = 79, kDown = 80, kPgDn = 81, kAltS = 31;
 
 // A window of rows over a list of `count` entries, with a cursor; entries count from 1.
 struct ScrollList {
