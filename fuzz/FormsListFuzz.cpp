@@ -15,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::ScratchDir dir;
   fuzz::WriteBytes("P00prtS.dat", list);
   auto m = std::make_unique<Machine>();
+  m->rt.Files().UseSettings(rt::Settings{});
   const SharedCommon& from = fuzz::StarterBlock();
   m->cb.EntryText32 = from.EntryText32;
   m->cb.FormPrintFlags = from.FormPrintFlags;

@@ -17,6 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::WriteBytes("FED00.tbl", table);
   {
     rt::FileTable files;
+    files.UseSettings(rt::Settings{});
     HelpLibraryReader reader;
     constexpr int16_t kSize = 600;
     for (const char* member : {"PRINT003.ftx", "PRTCH001.ftx", "X"}) {
