@@ -90,14 +90,14 @@ bool EscWaiting(Machine& m) {
   return k && *k == rt::keys::kEsc;
 }
 
-// The folder part of the specification, the way the file listing splits it.
+// The folder part of the font-file pattern, the way the file listing splits it.
 std::string FolderOf(const std::string& spec) {
   const std::size_t cut = spec.find_last_of("\\/");
   if (cut != std::string::npos) return spec.substr(0, cut + 1);
   return spec.size() >= 2 && spec[1] == ':' ? spec.substr(0, 2) : std::string();
 }
 
-// Sends every file the specification matches to the port, byte for byte, in blocks of 255 bytes.
+// Sends every file the font-file pattern matches to the port, byte for byte, in blocks of 255 bytes.
 int16_t Download(Machine& m, int16_t port, const std::string& spec) {
   rt::FileTable& files = m.rt.Files();
   const std::vector<std::string> names = rt::MatchingFiles(spec, files.CurrentSettings());
@@ -165,7 +165,7 @@ void DownloadSoftFonts(Machine& m, kit::ScreenLibrary& library, int16_t& port, i
   kit::EntryField& specField = screen.fields[kSpecField];
   portField.value = PortText(port);
   portField.kind = std::string(1, kit::kNumberField);
-  // the specification kept from the last run, else the layout's own
+  // the font-file pattern kept from the last run, else the layout's own
   const std::string kept = Text::Trim(m.cb.EntryText32(kFontSpecOption).Str());
   if (!kept.empty()) specField.value = kept;
 

@@ -48,7 +48,7 @@ TEST_F(SoftFontTest, SendsEveryMatchingFontFileByteForByte) {
   EXPECT_EQ(result, -1);
   EXPECT_EQ(port, 2);
   EXPECT_EQ(m->cb.FontsDownloaded, -1);
-  EXPECT_EQ(m->cb.PrinterSetupChanged, 0) << "the specification was not changed";
+  EXPECT_EQ(m->cb.PrinterSetupChanged, 0) << "the font-file pattern was not changed";
   const std::string sent = Printed(2);
   EXPECT_EQ(sent.size(), a.size() + b.size());
   EXPECT_TRUE(sent == a + b) << "the two fonts, in name order, and nothing else";
@@ -115,7 +115,7 @@ TEST_F(SoftFontTest, EndsWithoutADownload) {
   }
 }
 
-TEST_F(SoftFontTest, AChangedSpecificationIsKeptForTheNextRun) {
+TEST_F(SoftFontTest, AChangedFontPatternIsKeptForTheNextRun) {
   Run("Enter Enter F3 \"nofonts\\\\*.sfp\" Esc");
   EXPECT_EQ(result, 27);
   EXPECT_EQ(m->cb.EntryText32(26).Str(), "NOFONTS\\*.SFP" + std::string(19, ' '));
