@@ -9,6 +9,7 @@
 
 #include "runtime/Errors.h"
 #include "runtime/NumberText.h"
+#include "shared/FieldClasses.h"
 
 namespace taxsuite {
 
@@ -336,19 +337,12 @@ class RefParser {
   std::size_t pos_ = 0;
 };
 
-constexpr std::string_view kFieldClasses[][2] = {
-    {"A", "ReturnFlags"},   {"B", "EntryText5"},    {"C", "EntryText7"},    {"D", "EntryText15"},
-    {"E", "EntryText21"},   {"F", "EntryText25"},   {"G", "EntryTextG"},    {"H", "EntryText73"},
-    {"SA", "SecondClassA"}, {"SB", "SecondClassB"}, {"SC", "SecondClassC"}, {"SD", "SecondClassD"},
-    {"SE", "SecondClassE"}, {"SF", "SecondClassF"}, {"SG", "SecondClassG"}, {"SH", "SecondClassH"},
-};
-
 // The field arrays, the option strings and the print choices start as blanks, as a return loaded from its
 // files would.
 bool StartsBlank(std::string_view member) {
   if (member == "EntryText32" || member == "FormPrintFlags") return true;
-  for (const auto& c : kFieldClasses) {
-    if (c[1] == member) return true;
+  for (int k = 0; k < 8; ++k) {
+    if (FieldClass::kArrayNames[k] == member || FieldClass::kSecondArrayNames[k] == member) return true;
   }
   return false;
 }
@@ -356,9 +350,10 @@ bool StartsBlank(std::string_view member) {
 }  // namespace
 
 std::string_view FieldClassArray(std::string_view code) {
-  for (const auto& c : kFieldClasses) {
-    if (c[0] == code) return c[1];
-  }
+  if (code.size() == 1 && FieldClass::IsClass(code[0]))
+    return FieldClass::kArrayNames[FieldClass::IndexOf(code[0])];
+  if (code.size() == 2 && code[0] == 'S' && FieldClass::IsClass(code[1]))
+    return FieldClass::kSecondArrayNames[FieldClass::IndexOf(code[1])];
   return {};
 }
 
