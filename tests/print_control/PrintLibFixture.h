@@ -1,6 +1,9 @@
 // A machine with the memory screen, scripted keys, a fake clock and recorded sound, in a temp directory.
 #pragma once
 
+#include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,6 +55,15 @@ class PrintLibTest : public TempDirTest {
       if (WaitRow(wait, r).find(text) != std::string::npos) return true;
     }
     return false;
+  }
+
+  // Every file under the current directory with a hash of its bytes, to show that a run changed none.
+  static std::map<std::string, std::size_t> FolderHashes() {
+    std::map<std::string, std::size_t> hashes;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(".")) {
+      if (e.is_regular_file()) hashes[e.path().generic_string()] = std::hash<std::string>{}(ReadFile(e.path()));
+    }
+    return hashes;
   }
 
   std::unique_ptr<Machine> m = std::make_unique<Machine>();
