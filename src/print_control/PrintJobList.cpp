@@ -135,7 +135,8 @@ bool PropertyPasses(Machine& m, int32_t listRecord, int32_t record, int field, i
 }
 
 // The copies-list text of a counted list record ("" when the record does not count).
-std::string ListRecordSheet(Machine& m, int32_t listRecord, char kind, int32_t property, PrintProgram program) {
+std::string ListRecordSheet(Machine& m, int32_t listRecord, char kind, int32_t property,
+                            PrintProgram program) {
   const std::string rental = "8825 #" + std::to_string(property);
   if (program == PrintProgram::kS) {
     if (kind == 'A') return m.cb.AmountsArray(10) != rt::Currency{} ? "1120-S" : "";

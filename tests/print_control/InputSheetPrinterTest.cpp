@@ -346,7 +346,7 @@ TEST_F(InputSheetPrinterTest, DestinationsOfTheOption) {
 // made or changed.
 TEST_F(InputSheetPrinterTest, AnOptionThatIsNoPrinterPortPrintsNothing) {
   test::WriteFile("CLIENT.TXT", "the preparer's own notes");
-  const char* const kOptions[] = {"CLIENT.TXT", "client.txt", "SHEETS", "LPT4", "COM0", "LPT1:",
+  const char* const kOptions[] = {"CLIENT.TXT", "client.txt", "SHEETS",        "LPT4",    "COM0",   "LPT1:",
                                   "CON",        "SCRN",       "C:\\TAX\\LPT1", "..\\OUT", "P00.SLB"};
   for (const char* option : kOptions) {
     m->cb.EntryText32(4) = option;

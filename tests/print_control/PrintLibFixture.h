@@ -21,6 +21,12 @@ class PrintLibTest : public TempDirTest {
  protected:
   void SetUp() override {
     TempDirTest::SetUp();
+    SetUpMachine();
+  }
+  // The machine's clock, sound, colours and key-wait record, for the machine a test starts with or a fresh
+  // one in the same folder.
+  void SetUpMachine() {
+    atWaits.clear();
     auto clock = std::make_unique<rt::FakeClock>(rt::Date{1996, 3, 15}, 9 * 3600.0 + 0.5);
     clock_ = clock.get();
     m->rt.SetClock(std::move(clock));
@@ -61,7 +67,8 @@ class PrintLibTest : public TempDirTest {
   static std::map<std::string, std::size_t> FolderHashes() {
     std::map<std::string, std::size_t> hashes;
     for (const auto& e : std::filesystem::recursive_directory_iterator(".")) {
-      if (e.is_regular_file()) hashes[e.path().generic_string()] = std::hash<std::string>{}(ReadFile(e.path()));
+      if (e.is_regular_file())
+        hashes[e.path().generic_string()] = std::hash<std::string>{}(ReadFile(e.path()));
     }
     return hashes;
   }
