@@ -228,7 +228,8 @@ struct Program {
   int printer = 0;       // file number of the printer channel while it is open
 };
 
-// The trap of every statement: Enter retries; anything else starts the program again.
+// The trap of every statement: Enter retries; anything else starts the program again, or closes out while
+// the menu is not yet in.
 rt::TrapAnswer OnError(Program& p, const rt::RuntimeError& e) {
   Machine& m = p.m;
   const int16_t key = MessageBox(m, "ERROR DETECTED", std::string(rt::ErrorText(e.Number())), "",
