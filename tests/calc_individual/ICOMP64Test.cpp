@@ -45,9 +45,10 @@ struct ExemptionCase {
 };
 
 // The rates are exact: 26 % of an amount ending in 25 or 75 is a dollar and a half, which rounds up.
+// clang-format off
 const ExemptionCase kExemptions[] = {
     {1, 112500, 112500, 33750, 20475},
-    {1, 150000, 150000, 24375, 32663},  // 33,750 less 25 % of 37,500; 26 % of 125,625 is 32,662.50
+    {1, 150000, 150000, 24375, 32663},  // 33,750 - 9,375; 26 % of 125,625: 32,662.50
     {1, 247500, 247500, 0, 65800},      // 45,500 + 28 % of 72,500
     {1, 39025, 39025, 33750, 1372},     // 5,275: 1,371.50
     {1, 39075, 39075, 33750, 1385},     // 5,325: 1,384.50
@@ -69,6 +70,7 @@ const ExemptionCase kExemptions[] = {
     {3, 300000, 322500, 0, 88550},      // 22,500 added
     {0, 50000, 50000, 0, 13000},        // no exemption for an unknown status
 };
+// clang-format on
 
 TEST_F(Form6251, ExemptionPhaseOutAndTentativeMinimumTax) {
   for (const ExemptionCase& c : kExemptions) {
