@@ -73,8 +73,8 @@ constexpr int kTotalledLines[] = {1713, 1714, 1715, 1717, 1718, 1719, 1720, 1721
 
 // The rates of the tentative minimum tax, exact: 26 percent of an amount ending in 25 or 75 is a whole
 // dollar and a half, which rounds up.
-const Currency kRate26 = Currency::FromRaw(2600);
-const Currency kRate28 = Currency::FromRaw(2800);
+constexpr Currency kRate26 = Currency::FromRaw(2600);
+constexpr Currency kRate28 = Currency::FromRaw(2800);
 
 Currency C(const Machine& m, int field) {
   return TaxHelpers::Value(m.cb.EntryText7(field));
