@@ -160,6 +160,8 @@ class AllocationTest : public test::TempDirTest {
     bool items = true;       // every item's shares add to its total
     bool analysis = true;    // the analysis of net income adds to Schedule K's
     bool remainders = true;  // the designated partner took the remainders of D142 and the capital columns
+    // Also the items the designated partner has special, which take no remainder and need not add up.
+    bool designatedSpecialItems = true;
   };
 
   void ExpectProperties(const std::string& label, Checks checks) {
@@ -172,6 +174,7 @@ class AllocationTest : public test::TempDirTest {
     if (checks.items) {
       for (int i = 0; i < 49; ++i) {
         if (i == 45 || i == 46) continue;  // distributions: the capital columns divide them
+        if (!checks.designatedSpecialItems && A(850 + i) == Currency::FromInt(1)) continue;
         Currency sum = DesignatedShare(partners[designated], i);
         for (std::size_t r = 0; r < partners.size(); ++r) {
           if (r != designated) sum += K1Share(partners[r], i);
@@ -443,12 +446,99 @@ TEST_F(AllocationTest, ThirdsSplitFollowsTheFourPlaceSums) {
   ExpectProperties("thirds", {true, true, false});
 }
 
-// A negative total that special allocations overshoot leaves the designated partner -|T - A|, never the
-// positive remainder: item 1 is -3,001, partner 1 takes -4,000 and partner 3 gets 999 / 0.5 x 0.2 = 400.
+// A negative total that special allocations overshoot leaves the designated partner the positive remainder:
+// item 1 is -3,001, partner 1 takes -4,000 and partner 3 gets 999 / 0.5 x 0.2 = 400, so partner 2 takes
+// -3,001 + 4,000 - 400 = 599.
 TEST_F(AllocationTest, NegativeTotalOvershotBySpecialAllocations) {
   Start({"A68=\"Y\" D369=\"-4000\""});
   Run();
-  ExpectSlots("overshoot", {{801, "-4000"}, {951, "50"}, {461, "-599"}, {460, "3000"}});
+  ExpectSlots("overshoot", {{801, "-4000"}, {951, "50"}, {461, "599"}, {460, "3000"}});
+  ExpectProperties("overshoot", {});
+}
+
+// The designated partner takes T - A(i) whatever the signs, 0 included, and a special percentage whose share
+// rounds to 0 is still that partner's special share. Only item 0 (slot 43) or item 1 (slot 19) has a total.
+TEST_F(AllocationTest, DesignatedRemainderWhateverTheSign) {
+  struct Case {
+    const char* name;
+    std::string lines;
+    std::vector<std::pair<int, const char*>> slots;
+  };
+  auto partner = [](const char* pct, const char* type, const std::string& extra = "") {
+    return std::string("record 2: A63=\"1\" A64=\"") + type + "\" D357=\"" + pct + "\" D360=\"" + pct +
+           "\" D361=\"" + pct + "\" " + extra + "\n";
+  };
+  const Case kCases[] = {
+      // Partner 2 takes its special -150 of -100; partner 1 is left -100 + 150 = 50.
+      {"a special above a negative total",
+       "AmountsArray(19) = -100\nC28 = \"1\"\n" + partner("50", "C") +
+           partner("50", "I", "A68=\"Y\" D369=\"-150\""),
+       {{801, "-150"}, {461, "50"}, {31, "50"}, {33, "-150"}}},
+      // -3 x 0.2 = -0.6, whole part of -0.1 is -1 for each of four; the designated partner's -3 + 4 = 1.
+      {"five at 20 % of -3",
+       "AmountsArray(19) = -3\nC28 = \"3\"\n" + partner("20", "C") + partner("20", "C") + partner("20", "C") +
+           partner("20", "C") + partner("20", "C"),
+       {{461, "1"}, {31, "-3"}}},
+      // A special of 59 on an item of 0: the others get 0, the designated partner 0 - 59.
+      {"a special on a total of 0",
+       "AmountsArray(43) = 0\nC28 = \"1\"\n" + partner("50", "C") +
+           partner("50", "I", "A68=\"Y\" D368=\"59\""),
+       {{800, "59"}, {460, "-59"}, {31, "-59"}, {33, "59"}}},
+      // 1 % of 13 is 0.13, a special share of 0, not a plain 50 % share of 7: the designated partner takes 13.
+      {"1 % of 13, two partners",
+       "AmountsArray(19) = 13\nC28 = \"2\"\n" + partner("50", "C", "A68=\"Y\" D469=\"1\"") +
+           partner("50", "I"),
+       {{801, "0"}, {901, "50"}, {461, "13"}, {31, "0"}, {33, "13"}}},
+      // The same beside a plain 25 % partner: 13 x 0.25 = 3.25 is 3; the designated partner 13 - 3 = 10.
+      {"1 % of 13, three partners",
+       "AmountsArray(19) = 13\nC28 = \"3\"\n" + partner("50", "C", "A68=\"Y\" D469=\"1\"") +
+           partner("25", "I") + partner("25", "P"),
+       {{461, "10"}, {31, "0"}, {33, "3"}, {34, "10"}}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    StartWithRecords("AmountsArray(43) = 0\nAmountsArray(19) = 0\nD43 = \"\"\n" + c.lines);
+    Run();
+    ExpectSlots(c.name, c.slots);
+    ExpectProperties(c.name, {});
+    fs::remove(kDataFile);
+  }
+}
+
+// Four partners 40 / 30 / 17.5 / 12.5, each designated in turn, with an item of each kind: 10,001 with a 10 %
+// special of partner 3; -3,001 overshot by partner 2's -4,000; -3 with partner 1's 1 % (a special of 0); 0 with
+// partner 4's 59; 700 with no special.
+TEST_F(AllocationTest, EachPartnerDesignated) {
+  const std::string lines =
+      "AmountsArray(43) = 10001\nAmountsArray(19) = -3001\nAmountsArray(20) = -3\nAmountsArray(21) = 0\n"
+      "D43 = \"700\"\n"
+      "record 2: A63=\"1\" A64=\"C\" D357=\"40\" D360=\"40\" D361=\"40\" A68=\"Y\" D470=\"1\"\n"
+      "record 2: A63=\"1\" A64=\"I\" D357=\"30\" D360=\"30\" D361=\"30\" A68=\"Y\" D369=\"-4000\"\n"
+      "record 2: A63=\"2\" A64=\"P\" D357=\"17.5\" D360=\"17.5\" D361=\"17.5\" A68=\"Y\" D468=\"10\"\n"
+      "record 2: A63=\"2\" A64=\"E\" D357=\"12.5\" D360=\"12.5\" D361=\"12.5\" A68=\"Y\" D374=\"59\"\n";
+  // Item 0: 1,000 to partner 3, 9,001 / 0.825 to the others: 4,364, 3,273, 1,364. Item 1: 999 / 0.7 to
+  // partners 1, 3 and 4: 571, 250, 178. Item 2: partner 1's 0; -0.9, -0.525 and -0.375 give -1, -1 and 0.
+  // Item 12: 280, 210, 122.5 and 87.5 give 280, 210, 123 and 88.
+  struct Case {
+    const char* c28;
+    std::vector<std::pair<int, const char*>> slots;
+    bool analysis;  // false where the designated partner's own special leaves an item not adding up
+  };
+  const Case kCases[] = {
+      {"1", {{460, "4364"}, {461, "571"}, {462, "0"}, {852, "1"}, {466, "-59"}, {472, "279"}}, false},
+      {"2", {{460, "3273"}, {461, "0"}, {851, "1"}, {462, "-2"}, {466, "-59"}, {472, "209"}}, true},
+      {"3", {{460, "0"}, {850, "1"}, {461, "250"}, {462, "-2"}, {466, "-59"}, {472, "122"}}, true},
+      {"4", {{460, "1364"}, {461, "178"}, {462, "-1"}, {466, "0"}, {856, "1"}, {472, "87"}}, false},
+  };
+  for (const Case& c : kCases) {
+    const std::string label = std::string("partner ") + c.c28 + " designated";
+    SCOPED_TRACE(label);
+    StartWithRecords(lines + "C28 = \"" + c.c28 + "\"\n");
+    Run();
+    ExpectSlots(label, c.slots);
+    ExpectProperties(label, {true, c.analysis, true, false});
+    fs::remove(kDataFile);
+  }
 }
 
 TEST_F(AllocationTest, OnePartnerTakesEveryTotal) {
