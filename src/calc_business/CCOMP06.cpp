@@ -125,8 +125,8 @@ class Page1 {
     }
     A(kDepreciationNet) = ExcessOverZero(A(kDepreciation), D(kDepreciationClaimed));
 
-    LOADLIST::PostToLine(m_, kMealsList, "Meals & entertainment expenses", RoundedShare(D(kMealsEntered), 0.5),
-                         kMealsField, kMealsPostedFlag);
+    LOADLIST::PostToLine(m_, kMealsList, "Meals & entertainment expenses",
+                         RoundedShare(D(kMealsEntered), 0.5), kMealsField, kMealsPostedFlag);
     A(kMeals) = D(kMealsField);
     if (IsYes(m_, kSection263AFlag)) {
       A(kSection263ADeductions) = A(kMeals);

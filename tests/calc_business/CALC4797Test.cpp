@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -252,22 +253,26 @@ TEST_F(Form4797, CorporationAddsTheSection291Amount) {
 TEST_F(Form4797, Section1250LinesBelongToEachItem) {
   struct Item {
     Sale sale;
-    int r7, r8, r9, r10, r11, r13, gain;
+    std::array<int, 6> r;  // R+7 to R+11 and R+13
+    int gain;
   };
   // The office building: 300,000 - 250,000 + 90,000 = 140,000; 20,000 at 100 %; 120,000 against 15,000.
   const Item office = {Recapture("50", "300000", "90000", "250000", "20000", "", "15000"),
-                       20000, 20000, 120000, 15000, 15000, 35000, 140000};
+                       {20000, 20000, 120000, 15000, 15000, 35000},
+                       140000};
   // A warehouse: 115,000 - 105,000 + 5,000 = 15,000, all of it additional depreciation (input 1 of 20,000),
   // so R+10 and R+11 are 0 though input 2 holds 3,000; R+9 is 15,000 - 20,000 = -5,000.
   const Item warehouse = {Recapture("50", "115000", "5000", "105000", "20000", "", "3000"),
-                          20000, 15000, -5000, 0, 0, 15000, 15000};
+                          {20000, 15000, -5000, 0, 0, 15000},
+                          15000};
   // A store: 200,000 - 180,000 + 40,000 = 60,000; 10,000 at 50 % = 5,000; 50,000 against 8,000.
   const Item store = {Recapture("50", "200000", "40000", "180000", "10000", "50", "8000"),
-                      10000, 5000, 50000, 8000, 8000, 13000, 60000};
+                      {10000, 5000, 50000, 8000, 8000, 13000},
+                      60000};
   const std::vector<std::vector<const Item*>> kOrders = {
-      {&office, &warehouse},           {&warehouse, &office},           {&office, &warehouse, &store},
-      {&office, &store, &warehouse},   {&warehouse, &office, &store},   {&warehouse, &store, &office},
-      {&store, &office, &warehouse},   {&store, &warehouse, &office},   {&warehouse, &store},
+      {&office, &warehouse},         {&warehouse, &office},         {&office, &warehouse, &store},
+      {&office, &store, &warehouse}, {&warehouse, &office, &store}, {&warehouse, &store, &office},
+      {&store, &office, &warehouse}, {&store, &warehouse, &office}, {&warehouse, &store},
       {&store, &warehouse}};
   for (const auto& order : kOrders) {
     std::vector<Sale> sales;
@@ -276,16 +281,15 @@ TEST_F(Form4797, Section1250LinesBelongToEachItem) {
     for (const Item* item : order) {
       sales.push_back(item->sale);
       gain += item->gain;
-      recapture += item->r13;
+      recapture += item->r[5];
       names += item == &office ? " office" : item == &warehouse ? " warehouse" : " store";
     }
     Begin(kP);
     Run(sales);
     const Item& last = *order.back();
-    const std::pair<int, int> kLast[] = {{7, last.r7},   {8, last.r8},   {9, last.r9},
-                                         {10, last.r10}, {11, last.r11}, {13, last.r13}};
-    for (const auto& [k, amount] : kLast) {
-      EXPECT_EQ(R(k), Dollars(amount)) << names << ": R+" << k << Blocks();
+    const int kOffsets[] = {7, 8, 9, 10, 11, 13};
+    for (std::size_t n = 0; n < last.r.size(); ++n) {
+      EXPECT_EQ(R(kOffsets[n]), Dollars(last.r[n])) << names << ": R+" << kOffsets[n] << Blocks();
     }
     EXPECT_EQ(R(21), Dollars(gain)) << names << Blocks();
     EXPECT_EQ(R(22), Dollars(recapture)) << names << Blocks();

@@ -271,7 +271,8 @@ TEST_F(ListWriters, TheIndexWriterBoxesAListBeyondTheFile) {
 }
 
 // Every entry the page and schedule routines post, beside an entry the preparer typed into the same list:
-// posted, taken out when its source becomes 0, left out on the run after, and posted again into its old place.
+// posted, taken out when its source becomes 0, left out on the run after, and posted again into its old
+// place.
 class DerivedEntries : public test::StageReturnTest {
  protected:
   int16_t Entries(int16_t list) {
@@ -296,20 +297,26 @@ TEST_F(DerivedEntries, EachThroughARunAZeroAndARerun) {
   };
   const Case kCases[] = {
       // Half of 1,001 rounded half up.
-      {"P", PCOMP04::ComputePage1Form1065, 4, "Meals & entertainment expenses", 'D', 46, "1001", "601", 22, 10},
+      {"P", PCOMP04::ComputePage1Form1065, 4, "Meals & entertainment expenses", 'D', 46, "1001", "601", 22,
+       10},
       {"C", CCOMP06::ComputePage1Form1120, 2, "State income taxes", 'D', 15, "750", "850", 14, 8},
-      {"C", CCOMP06::ComputePage1Form1120, 3, "Meals & entertainment expenses", 'D', 25, "1001", "601", 26, 9},
+      {"C", CCOMP06::ComputePage1Form1120, 3, "Meals & entertainment expenses", 'D', 25, "1001", "601", 26,
+       9},
       {"N", NCOMP08::ComputeForm990T, 28, "State Taxes", 'D', 703, "320", "420", 702, 120},
-      {"P", PCOMP05::ComputeScheduleK1065, 9, "Form 4684, Ln 38a and b or 39", 'S', 212, "500", "600", 42, 30},
+      {"P", PCOMP05::ComputeScheduleK1065, 9, "Form 4684, Ln 38a and b or 39", 'S', 212, "500", "600", 42,
+       30},
       {"P", PCOMP05::ComputeScheduleK1065, 12, "Form 4684, Line 32", 'S', 198, "-700", "800", 47, 33},
       {"P", PCOMP05::ComputeScheduleK1065, 16, "Form 5884 Jobs Credit", 'S', 285, "1500", "1600", 59, 37},
       {"P", PCOMP05::ComputeScheduleK1065, 16, "Form 6765 Research Credit", 'S', 335, "2200", "2300", 59, 37},
-      {"P", PCOMP05::ComputeScheduleK1065, 16, "Form 6765 Orphan Drug Credit", 'D', 314, "250", "350", 59, 37},
+      {"P", PCOMP05::ComputeScheduleK1065, 16, "Form 6765 Orphan Drug Credit", 'D', 314, "250", "350", 59,
+       37},
       {"P", PCOMP05::ComputeScheduleK1065, 17, "AMT Depreciation Preference", 'L', 184, "800", "900", 68, 39},
-      {"P", PCOMP05::ComputeScheduleK1065, 17, "AMT Adj. for Installment Sales", 'S', 392, "300", "400", 68, 39},
+      {"P", PCOMP05::ComputeScheduleK1065, 17, "AMT Adj. for Installment Sales", 'S', 392, "300", "400", 68,
+       39},
   };
   for (const Case& c : kCases) {
-    const std::string what = std::string(c.type) + " list " + std::to_string(c.list) + " \"" + c.description + "\"";
+    const std::string what =
+        std::string(c.type) + " list " + std::to_string(c.list) + " \"" + c.description + "\"";
     SCOPED_TRACE(what);
     Fresh();
     std::filesystem::remove("TEST.OVF");

@@ -154,7 +154,8 @@ TEST_F(ScheduleK, AmtPreferenceInEitherRecordOrder) {
     Begin();
     test::WriteDepreciationList(M(), 186, {{{184, c.first}}, {{184, c.second}}});
     Run();
-    EXPECT_EQ(A(394), Dollars(c.preference)) << c.first << " then " << c.second << ": got " << rt::Str(A(394));
+    EXPECT_EQ(A(394), Dollars(c.preference))
+        << c.first << " then " << c.second << ": got " << rt::Str(A(394));
   }
 }
 

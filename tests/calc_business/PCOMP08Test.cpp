@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 
 #include "TestSupport.h"
 #include "calc_business/PCOMP08.h"
+#include "prep_k1/K1Shares.h"
 #include "runtime/Currency.h"
 #include "runtime/NumberText.h"
 #include "shared/INPUT8.h"
@@ -484,7 +486,8 @@ TEST_F(AllocationTest, DesignatedRemainderWhateverTheSign) {
        "AmountsArray(43) = 0\nC28 = \"1\"\n" + partner("50", "C") +
            partner("50", "I", "A68=\"Y\" D368=\"59\""),
        {{800, "59"}, {460, "-59"}, {31, "-59"}, {33, "59"}}},
-      // 1 % of 13 is 0.13, a special share of 0, not a plain 50 % share of 7: the designated partner takes 13.
+      // 1 % of 13 is 0.13, a special share of 0, not a plain 50 % share of 7: the designated partner
+      // takes 13.
       {"1 % of 13, two partners",
        "AmountsArray(19) = 13\nC28 = \"2\"\n" + partner("50", "C", "A68=\"Y\" D469=\"1\"") +
            partner("50", "I"),
@@ -506,8 +509,8 @@ TEST_F(AllocationTest, DesignatedRemainderWhateverTheSign) {
 }
 
 // Four partners 40 / 30 / 17.5 / 12.5, each designated in turn, with an item of each kind: 10,001 with a 10 %
-// special of partner 3; -3,001 overshot by partner 2's -4,000; -3 with partner 1's 1 % (a special of 0); 0 with
-// partner 4's 59; 700 with no special.
+// special of partner 3; -3,001 overshot by partner 2's -4,000; -3 with partner 1's 1 % (a special of 0); 0
+// with partner 4's 59; 700 with no special.
 TEST_F(AllocationTest, EachPartnerDesignated) {
   const std::string lines =
       "AmountsArray(43) = 10001\nAmountsArray(19) = -3001\nAmountsArray(20) = -3\nAmountsArray(21) = 0\n"
@@ -537,6 +540,121 @@ TEST_F(AllocationTest, EachPartnerDesignated) {
     Run();
     ExpectSlots(label, c.slots);
     ExpectProperties(label, {true, c.analysis, true, false});
+    fs::remove(kDataFile);
+  }
+}
+
+// Many partnerships drawn at random (2 to 6 partners, uneven profit and loss percentages that total 100, the
+// designated partner anywhere, special amounts and percentages, items of every sign, 0, a few dollars and
+// cents): on the K-1 pages every item's shares add up to its total. Left out: the items the designated
+// partner has special (they take no remainder), line 12b(1) (the page's sum of the partner's 4a to 4f), line
+// 15a (self-employment, by partner type) and the distributions (the capital columns).
+TEST_F(AllocationTest, RandomPartnershipsAddUpOnTheK1Pages) {
+  // The source of each item of 0 to 44 but 17 and 27: a slot, or a class D field.
+  const std::pair<int, int> kSlotItems[] = {{0, 43},   {1, 19},   {2, 20},   {6, 21},  {7, 22},  {9, 23},
+                                            {10, 24},  {11, 44},  {13, 25},  {15, 26}, {18, 28}, {19, 638},
+                                            {20, 639}, {21, 640}, {22, 641}, {26, 45}, {30, 391}};
+  const std::pair<int, int> kFieldItems[] = {
+      {3, 34},  {4, 35},  {5, 36},  {8, 39},  {12, 43}, {14, 45}, {16, 48}, {23, 56}, {24, 57},
+      {25, 58}, {28, 61}, {29, 62}, {31, 64}, {32, 65}, {33, 66}, {34, 67}, {35, 68}, {36, 71},
+      {37, 72}, {38, 77}, {39, 78}, {40, 79}, {41, 80}, {42, 81}, {43, 82}, {44, 83}};
+  // Page 2's lines of items 27 to 48.
+  const int kPage2Lines[] = {5,  6,  7,  8,  9,  10, 11, 12, 13, 16, 17,
+                             20, 21, 22, 24, 25, 26, 27, 28, 29, 30, 31};
+  auto lineOf = [&](int item) { return item < 27 ? 37 + item : kPage2Lines[item - 27]; };
+
+  std::mt19937 random(27);
+  auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  auto amount = [&](bool cents) {
+    const int sign = below(2) == 0 ? -1 : 1;
+    std::string text;
+    switch (below(5)) {
+      case 0:
+        return std::string("0");
+      case 1:
+        text = std::to_string(1 + below(9));  // a few dollars
+        break;
+      default:
+        text = std::to_string(below(100000));
+    }
+    if (cents && below(3) == 0) text += "." + std::to_string(10 + below(90));
+    return (sign < 0 ? "-" : "") + text;
+  };
+  // n percentages with four places that total exactly 100, none below 1.
+  auto split = [&](int n) {
+    std::vector<int> units(static_cast<std::size_t>(n), 10000);
+    for (int left = 1000000 - 10000 * n; left > 0;) {
+      const int piece = std::min(left, 1 + below(200000));
+      units[static_cast<std::size_t>(below(n))] += piece;
+      left -= piece;
+    }
+    std::vector<std::string> pct;
+    for (int u : units) pct.push_back(Text::Trim(rt::Str(u / 10000.0)));
+    return pct;
+  };
+  const char* const kPercents[] = {"1", ".5", "12.5", "33.3333", "50", "100", "7.25", "0"};
+  const char* const kTypes[] = {"C", "A", "I", "P", "E", "N"};
+
+  for (int partnership = 1; partnership <= 200; ++partnership) {
+    const int count = 2 + below(5);
+    const int designated = 1 + below(count);
+    std::string lines = "C28 = \"" + std::to_string(designated) + "\"\n";
+    for (const auto& [item, slot] : kSlotItems)
+      lines += "AmountsArray(" + std::to_string(slot) + ") = " + amount(false) + "\n";
+    for (const auto& [item, field] : kFieldItems)
+      lines += "D" + std::to_string(field) + " = \"" + amount(true) + "\"\n";
+    const std::vector<std::string> profit = split(count), loss = split(count);
+    for (int r = 0; r < count; ++r) {
+      const auto k = static_cast<std::size_t>(r);
+      lines += std::string("record 2: A63=\"") + (below(2) == 0 ? "1" : "2") + "\" A64=\"" +
+               kTypes[below(6)] + "\" D357=\"" + profit[k] + "\" D360=\"" + loss[k] + "\" D361=\"" +
+               profit[k] + "\"";
+      if (below(5) < 2) {
+        lines += " A68=\"Y\"";
+        for (int i = 0; i < 45; ++i) {
+          if (below(7) != 0) continue;
+          if (below(2) == 0) {
+            lines += " D" + std::to_string(368 + i) + "=\"" + amount(false) + "\"";
+          } else {
+            lines += " D" + std::to_string(468 + i) + "=\"" + kPercents[below(8)] + "\"";
+          }
+        }
+      }
+      lines += "\n";
+    }
+    const std::string label = "partnership " + std::to_string(partnership) + " of " + std::to_string(count) +
+                              " partners, partner " + std::to_string(designated) + " designated";
+    SCOPED_TRACE(label);
+    StartWithRecords(lines);
+    Run();
+    ASSERT_EQ(A(1106), Currency::FromInt(2));
+
+    // Each partner's K-1 pages, as the K-1 stage prepares them from its record.
+    std::vector<Currency> sums(49);
+    std::vector<std::string> shares(49);
+    auto& cb = M().cb;
+    cb.CurrentDataFile = 2;
+    INPUT8::ReadLayout(M());
+    INPUT8::OpenDataFile(M());
+    for (int r = 1; r <= count; ++r) {
+      INPUT8::ReadRecord(M(), r);
+      INPUT8::UnpackRecord(M());
+      cb.FormInstance = static_cast<int16_t>(r);
+      K1Shares::AllocatePage1(M());
+      K1Shares::AllocatePage2(M());
+      for (int i = 0; i < 49; ++i) {
+        const std::string line = cb.FormLines(lineOf(i));
+        sums[static_cast<std::size_t>(i)] += Amount(line);
+        shares[static_cast<std::size_t>(i)] += " " + line;
+      }
+    }
+    INPUT8::CloseDataFile(M(), 2);
+    for (int i = 0; i < 49; ++i) {
+      if (i == 17 || i == 27 || i == 45 || i == 46 || A(850 + i) == Currency::FromInt(1)) continue;
+      EXPECT_EQ(sums[static_cast<std::size_t>(i)], A(400 + i))
+          << label << ": item " << i << " total " << rt::Str(A(400 + i)) << ", shares"
+          << shares[static_cast<std::size_t>(i)];
+    }
     fs::remove(kDataFile);
   }
 }

@@ -232,8 +232,8 @@ TEST_F(Stage3, ARunAfterAnEditGivesTheFreshRunsFigures) {
   const auto& expected = fresh.cb.AmountsArray.Elements();
   ASSERT_EQ(edited.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(edited[i], expected[i]) << "AmountsArray(" << i << ") = " << rt::Str(edited[i]) << ", fresh "
-                                      << rt::Str(expected[i]);
+    EXPECT_EQ(edited[i], expected[i])
+        << "AmountsArray(" << i << ") = " << rt::Str(edited[i]) << ", fresh " << rt::Str(expected[i]);
   }
   for (int d : {22, 42, 47, 59, 68}) {
     EXPECT_EQ(Field(d), Text::RTrim(fresh.cb.EntryText15(d).Str())) << "D" << d;
