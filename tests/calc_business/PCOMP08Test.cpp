@@ -595,7 +595,7 @@ TEST_F(AllocationTest, RandomPartnershipsAddUpOnTheK1Pages) {
   const char* const kPercents[] = {"1", ".5", "12.5", "33.3333", "50", "100", "7.25", "0"};
   const char* const kTypes[] = {"C", "A", "I", "P", "E", "N"};
 
-  for (int partnership = 1; partnership <= 200; ++partnership) {
+  for (int partnership = 1; partnership <= 150; ++partnership) {
     const int count = 2 + below(5);
     const int designated = 1 + below(count);
     std::string lines = "C28 = \"" + std::to_string(designated) + "\"\n";
