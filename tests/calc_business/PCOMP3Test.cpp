@@ -201,6 +201,23 @@ TEST_F(Stage3, SecondRunChangesNothing) {
   for (std::size_t i = 0; i < files.size(); ++i) EXPECT_EQ(test::ReadFile(kFiles[i]), files[i]) << kFiles[i];
 }
 
+// A block whose amounts end at the slots the stage uses (up to 1,113) runs the stage to its end: the due
+// dates, which have no slot there, are left out, and every other figure is the one of the full block.
+TEST_F(Stage3, ABlockWithoutTheDueDateSlots) {
+  Machine shorter;
+  shorter.rt.Files().UseSettings(rt::Settings{});
+  LoadCommonImageFile(shorter.cb, "STAGE0.CBK");
+  const std::vector<rt::Currency> amounts(shorter.cb.AmountsArray.Elements().begin(),
+                                          shorter.cb.AmountsArray.Elements().begin() + 1201);
+  shorter.cb.AmountsArray.Dim(0, 1200);
+  for (int slot = 0; slot <= 1200; ++slot)
+    shorter.cb.AmountsArray(slot) = amounts[static_cast<std::size_t>(slot)];
+  ASSERT_EQ(Run(shorter, "PCOMP3"), kExitNormal) << err_.str();
+  for (int slot = 0; slot <= 1200; ++slot) {
+    EXPECT_EQ(shorter.cb.AmountsArray(slot), Slot(slot)) << "AmountsArray(" << slot << ")";
+  }
+}
+
 // The preparer takes out the jobs credit and the meals and runs stage 3 again: the figures are those of the
 // return entered so from the start, and the list entries of the earlier run are gone.
 TEST_F(Stage3, ARunAfterAnEditGivesTheFreshRunsFigures) {
