@@ -5,6 +5,7 @@
 
 #include "runtime/Errors.h"
 #include "runtime/Paths.h"
+#include "shared/FLASHMSG.h"
 #include "shared/INPUT4.h"
 #include "shared/INPUT8.h"
 #include "shared/TextHelpers.h"
@@ -39,6 +40,12 @@ std::optional<PagePosition> FirstPageFrom(Machine& m, int16_t job) {
             (m.cb.PrintJobs.IsDimensioned() ? "elements up to " + Num(m.cb.PrintJobs.UBound()) : "none"));
   }
   for (int16_t j = job; j <= jobs; ++j) {
+    if (FindQueueEntry(m, j) == 0) {
+      // a job of no form in the list is not printed; the run goes on with the other forms
+      FLASHMSG::FLASHMSG(
+          m, " Print code \"" + Code(m.cb.PrintJobs(j).PrintCode()) + "\" is not in the forms list ");
+      continue;
+    }
     std::vector<int16_t> copies = ChosenCopies(m, j);
     if (!copies.empty()) return PagePosition{j, copies.front(), 1};
   }
@@ -123,13 +130,19 @@ PrintCtlRecord& Control(Machine& m) {
   return m.cb.PrintCtl(1);
 }
 
-int16_t QueueEntryOfJob(Machine& m, int16_t job) {
+int16_t FindQueueEntry(Machine& m, int16_t job) {
   const std::string code = Code(m.cb.PrintJobs(job).PrintCode());
   if (m.cb.PrintQueue.IsDimensioned()) {
     for (int32_t i = 1; i <= m.cb.PrintQueue.UBound(); ++i) {
       if (Code(m.cb.PrintQueue(i).PrintCode()) == code) return static_cast<int16_t>(i);
     }
   }
+  return 0;
+}
+
+int16_t QueueEntryOfJob(Machine& m, int16_t job) {
+  if (const int16_t entry = FindQueueEntry(m, job); entry != 0) return entry;
+  const std::string code = Code(m.cb.PrintJobs(job).PrintCode());
   rt::Raise(rt::kErrIllegalFunctionCall,
             "print job " + Num(job) + ": no form \"" + code + "\" in PrintQueue");
 }

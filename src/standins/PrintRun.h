@@ -37,8 +37,9 @@ struct PagePosition {
 // Element 1 of PrintCtl (error 9 when the block has none).
 PrintCtlRecord& Control(Machine& m);
 
-// The PrintQueue entry whose print code (trailing blanks and NULs removed) equals the job's: error 5 when
-// there is none.
+// The PrintQueue entry whose print code (trailing blanks and NULs removed) equals the job's: 0 when there is
+// none for FindQueueEntry, error 5 for QueueEntryOfJob. The run passes over a job of no entry with a message.
+int16_t FindQueueEntry(Machine& m, int16_t job);
 int16_t QueueEntryOfJob(Machine& m, int16_t job);
 
 // The copies of job `job` that print, in number order: copy 1 alone for a job without a selection string;
