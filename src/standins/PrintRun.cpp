@@ -77,6 +77,10 @@ void LoadCopyRecord(Machine& m, int16_t dataFile, int16_t copy) {
   m.cb.CurrentDataFile = saved;
 }
 
+bool IsIndividual(const SharedCommon& cb) {
+  return Text::Trim(cb.ReturnTypeLetter) == "I";
+}
+
 int32_t FormLinesBound() {
   for (const STARTER::ArrayDefault& d : STARTER::ArrayDefaults()) {
     if (d.member == "FormLines") return d.bounds[0].upper;
@@ -109,7 +113,7 @@ int PrintTarget(Machine& m) {
   if (ctl.OutputOpenFlag(1) == -1 && files.IsOpen(ctl.OutputFileNumber(1))) return ctl.OutputFileNumber(1);
   std::string target;
   if (m.cb.PrintPhaseFlagC == -1) {
-    target = m.cb.ReturnBaseName + ".prt";
+    target = PrintFileName(m.cb);
     // Opened for appending either way, so statements the stages append to the same file stay in order.
     if (ctl.AppendChoice() != 'A') files.Kill(target);
   } else {
@@ -192,11 +196,12 @@ void SetUpPage(Machine& m, const PagePosition& at) {
   m.cb.FormPage = at.page;
   m.cb.FormInstance = at.copy;
   m.cb.SkipPageFlag = 0;
-  LoadCopyRecord(m, q.InstanceDataFile(), at.copy);
+  if (!IsIndividual(m.cb)) LoadCopyRecord(m, q.InstanceDataFile(), at.copy);
   FillFields(m, FormDefinitions::Load(m, m.cb.FormCode), at.page);
 }
 
 std::string StageProgram(Machine& m, int16_t queueEntry) {
+  if (IsIndividual(m.cb)) return "IPREPFED";
   const int16_t stage = m.cb.PrintQueue(queueEntry).NextStage();
   if (stage == 0) return {};
   return m.cb.ReturnTypeLetter + "00PREP" + Num(std::abs(stage));
@@ -215,7 +220,8 @@ void CheckHandBack(Machine& m) {
   if (m.cb.FormCode != code) changed("FormCode", "\"" + code + "\"", "\"" + m.cb.FormCode + "\"");
   if (m.cb.FormPage != at.page) changed("FormPage", Num(at.page), Num(m.cb.FormPage));
   if (m.cb.FormIndex != entry) changed("FormIndex", Num(entry), Num(m.cb.FormIndex));
-  if (m.cb.FormInstance != at.copy) changed("FormInstance", Num(at.copy), Num(m.cb.FormInstance));
+  if (!IsIndividual(m.cb) && m.cb.FormInstance != at.copy)
+    changed("FormInstance", Num(at.copy), Num(m.cb.FormInstance));
 }
 
 bool WritePage(Machine& m, PageKind kind) {
@@ -240,6 +246,10 @@ bool WritePage(Machine& m, PageKind kind) {
   }
   files.PrintLine(n, "\f");
   return true;
+}
+
+std::string PrintFileName(const SharedCommon& cb) {
+  return cb.ReturnBaseName + ".prt";
 }
 
 std::string PageTag(const SharedCommon& cb) {
