@@ -1,5 +1,6 @@
 #include "standins/IFRM.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -15,13 +16,18 @@ namespace taxsuite::IFRM {
 
 namespace {
 
-// The copies of a form: the records of its data file, or one.
+// The copies of a form: the records of its data file, else the list's count (at least one).
 void CopiesOfForm(Machine& m, const std::string& code, int16_t& copies) {
   std::string key = code;
   const int16_t entry = FINDMSTR::FindFormEntry(m, key);
-  const int16_t file = entry == 0 ? 0 : m.cb.PrintQueue(entry).InstanceDataFile();
   copies = 1;
-  if (file == 0) return;
+  if (entry == 0) return;
+  const PrintQueueRecord& form = m.cb.PrintQueue(entry);
+  const int16_t file = form.InstanceDataFile();
+  if (file == 0) {
+    copies = std::max<int16_t>(1, form.CopyCount());
+    return;
+  }
   copies = 0;
   const std::string data(rt::TrimDosName(m.cb.DataFileTable(file).Data()));
   if (data.empty() || !m.rt.Files().Exists(data)) return;
@@ -53,6 +59,7 @@ void Main(Machine& m) {
   if (!m.cb.PrintCtl.Contains(1)) m.cb.PrintCtl.Dim(0, 1);
   // Every form by its copies: neither the forms filter nor the forms list screen of the real program.
   m.cb.FormsFilterOn = 0;
+  // The program kind only chooses the business programs' own copy counts, which the rule replaces here.
   PrintJobList::JobList jobs = PrintJobList::LoadFormsList(m, PrintJobList::PrintProgram::kP, CopiesOfForm);
   PrintCtlRecord& ctl = m.cb.PrintCtl(1);
   ctl.SetFederalChoice('A');
@@ -63,7 +70,7 @@ void Main(Machine& m) {
   ctl.SetOutputOpenFlag(1, 0);
   ctl.SetDispatchMark(-99);
   m.rt.Transcript("IFRM " + std::to_string(ctl.JobCount()) + " jobs, " +
-                  std::to_string(ctl.PrintItemCount()) + " pages to print -> NATFORMS");
+                  std::to_string(ctl.PrintItemCount()) + " form copies -> NATFORMS");
   m.rt.Chain("NATFORMS");
 }
 

@@ -166,14 +166,15 @@ TEST_F(StagePrintRun, IndividualSampleComputedThenPrinted) {
   EXPECT_EQ(test::ReadFile("SAMPLE.prt"), test::ReadFile(test::Fixture("printed/INDIVIDUAL.PRN")));
   const std::vector<std::string>& path = m->rt.TranscriptLines();
   ASSERT_GE(path.size(), 3u);
-  EXPECT_EQ(path[path.size() - 9], "IFRM 6 jobs, 6 pages to print -> NATFORMS");
+  EXPECT_EQ(path[path.size() - 9], "IFRM 6 jobs, 6 form copies -> NATFORMS");
   EXPECT_EQ(path.back(), "NATFORMS printed SCHH/1/1 end");
   EXPECT_FALSE(fs::exists("SAMPLE.STM")) << "no statements";
 }
 
 // An individual return with two businesses: each Schedule C copy prints its own record's figures,
-// recomputed by IPREPFED, and the carryforward schedule travels IPREPFED -> I00PREP9 -> NATFORMS. In run
-// mode 111 page 1 of each form empties statement channel 1's file, never the print file.
+// recomputed by IPREPFED, and the two copies of the carryforward schedule the list asks for travel
+// IPREPFED -> I00PREP9 -> NATFORMS. In run mode 111 page 1 of each form empties statement channel 1's file,
+// never the print file.
 TEST_F(StagePrintRun, IndividualRunWithTwoScheduleCCopies) {
   std::filesystem::copy(test::SourcePath("forms"), "forms", std::filesystem::copy_options::recursive);
   test::WriteFile("SCHC.LAY", "101,7,G,222,C,2041,C,2042,C,2062,C,2070,C,1349,C,1350\n");
@@ -181,7 +182,7 @@ TEST_F(StagePrintRun, IndividualRunWithTwoScheduleCCopies) {
       "I00prtS.dat",
       "0\n2\n"
       "1,\"SCHC\",1,\"Schedule C\",\"Profit or Loss From Business\",0,0,0,\"SCHC\",1,1,0,\"Business\"\n"
-      "2,\"CRRY\",2,\"Carryforwards\",\"Schedule of Carryforward Amounts\",9,0,0,\"CRRY\",0,0,1,\"\"\n");
+      "2,\"CRRY\",2,\"Carryforwards\",\"Schedule of Carryforward Amounts\",9,0,0,\"CRRY\",0,2,2,\"Page\"\n");
   const std::string ret =
       "ReturnTypeLetter = \"I\"\nTaxYearDigits = \"95\"\nReturnBaseName = \"T\"\nFormsDirectory = "
       "\"forms\\\"\n"
@@ -216,14 +217,21 @@ TEST_F(StagePrintRun, IndividualRunWithTwoScheduleCCopies) {
             "  12   Business Name:  Bakery",
             "  13   Operating Expenses" + dots + std::string(74 - 61 - 3, ' ') + "75.",
             "  14   Excess Casualty Losses and Depreciation" + std::string(61 - 39, '.') +
-                std::string(74 - 61 - 3, ' ') + "30."});
+                std::string(74 - 61 - 3, ' ') + "30."}) +
+      // The list's second copy of the schedule: the whole schedule fits on page 1, page 2 is its header.
+      Page("FORM CRRY PAGE 1 COPY 2",
+           {"   1 " + std::string(12, ' ') + "Schedule of Carryforward Amounts to 1996 - Page 2",
+            "   4 JOHN Q PUBLIC" + std::string(76 - 13 - 11, ' ') + "123-45-6789",
+            "   5 " + std::string(76, '-')});
   const std::vector<std::string> kPath = {
-      "IFRM 2 jobs, 3 pages to print -> NATFORMS",
+      "IFRM 2 jobs, 4 form copies -> NATFORMS",
       "NATFORMS -> IPREPFED SCHC/1/1",
       "NATFORMS printed SCHC/1/1 -> IPREPFED SCHC/1/2",
       "NATFORMS printed SCHC/1/2 -> IPREPFED CRRY/1/1",
       "I00PREP9 FormCode=\"CRRY\" FormPage=1 FormInstance=1 -> NATFORMS.Exe",
-      "NATFORMS printed CRRY/1/1 end",
+      "NATFORMS printed CRRY/1/1 -> IPREPFED CRRY/1/2",
+      "I00PREP9 FormCode=\"CRRY\" FormPage=1 FormInstance=2 -> NATFORMS.Exe",
+      "NATFORMS printed CRRY/1/2 end",
   };
   for (const int16_t runMode : {0, 111}) {
     test::WriteFile("T.RET", ret);
