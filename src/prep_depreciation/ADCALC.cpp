@@ -531,6 +531,14 @@ float CutRate(float rate) {
   return static_cast<float>(rt::Int(thousandths + rt::ToCurrency(0.5)).ToDouble() / 1000);
 }
 
+bool NeedsTable(const AssetComputation& a) {
+  for (int b = 1; b <= kBooks; ++b) {
+    const float period = a.life[b];
+    if (a.method[b] == 5 && (period == 15 || period == 18 || period == 19)) return true;
+  }
+  return false;
+}
+
 void ComputeAssetDepreciation(AssetComputation& a, const DepreciationTable& table) {
   Computation(a, table).Run();
 }
