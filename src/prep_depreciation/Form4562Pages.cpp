@@ -215,10 +215,7 @@ void Page1(Machine& m, ReturnKind kind) {
       form.VehicleStatement();
     }
   }
-  if (!found) {
-    m.cb.SkipPageFlag = -1;
-    return;
-  }
+  if (!found) m.cb.SkipPageFlag = -1;
   m.cb.ActivityTitles.Erase();
   SUPPINFO::CloseChannel(m);
 }
@@ -234,11 +231,11 @@ void Page2(Machine& m, ReturnKind kind) {
       found = form.FindRecord(list);
       if (found) form.FillPage2();
     }
+    m.cb.ActivityTitles.Erase();
     if (!found) {
       m.cb.SkipPageFlag = -1;
       return;
     }
-    m.cb.ActivityTitles.Erase();
   }
   if (!form.AnythingOnPage2()) m.cb.SkipPageFlag = -1;
 }
