@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "K1Return.h"
+#include "StatementLines.h"
 #include "prep_k1/COPYTRAN.h"
 #include "prep_k1/K1NUMS.h"
 #include "prep_k1/K1TRAN.h"
@@ -16,16 +16,7 @@ namespace taxsuite {
 namespace {
 
 using rt::Currency;
-
-std::vector<std::string> DosLines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::istringstream in(bytes);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
+using test::DosLines;
 
 // The firm's details the letter prints, and the letter option set.
 constexpr const char* kFirm =
@@ -245,6 +236,155 @@ TEST_F(K1LetterTest, TemplateReadersStopAtTheirLinesAndKeepLastForBlankFiles) {
   EXPECT_EQ(lines(5), "fed 125");
   EXPECT_EQ(lines(6), " ");
   EXPECT_EQ(last, 5);
+}
+
+// Merge codes for the merge cases: "@amt" twice (only the first entry may apply), values outside
+// FilingInfoArray (0 to 20) and outside the state amounts (1 to 17), and "@com" to catch partner data that
+// holds it.
+constexpr const char* kMergeCodes =
+    "Merge codes\r\n7\r\n4\r\n0\r\nCode  Description\r\n"
+    "\"@nam\",\"Partner name\",1,1,0\r\n\"@per\",\"Profit share\",1,1,0\r\n\"@com\",\"Entity\",1,1,0\r\n"
+    "\"@big\",\"Past the items\",1,1,21\r\n\"@neg\",\"Before the items\",1,1,-1\r\n"
+    "\"@amt\",\"Balance\",1,1,2\r\n\"@amt\",\"Balance again\",1,1,16\r\n"
+    "\"~nam\",\"State name\",2,1,0\r\n\"~due\",\"Past the amounts\",2,1,18\r\n"
+    "\"~low\",\"Before the amounts\",2,1,0\r\n\"~dat\",\"State due date\",2,1,1\r\n";
+
+class K1MergeTest : public K1LetterTest {
+ protected:
+  // Partner 2's letter from the template (lines split at "\n"), without its closing blank and form-feed
+  // lines, and what the message line shows after it.
+  std::vector<std::string> Letter(const std::string& text) {
+    std::string crlf;
+    for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    test::WriteFile("PARTNERS.K1Z", crlf + "\r\n");
+    LoadPartner(2);
+    SETTRAN::SetTranNames(*m);
+    K1TRAN::PrintTransmittal(*m);
+    std::vector<std::string> lines = DosLines(test::ReadFile("K1STMT.TXT"));
+    EXPECT_GE(lines.size(), 2u);
+    if (lines.size() >= 2 && lines.back() == "\f" && lines[lines.size() - 2].empty())
+      lines.resize(lines.size() - 2);
+    return lines;
+  }
+  // A fresh machine and return; no letter printed yet.
+  void StartLetters(const std::string& from = "", const std::string& to = "") {
+    for (const char* f : {"K1STMT.TXT", "PARTNERS.K1Z"}) std::filesystem::remove(f);
+    m = std::make_unique<Machine>();
+    m->rt.Files().UseSettings(rt::Settings{});
+    Start(kFirm, from, to);
+    test::WriteFile("VIEWCODE.P", kMergeCodes);
+    test::WriteFile("PARTNERS.ILT", "Illinois\r\n\r\n\r\n\r\n\r\n\r\n\r\n41596,0,0\r\n");
+    test::WriteFile("PARTNERS.NYT", "x~nam{NY}\r\n");
+    test::WriteFile("PARTNERS.CAT", "@per\r\n");
+    // What "~nam{/x}" would read if its state code became part of a file name.
+    std::filesystem::create_directory("PARTNERS.");
+    test::WriteFile("PARTNERS./xT", "LEAKED\r\n");
+  }
+  std::string Shown() const { return m->rt.Screen().RowText(24); }
+};
+
+TEST_F(K1MergeTest, EachCodeIsReplacedOnceAndWhatReplacedItIsNeverMergedAgain) {
+  const std::string a60(60, 'a');
+  const std::string x57(57, 'x');
+  struct Case {
+    const char* label;
+    const char* address2;  // partner 2's second address line, in place of "Springfield, IL 62701"
+    std::string text;
+    std::vector<std::string> want;
+    const char* shown;  // a text the message line shows after, or ""
+  };
+  const Case kCases[] = {
+      {"at the start", "", "@per is your share.", {"30.0000 is your share."}, ""},
+      {"in the middle", "", "Your share is @per percent.", {"Your share is 30.0000 percent."}, ""},
+      {"at the end", "", "Your share: @per", {"Your share: 30.0000"}, ""},
+      {"the first matching entry only", "", "Due @amt now.", {"Due $1,234,567 now."}, ""},
+      {"inside merged data", "", "State ~nam{CA} @per", {"State @per 30.0000"}, ""},
+      {"a code that names itself", "", "~nam{NY} ok", {"x~nam{NY} ok"}, ""},
+      {"the block's code in the block's last line",
+       "c/o @nam",
+       "     @nam",
+       {"     Beta Brown", "     12 Main Street", "     c/o @nam"},
+       ""},
+      {"an e-mail address holding another code",
+       "bchen@company.com",
+       "@nam",
+       {"Beta Brown", "12 Main Street", "bchen@company.com"},
+       ""},
+      // 60 + 1 + 4 = 65 characters: the break at the blank carries "@per", which stays as it is.
+      {"merged data in the carry", "", a60 + " ~nam{CA}\nnext line", {a60, "@per next line"}, ""},
+      // 34 + 7 + 28 = 69: the last blank at or before column 64 is column 61.
+      {"a long line with blanks",
+       "",
+       "Your profit share for the year is @per percent of all the profits.\nThank you.",
+       {"Your profit share for the year is 30.0000 percent of all the", "profits. Thank you."},
+       ""},
+      // 7 + 62 = 69 without a blank: 64 characters, then the other 5 alone at the end.
+      {"a long line without blanks", "", "@per" + std::string(62, 'x'), {"30.0000" + x57, "xxxxx"}, ""},
+      {"an unknown code", "", "Code @xyz stays.", {"Code @xyz stays."}, ""},
+      {"values out of range",
+       "",
+       "@big @neg ~due{IL} ~low{IL} ~dat{IL}\nnext @per",
+       {"@big @neg ~due{IL} ~low{IL} 4/15/96", "next 30.0000"},
+       ""},
+      {"a state code that is no name",
+       "",
+       "~nam{/x} here ~nam{IL}",
+       {"~nam{/x} here Illinois"},
+       "State code \"/x\" of ~nam in PARTNERS.K1Z not accepted"},
+  };
+  for (const Case& c : kCases) {
+    StartLetters(*c.address2 != '\0' ? "H34=\"Springfield, IL 62701\"" : "",
+                 *c.address2 != '\0' ? std::string("H34=\"") + c.address2 + "\"" : "");
+    const std::vector<std::string> got = Letter(c.text);
+    EXPECT_EQ(got, c.want) << c.label;
+    if (*c.shown != '\0') {
+      EXPECT_NE(Shown().find(c.shown), std::string::npos) << c.label << ": " << Shown();
+    }
+  }
+}
+
+// A line that merging makes longer than 4,096 characters stops merging: the codes behind stay as text and
+// the message names the partner. A shorter one merges to its end.
+TEST_F(K1MergeTest, AMergedLineOverTheLimitStopsMerging) {
+  struct Case {
+    std::size_t filler;
+    int merged;  // "30.0000" printed
+    int raw;     // "@per" printed
+  };
+  const Case kCases[] = {{4100, 0, 1}, {4000, 1, 0}};
+  for (const Case& c : kCases) {
+    StartLetters();
+    const std::vector<std::string> got = Letter(std::string(c.filler, 'x') + " @per");
+    std::string all;
+    for (const std::string& l : got) all += l;
+    auto count = [&](const std::string& what) {
+      int n = 0;
+      for (std::size_t p = all.find(what); p != std::string::npos; p = all.find(what, p + 1)) ++n;
+      return n;
+    };
+    EXPECT_EQ(count("30.0000"), c.merged) << c.filler;
+    EXPECT_EQ(count("@per"), c.raw) << c.filler;
+    EXPECT_EQ(Shown().find("Letter line too long, merge stopped: Beta Brown") != std::string::npos,
+              c.raw == 1)
+        << c.filler << ": " << Shown();
+  }
+}
+
+// Without a template there is no letter, and without the view-code file the letter prints its codes as
+// text: either way the message line names the missing file.
+TEST_F(K1MergeTest, AMissingTemplateOrViewCodeFileIsNamed) {
+  StartLetters();
+  std::filesystem::remove("VIEWCODE.P");
+  EXPECT_EQ(Letter("Dear @nam, your share is @per."),
+            std::vector<std::string>{"Dear @nam, your share is @per."});
+  EXPECT_NE(Shown().find("VIEWCODE.P not found"), std::string::npos) << Shown();
+
+  StartLetters();
+  LoadPartner(2);
+  SETTRAN::SetTranNames(*m);
+  K1TRAN::PrintTransmittal(*m);
+  EXPECT_FALSE(std::filesystem::exists("K1STMT.TXT")) << "nothing is printed";
+  EXPECT_NE(Shown().find("No K-1 letter: PARTNERS.K1Z not found"), std::string::npos) << Shown();
 }
 
 }  // namespace
