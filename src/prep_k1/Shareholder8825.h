@@ -10,11 +10,12 @@
 
 namespace taxsuite::Shareholder8825 {
 
-// Where the pass stands: the shareholder being processed (0 outside a pass) and the running K-1 line 2 of
-// the shareholders before. Zero at the start of every run of the program.
+// Where the pass stands: the shareholder being processed (0 outside a pass) and the running sum of the
+// shareholders' rounded shares of the corporation's net (slot 715) before. Zero at the start of every run of
+// the program.
 struct PassState {
   int32_t position = 0;
-  rt::Currency line2;
+  rt::Currency netShares;
   bool progress = true;  // the " Calculating Rounding Adjustments " message inside the pass
 };
 

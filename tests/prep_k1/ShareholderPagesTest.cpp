@@ -159,7 +159,7 @@ TEST_F(ShareholderPagesTest, Page8ShowsTheShareholdersFiguresAndTheLine15Stateme
   EXPECT_EQ(Count(lines, "TOTAL", " 97."), 1);
 
   // The last shareholder: 400 and 65, slot 601's 20 as the first further item; line 2 is 838 + 20 less
-  // shareholder 1's 523 in the pass (503 + the same 20), and the rounding line shows 335 - 355.
+  // shareholder 1's share of the net, 503: 355 = 400 - 65 + 20, so no rounding line.
   fs::remove("SKSTMT.TXT");
   Page1(2);
   Page(8, 2);
@@ -168,9 +168,9 @@ TEST_F(ShareholderPagesTest, Page8ShowsTheShareholdersFiguresAndTheLine15Stateme
           {87, "400"},
           {88, "65"},
           {89, "20"},
-          {91, "Rounding Adj"},
-          {92, "-20"},
-          {99, "335"}},
+          {91, ""},
+          {92, ""},
+          {99, "355"}},
          "shareholder 2");
   lines = StatementLines();
   EXPECT_EQ(Count(lines, "Supplies", " 40."), 1);  // 40.4
