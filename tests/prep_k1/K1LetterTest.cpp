@@ -56,10 +56,6 @@ TEST_F(K1LetterTest, TheMergedLetterOfAPartnerMatchesTheGoldenPrintFile) {
   EXPECT_EQ(m->cb.PreparerName, "SMITH & CO");
 }
 
-// Partner 1 (50 %, mode D), no property file so line 2 is slot 546 as it stands (0). By hand: item 0 10,000 x
-// .5; item 12 700 x .5; capital 20,003 x .5 = 10,001.5 -> 10,002; change (2,500 - 500 + 9,000) x .5 = 5,500;
-// distributions 3,000 x .5 and 600 x .5; end 10,002 - 1,800 + 5,500 = 13,702; line 15 1,003 x .5 = 501.5 ->
-// 502.
 TEST_F(K1LetterTest, PageOneOfTheK1PrintsTheLetterUnlessTheOptionSaysNo) {
   for (const char* option : {"Y", "N", " "}) {
     std::filesystem::remove("K1STMT.TXT");
@@ -78,6 +74,10 @@ TEST_F(K1LetterTest, PageOneOfTheK1PrintsTheLetterUnlessTheOptionSaysNo) {
   }
 }
 
+// Partner 1 (50 %, mode D), no property file and slot 546 0, so line 2 is the page's share of slot 19:
+// -3,001 x .5 = -1,500.5 -> -1,500. By hand: item 0 10,000 x .5; item 12 700 x .5; capital 20,003 x .5 =
+// 10,001.5 -> 10,002; change (2,500 - 500 + 9,000) x .5 = 5,500; distributions 3,000 x .5 and 600 x .5; end
+// 10,002 - 1,800 + 5,500 = 13,702; line 15 1,003 x .5 = 501.5 -> 502.
 TEST_F(K1LetterTest, OwnerAmountsOfAPartnerAreWorkedOutIntoTheLetterSlots) {
   Start();
   LoadPartner(1);
@@ -90,7 +90,7 @@ TEST_F(K1LetterTest, OwnerAmountsOfAPartnerAreWorkedOutIntoTheLetterSlots) {
     Currency want;
   };
   const Case kCases[] = {{3000, Currency::FromInt(5000)},
-                         {3001, Currency{}},
+                         {3001, Currency::FromInt(-1500)},
                          {3012, Currency::FromInt(350)},
                          {3061, Currency::FromInt(10002)},
                          {3062, Currency::FromInt(5500)},
@@ -126,6 +126,35 @@ TEST_F(K1LetterTest, TheLettersPassOverAllPartnersShowsNoProgress) {
   EXPECT_EQ(m->rt.Screen().RowText(24), shown);
   // Line 2 of the last partner is the pass's remainder, as on the page.
   EXPECT_EQ(A(3001), Currency::FromInt(134));
+}
+
+// The letter's line 2 is the one page 1 prints: partner 3's own 5,000 (A68 "Y") in place of the pass's 134,
+// so its "@shr" grows by 5,000 - 134 = 4,866.
+TEST_F(K1LetterTest, TheLettersLine2IsThePagesWithTheEnteredAmount) {
+  struct Case {
+    const char* entry;
+    const char* line2;
+  };
+  const Case kCases[] = {{"", "134"}, {"A68=\"Y\" D369=\"5000\" ", "5000"}};
+  int64_t income[2] = {};
+  for (int k = 0; k < 2; ++k) {
+    for (const char* f : {"K1STMT.TXT", "PARTNERS.K1Z"}) std::filesystem::remove(f);
+    test::WriteFile("PPROP.LAY", test::kPropertyLayout);
+    test::WriteFile("PTranK1.Dft", "Income @shr.\r\n");
+    test::WriteFile("VIEWCODE.P", "Codes\r\n1\r\n0\r\n0\r\nCode\r\n\"@shr\",\"Income\",1,1,0\r\n");
+    Start(std::string(kFirm) + test::kProperties, "A63=\"2\"", std::string(kCases[k].entry) + "A63=\"2\"");
+    Page(1, 3);
+    EXPECT_EQ(Line(38), kCases[k].line2);
+    EXPECT_EQ(A(3001), rt::ToCurrency(rt::Val(Line(38)))) << kCases[k].line2;
+    const std::vector<std::string> letter = DosLines(test::ReadFile("K1STMT.TXT"));
+    ASSERT_FALSE(letter.empty());
+    std::string digits;
+    for (char c : letter.front()) {
+      if ((c >= '0' && c <= '9') || c == '-') digits += c;
+    }
+    income[k] = std::stoll(digits);
+  }
+  EXPECT_EQ(income[1] - income[0], 4866);
 }
 
 TEST_F(K1LetterTest, AStateRunLeavesThePercentagesAsTheyCame) {

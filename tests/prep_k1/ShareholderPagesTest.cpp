@@ -163,14 +163,7 @@ TEST_F(ShareholderPagesTest, Page8ShowsTheShareholdersFiguresAndTheLine15Stateme
   fs::remove("SKSTMT.TXT");
   Page1(2);
   Page(8, 2);
-  Expect({{11, "400"},
-          {64, "65"},
-          {87, "400"},
-          {88, "65"},
-          {89, "20"},
-          {91, ""},
-          {92, ""},
-          {99, "355"}},
+  Expect({{11, "400"}, {64, "65"}, {87, "400"}, {88, "65"}, {89, "20"}, {91, ""}, {92, ""}, {99, "355"}},
          "shareholder 2");
   lines = StatementLines();
   EXPECT_EQ(Count(lines, "Supplies", " 40."), 1);  // 40.4
