@@ -168,7 +168,7 @@ TEST_F(K1LetterTest, AStateRunLeavesThePercentagesAsTheyCame) {
   EXPECT_EQ(profit, Currency::FromInt(8));
 }
 
-TEST_F(K1LetterTest, ClientCopiesThatExistAreKeptAndStatementSetIsCleared) {
+TEST_F(K1LetterTest, ClientCopiesThatExistAreKeptAndStatementSetIsKept) {
   Start();
   test::WriteFile("PTranK1.Dft", "default\r\n");
   test::WriteFile("PARTNERS.K1Z", "edited for this client\r\n");
@@ -177,7 +177,7 @@ TEST_F(K1LetterTest, ClientCopiesThatExistAreKeptAndStatementSetIsCleared) {
   EXPECT_EQ(test::ReadFile("PARTNERS.K1Z"), "edited for this client\r\n");
   EXPECT_FALSE(std::filesystem::exists("PTranK1.Dat"))
       << "the firm's copy is only made for a missing client copy";
-  EXPECT_EQ(m->cb.StatementSet, "");
+  EXPECT_EQ(m->cb.StatementSet, "NY");
 
   // A firm's copy that exists is not replaced from the default.
   std::filesystem::remove("PARTNERS.K1Z");
@@ -209,6 +209,24 @@ TEST_F(K1LetterTest, EachStateWithLetterDataGetsItsOwnStateCopy) {
   EXPECT_FALSE(std::filesystem::exists("tranSt.tmp"));
   EXPECT_EQ(m->cb.StatementSet, "");
   EXPECT_EQ(m->cb.TemplateNameTable(SETTRAN::kState, SETTRAN::kClientCopy), "PARTNERS.NYZ");
+}
+
+// A state pass over page 1 (StatementSet "CA") prints the letter, whose copies walk the states of the
+// return, and goes on with its own state.
+TEST_F(K1LetterTest, AStatePassOverTheLetterKeepsItsState) {
+  Start(kFirm);
+  for (const char* f : {"PTranK1.Dft", "VIEWCODE.P", "PARTNERS.ILT"}) {
+    std::filesystem::copy_file(test::Fixture(std::string("letters/") + f), f);
+  }
+  test::WriteFile("PARTNERS.NYT", "New York\r\n");
+  test::WriteFile("PTranST.NYY", "Dear {XX} filer,\r\n");
+  m->cb.StatementSet = "CA";
+  Page(1, 2);
+  EXPECT_EQ(m->cb.StatementSet, "CA");
+  EXPECT_TRUE(std::filesystem::exists("PARTNERS.NYZ"));
+  const std::vector<std::string> lines = DosLines(test::ReadFile("K1STMT.TXT"));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "SMITH & CO");
 }
 
 TEST(StateTemplateLine, TagsAndTheFirstNameAreSetIn) {
