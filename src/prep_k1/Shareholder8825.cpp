@@ -127,6 +127,7 @@ void AllocateShareholder8825(Machine& m, PassState& pass) {
 void RoundingAdjustmentPass(Machine& m, bool stateRun) {
   PassState pass;
   pass.progress = !stateRun;
+  OwnerAllocation::DeleteScratchFile(m);  // never read a file an earlier run left
   if (!IsLastShareholder(m)) {
     AllocateShareholder8825(m, pass);
     return;

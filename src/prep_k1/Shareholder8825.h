@@ -24,8 +24,8 @@ struct PassState {
 // nothing when data file 1 does not exist.
 void AllocateShareholder8825(Machine& m, PassState& pass);
 
-// Page 1 of a shareholder's K-1: any shareholder but the last (slot 797) alone; for the last the scratch
-// file is deleted and every shareholder of data file 2 allocated in order, then " Printing FEDERAL forms ".
+// Page 1 of a shareholder's K-1: any scratch file deleted first; then any shareholder but the last (slot 797)
+// alone; for the last every shareholder of data file 2 allocated in order, then " Printing FEDERAL forms ".
 // The letter's pass of a state run shows no progress and " Printing STATE forms " after.
 void RoundingAdjustmentPass(Machine& m, bool stateRun = false);
 
