@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "prep_k1/K1TRAN.h"
 #include "prep_k1/SETTRAN.h"
 #include "runtime/NumberText.h"
+#include "suite/ChainRunner.h"
+#include "suite/Programs.h"
 
 namespace taxsuite {
 namespace {
@@ -283,6 +286,44 @@ TEST_F(K1LetterTest, TemplateReadersStopAtTheirLinesAndKeepLastForBlankFiles) {
   EXPECT_EQ(lines(5), "fed 125");
   EXPECT_EQ(lines(6), " ");
   EXPECT_EQ(last, 5);
+}
+
+// The fixture's three partners through the print run, each with its letter. Their K-1 line 2 adds up to
+// the properties' net and the two further items: 567 - 201 + 1,000 - 700 = 666, of which partner 1 has 333
+// (500 - 350 + 284 - 101), partner 2 199 (300 - 210 + 170 - 61) and the last 666 - 532 = 134. No scratch file
+// is left.
+TEST_F(K1LetterTest, PrintRunOfThreePartnersAddsUpAndLeavesNoScratchFile) {
+  test::WriteFile("PPROP.LAY", test::kPropertyLayout);
+  test::WriteFile("PTranK1.Dft", "Your profit share is @per percent.\r\n");
+  test::WriteFile("VIEWCODE.P", "Codes\r\n1\r\n0\r\n0\r\nCode\r\n\"@per\",\"Profit share\",1,1,0\r\n");
+  Start(std::string(kFirm) + test::kProperties + "FormsDirectory = \"" + test::SourcePath("forms").string() +
+        "/\"\nPrintPhaseFlagC = -1\n"
+        "dim PrintQueue 0 1\nPrintQueue(1).PrintCode = \"65K1\"\nPrintQueue(1).FormCode = \"65K1\"\n"
+        "PrintQueue(1).NextStage = 5\nPrintQueue(1).InstanceDataFile = 2\n"
+        "PrintQueue(1).SelectionIndex = 1\nPrintQueue(1).CopyCount = 3\n"
+        "dim PrintJobs 0 1\nPrintJobs(1).PrintCode = \"65K1\"\n"
+        "PrintJobs(1).SelectionIndex = 1\nPrintJobs(1).CopyCount = 3\n"
+        "dim SelectionStrings 0 50\nPrintCtl(1).JobCount = 1\nPrintCtl(1).DispatchMark = -99\n");
+  std::ostringstream err;
+  ASSERT_EQ(RunChain(*m, BuildProgramRegistry(), "NATFORMS", err), 0) << err.str();
+
+  const std::string printed = test::ReadFile("PARTNERS.prt");
+  const char* const kLine2[] = {"333", "199", "134"};
+  for (int copy = 1; copy <= 3; ++copy) {
+    const std::size_t at = printed.find("FORM 65K1 PAGE 1 COPY " + std::to_string(copy));
+    ASSERT_NE(at, std::string::npos) << printed;
+    const std::size_t end = printed.find("FORM 65K1 PAGE 2 COPY " + std::to_string(copy), at);
+    EXPECT_NE(printed.substr(at, end - at).find(std::string("  38 ") + kLine2[copy - 1] + "\r\n"),
+              std::string::npos)
+        << "copy " << copy;
+  }
+  const std::string letters = test::ReadFile("K1STMT.TXT");
+  for (const char* share : {"50.0000", "30.0000", "20.0000"}) {
+    EXPECT_NE(letters.find(std::string("Your profit share is ") + share + " percent."), std::string::npos)
+        << share << "\n"
+        << letters;
+  }
+  EXPECT_FALSE(std::filesystem::exists("K18825.$$$"));
 }
 
 // Merge codes for the merge cases: "@amt" twice (only the first entry may apply), values outside

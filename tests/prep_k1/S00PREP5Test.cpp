@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -189,6 +190,47 @@ TEST_F(ShareholderK1Test, PrintRunPreparesBothShareholders) {
     EXPECT_NE(copy1.find(line), std::string::npos) << line << copy1;
   for (const char* line : {"  17 4000\r\n", "  18 260\r\n", "  33 300\r\n", "  50 Shareholder #2\r\n"})
     EXPECT_NE(copy2.find(line), std::string::npos) << line << copy2;
+}
+
+// Three shareholders of 33.3333 % through the print run, each with its letter, Schedule K holding only the
+// rental net: 3,000 of rents and 300 of the further item (slot 601 = 100 for the last). Each K-1 and each
+// letter show line 2 of 1,000 + 100 (the last 3,000 - 2,000 + 100), 3,300 in all, and no scratch file is
+// left.
+TEST_F(ShareholderK1Test, PrintRunOfThreeShareholdersAddsUpAndLeavesNoScratchFile) {
+  test::WriteFile("STranK1.Dft", "Your income is @shr.\r\n");
+  test::WriteFile("VIEWCODE.S", "Codes\r\n1\r\n0\r\n0\r\nCode\r\n\"@shr\",\"Income share\",1,1,0\r\n");
+  Start(
+      "AmountsArray(750) = 0\nAmountsArray(753) = 0\nAmountsArray(758) = 0\nAmountsArray(797) = 3\n"
+      "AmountsArray(601) = 100\nEntryText32(73) = \"Y\"\n"
+      "FormsDirectory = \"" +
+          test::SourcePath("forms").string() +
+          "/\"\nPrintPhaseFlagC = -1\n"
+          "PrintQueue(1).PrintCode = \"20SK\"\nPrintQueue(1).FormCode = \"20SK\"\n"
+          "PrintQueue(1).NextStage = 5\nPrintQueue(1).InstanceDataFile = 2\n"
+          "PrintQueue(1).SelectionIndex = 1\nPrintQueue(1).CopyCount = 3\n"
+          "dim PrintJobs 0 1\nPrintJobs(1).PrintCode = \"20SK\"\n"
+          "PrintJobs(1).SelectionIndex = 1\nPrintJobs(1).CopyCount = 3\n"
+          "dim SelectionStrings 0 50\nPrintCtl(1).JobCount = 1\nPrintCtl(1).DispatchMark = -99\n",
+      "record 1: D411=\"3000\" D424=\"300\"\n",
+      "record 2: D283=\"33.3333\" H19=\"One\"\nrecord 2: D283=\"33.3333\" H19=\"Two\"\n"
+      "record 2: D283=\"33.3333\" H19=\"Three\"\n");
+  std::ostringstream err;
+  ASSERT_EQ(RunChain(*m, BuildProgramRegistry(), "NATFORMS", err), 0) << err.str();
+
+  const std::string printed = test::ReadFile("SK.prt");
+  for (int copy = 1; copy <= 3; ++copy) {
+    const std::size_t at = printed.find("FORM 20SK PAGE 1 COPY " + std::to_string(copy));
+    ASSERT_NE(at, std::string::npos) << printed;
+    const std::size_t end = printed.find("FORM 20SK PAGE 2 COPY " + std::to_string(copy), at);
+    EXPECT_NE(printed.substr(at, end - at).find("  18 1100\r\n"), std::string::npos) << "copy " << copy;
+  }
+  const std::string letters = test::ReadFile("SKSTMT.TXT");
+  int shown = 0;
+  for (std::size_t p = letters.find("Your income is 1,100."); p != std::string::npos;
+       p = letters.find("Your income is 1,100.", p + 1))
+    ++shown;
+  EXPECT_EQ(shown, 3) << letters;
+  EXPECT_FALSE(std::filesystem::exists("K18825.$$$"));
 }
 
 }  // namespace
