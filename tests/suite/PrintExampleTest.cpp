@@ -101,8 +101,9 @@ TEST_F(PrintExample, PartnershipRunGoesThroughPrintControl) {
 
 // A sample of examples/ computed by its stage programs and printed by its print-control program from its
 // key script, as `make demo` runs it; the print file it leaves in its folder. The golden printouts are
-// written by `make demo` and copied: `cp examples/scorp/SAMPLE.prt tests/fixtures/printed/SCORP.PRN` (the
-// same for corp and partnership).
+// written by `make demo` and copied: `cp examples/scorp/SAMPLE.prt tests/fixtures/printed/SCORP.PRN`, the
+// same for corp, and for the partnership also `cp examples/partnership/SAMPLE.LTR
+// tests/fixtures/printed/PARTNERSHIP.LTR`.
 std::string ComputedThenPrinted(const std::string& folder, const std::vector<std::string>& stages,
                                 const std::string& printProgram, const std::string& keys) {
   namespace fs = std::filesystem;
@@ -111,7 +112,8 @@ std::string ComputedThenPrinted(const std::string& folder, const std::vector<std
   if (!fs::exists("forms")) fs::copy(test::SourcePath("forms"), "forms", fs::copy_options::recursive);
   fs::current_path("examples/" + folder);
   // what an earlier demo run left in the folder: its printout, statements and saved selection
-  for (const char* left : {"SAMPLE.prt", "SAMPLE.STM", "FDPRINT.1", "FDPRINT2.1", "FDPRINT3.1"}) fs::remove(left);
+  for (const char* left : {"SAMPLE.prt", "SAMPLE.STM", "SAMPLE.LTR", "FDPRINT.1", "FDPRINT2.1", "FDPRINT3.1"})
+    fs::remove(left);
   BuildPrintLibrary();
   auto m = std::make_unique<Machine>();
   m->rt.Files().UseSettings(rt::Settings{});
@@ -135,6 +137,9 @@ std::string ComputedThenPrinted(const std::string& folder, const std::vector<std
 // 20,000 + 5,000 + 2,000) = 53,000, 75.714... percent of the 10,000 received is 7,571, of which 2,000 is
 // ordinary, 5,571; sale 3 takes its entered 40 percent of 8,000, 3,200; Form 4797 page 1: the land parcel
 // 30,000 - 22,000 = 8,000, the truck 9,500 - (9,000 - 1,000) = 1,500, the tools 500 - 1,700 = -1,200.
+// Partnership: the same rentals and sales as the S corporation's; Form 4562 copy 1 (the auto): section
+// 179 property 12,000 + 8,000 = 20,000, under 200,000, so the limit stays 17,500; the auto's elected 9,000
+// is the lesser, less its 3,200 deducted, 5,800 carried over. Three partners, one K-1 each, with a letter.
 // Corporation: Schedule D's four sales 3,000 - 4,500 = -1,500, 10,000 - 9,000 = 1,000, 12,000 - 8,000 =
 // 4,000 and 6,000 - 7,000 = -1,000.
 TEST_F(PrintExample, BusinessSamplesComputedThenPrinted) {
@@ -145,6 +150,7 @@ TEST_F(PrintExample, BusinessSamplesComputedThenPrinted) {
     const char* golden;
     const char* headings;
     std::initializer_list<const char*> lines;
+    const char* letters = nullptr;  // the golden file of the partners' letters and statements, channel 5
   };
   const Case kCases[] = {
       {"scorp", {"SCOMP0"}, "SFRM", "printed/SCORP.PRN",
@@ -158,6 +164,16 @@ TEST_F(PrintExample, BusinessSamplesComputedThenPrinted) {
        "FORM 20D PAGE 1 COPY 1|FORM 20D PAGE 2 COPY 1|FORM 6842 PAGE 1 COPY 1|FORM 4797A PAGE 1 COPY 1|"
        "FORM 4797B PAGE 1 COPY 1|FORM 6252 PAGE 1 COPY 1|FORM 6252 PAGE 1 COPY 2|",
        {"   8 -1500", "  14 1000", "  60 4000", "  66 -1000"}},
+      {"partnership", {"PCOMP0", "PCOMP3"}, "PFRM", "printed/PARTNERSHIP.PRN",
+       "FORM 1065 PAGE 1 COPY 1|FORM 1065 PAGE 2 COPY 1|FORM 1065 PAGE 3 COPY 1|FORM 1065 PAGE 4 COPY 1|"
+       "FORM 4562 PAGE 1 COPY 1|FORM 4562 PAGE 2 COPY 1|FORM 4797A PAGE 1 COPY 1|FORM 4797B PAGE 1 COPY 1|"
+       "FORM 6252 PAGE 1 COPY 1|FORM 6252 PAGE 1 COPY 2|FORM 6252 PAGE 1 COPY 3|FORM 6252 PAGE 1 COPY 4|"
+       "FORM 8825A PAGE 1 COPY 1|FORM 65K1 PAGE 1 COPY 1|FORM 65K1 PAGE 2 COPY 1|FORM 65K1 PAGE 8 COPY 1|"
+       "FORM 65K1 PAGE 1 COPY 2|FORM 65K1 PAGE 2 COPY 2|FORM 65K1 PAGE 8 COPY 2|FORM 65K1 PAGE 1 COPY 3|"
+       "FORM 65K1 PAGE 2 COPY 3|FORM 65K1 PAGE 8 COPY 3|",
+       {"   4 20000", "   6 17500", "  15 9000", "  18 5800", "  83 12750", "  84 8100", "  29 7571",
+        "  31 5571"},
+       "printed/PARTNERSHIP.LTR"},
   };
   const std::filesystem::path top = std::filesystem::current_path();
   for (const Case& c : kCases) {
@@ -167,6 +183,9 @@ TEST_F(PrintExample, BusinessSamplesComputedThenPrinted) {
         ComputedThenPrinted(c.folder, c.stages, c.printProgram, std::string(c.printProgram) + ".KEYS");
     EXPECT_EQ(printed, test::ReadFile(test::Fixture(c.golden)));
     EXPECT_EQ(PageHeadings("SAMPLE.prt"), c.headings);
+    if (c.letters) {
+      EXPECT_EQ(test::ReadFile("SAMPLE.LTR"), test::ReadFile(test::Fixture(c.letters)));
+    }
     for (const char* line : c.lines) {
       EXPECT_NE(printed.find(std::string(line) + "\r\n"), std::string::npos) << "no line \"" << line << "\"";
     }
