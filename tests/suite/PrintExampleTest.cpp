@@ -153,18 +153,27 @@ TEST_F(PrintExample, BusinessSamplesComputedThenPrinted) {
     const char* letters = nullptr;  // the golden file of the partners' letters and statements, channel 5
   };
   const Case kCases[] = {
-      {"scorp", {"SCOMP0"}, "SFRM", "printed/SCORP.PRN",
+      {"scorp",
+       {"SCOMP0"},
+       "SFRM",
+       "printed/SCORP.PRN",
        "FORM 20S PAGE 1 COPY 1|FORM 20S PAGE 2 COPY 1|FORM 20S PAGE 3 COPY 1|FORM 20S PAGE 4 COPY 1|"
        "FORM 4797A PAGE 1 COPY 1|FORM 4797B PAGE 1 COPY 1|FORM 6252 PAGE 1 COPY 1|FORM 6252 PAGE 1 COPY 2|"
        "FORM 6252 PAGE 1 COPY 3|FORM 6252 PAGE 1 COPY 4|FORM 8825A PAGE 1 COPY 1|",
        {"  11 24000", "  12 18000", "  83 12750", "  84 8100", "  23 70000", "  19 53000", "  29 7571",
         "  31 5571", "  29 3200", "  19 8000", "  77 1500", "  84 1200"}},
-      {"corp", {"CCOMP0"}, "CFRM", "printed/CORP.PRN",
+      {"corp",
+       {"CCOMP0"},
+       "CFRM",
+       "printed/CORP.PRN",
        "FORM 1120 PAGE 1 COPY 1|FORM 1120 PAGE 2 COPY 1|FORM 1120 PAGE 3 COPY 1|FORM 1120 PAGE 4 COPY 1|"
        "FORM 20D PAGE 1 COPY 1|FORM 20D PAGE 2 COPY 1|FORM 6842 PAGE 1 COPY 1|FORM 4797A PAGE 1 COPY 1|"
        "FORM 4797B PAGE 1 COPY 1|FORM 6252 PAGE 1 COPY 1|FORM 6252 PAGE 1 COPY 2|",
        {"   8 -1500", "  14 1000", "  60 4000", "  66 -1000"}},
-      {"partnership", {"PCOMP0", "PCOMP3"}, "PFRM", "printed/PARTNERSHIP.PRN",
+      {"partnership",
+       {"PCOMP0", "PCOMP3"},
+       "PFRM",
+       "printed/PARTNERSHIP.PRN",
        "FORM 1065 PAGE 1 COPY 1|FORM 1065 PAGE 2 COPY 1|FORM 1065 PAGE 3 COPY 1|FORM 1065 PAGE 4 COPY 1|"
        "FORM 4562 PAGE 1 COPY 1|FORM 4562 PAGE 2 COPY 1|FORM 4797A PAGE 1 COPY 1|FORM 4797B PAGE 1 COPY 1|"
        "FORM 6252 PAGE 1 COPY 1|FORM 6252 PAGE 1 COPY 2|FORM 6252 PAGE 1 COPY 3|FORM 6252 PAGE 1 COPY 4|"
@@ -189,6 +198,72 @@ TEST_F(PrintExample, BusinessSamplesComputedThenPrinted) {
     for (const char* line : c.lines) {
       EXPECT_NE(printed.find(std::string(line) + "\r\n"), std::string::npos) << "no line \"" << line << "\"";
     }
+  }
+}
+
+// Every key the print-control screens of the examples offer, in each example's own folder with its own
+// data files: the printer characteristics (Alt-C, laid out by prtChar.dat) and the soft-font download (Alt-D
+// with a laser printer in slot 1 and fonts to download, laid out by softFont.dat), then Esc leaves the run.
+TEST_F(PrintExample, PrintControlScreensOfTheExamplesFindTheirDataFiles) {
+  struct Case {
+    const char* folder;
+    const char* ret;
+    std::vector<std::string> stages;
+    const char* program;
+  };
+  const Case kCases[] = {{"printing", "PFRM.RET", {}, "PFRM"},
+                         {"scorp", "SAMPLE.RET", {"SCOMP0"}, "SFRM"},
+                         {"corp", "SAMPLE.RET", {"CCOMP0"}, "CFRM"},
+                         {"partnership", "SAMPLE.RET", {"PCOMP0", "PCOMP3"}, "PFRM"}};
+  namespace fs = std::filesystem;
+  const fs::path top = fs::current_path();
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.folder);
+    fs::current_path(top);
+    fs::create_directories("examples");
+    fs::copy(test::SourcePath(std::string("examples/") + c.folder), std::string("examples/") + c.folder);
+    fs::current_path(std::string("examples/") + c.folder);
+    BuildPrintLibrary();
+    auto m = std::make_unique<Machine>();
+    m->rt.Files().UseSettings(rt::Settings{});
+    STARTER::Start(*m, c.ret, c.ret);
+    const ProgramRegistry registry = BuildProgramRegistry();
+    std::ostringstream err;
+    for (const std::string& stage : c.stages)
+      ASSERT_EQ(RunChain(*m, registry, stage, err), kExitNormal) << err.str();
+    m->cb.EntryText32(13) = "D";  // download soft fonts
+    m->cb.PrintCtl(1).SetSlotFlag(1, 1);
+    std::vector<std::string> waits;
+    m->rt.Keyboard().AddWaitListener([&] {
+      std::string text;
+      for (int r = 1; r <= rt::kScreenRows; ++r) {
+        for (int col = 1; col <= rt::kScreenCols; ++col)
+          text += static_cast<char>(m->rt.Screen().At(r, col).ch);
+      }
+      waits.push_back(text);
+    });
+    m->rt.Keyboard().SetSource(rt::ScriptedKeys::Parse(m->rt.Screen(),
+                                                       "when \"Federal Forms\" Space F10\n"
+                                                       "when \"PRINT DESTINATION\" \"1\"\n"
+                                                       "when \"PRINTER READY\" Alt-C\n"
+                                                       "when \"PRINTER CHARACTERISTICS\" Esc\n"
+                                                       "when \"PRINTER READY\" Alt-D\n"
+                                                       "when \"SOFT FONT DOWNLOAD\" \"N\" F10\n"
+                                                       "when \"PRINTER READY\" Esc\n"
+                                                       "when \"PRINT DESTINATION\" Esc\n",
+                                                       "sample keys"));
+    ASSERT_EQ(RunChain(*m, registry, c.program, err), kExitNormal) << err.str();
+    const auto shown = [&](const std::string& text) {
+      for (const std::string& w : waits) {
+        if (w.find(text) != std::string::npos) return true;
+      }
+      return false;
+    };
+    EXPECT_TRUE(shown("PRINTER CHARACTERISTICS"));
+    EXPECT_TRUE(shown("SOFT FONT DOWNLOAD"));
+    EXPECT_TRUE(shown("*.SFP")) << "the example's own font-file pattern";
+    EXPECT_FALSE(shown("An ERROR has been detected"));
+    EXPECT_EQ(m->rt.TranscriptLines().back(), "BATCH RunMode=0 BatchRunFlag=0 ProgramId=\"FRM\"");
   }
 }
 
