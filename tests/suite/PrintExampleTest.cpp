@@ -141,7 +141,8 @@ std::string ComputedThenPrinted(const std::string& folder, const std::vector<std
 // 179 property 12,000 + 8,000 = 20,000, under 200,000, so the limit stays 17,500; the auto's elected 9,000
 // is the lesser, less its 3,200 deducted, 5,800 carried over. Three partners, one K-1 each, with a letter.
 // Corporation: Schedule D's four sales 3,000 - 4,500 = -1,500, 10,000 - 9,000 = 1,000, 12,000 - 8,000 =
-// 4,000 and 6,000 - 7,000 = -1,000.
+// 4,000 and 6,000 - 7,000 = -1,000; Form 4797 page 1: the land parcel 30,000 - 22,000 = 8,000, the old
+// fence 1,000 - (5,000 - 2,000) = -2,000, the copier 700 - (2,000 - 1,500) = 200.
 TEST_F(PrintExample, BusinessSamplesComputedThenPrinted) {
   struct Case {
     const char* folder;
@@ -169,7 +170,7 @@ TEST_F(PrintExample, BusinessSamplesComputedThenPrinted) {
        "FORM 1120 PAGE 1 COPY 1|FORM 1120 PAGE 2 COPY 1|FORM 1120 PAGE 3 COPY 1|FORM 1120 PAGE 4 COPY 1|"
        "FORM 20D PAGE 1 COPY 1|FORM 20D PAGE 2 COPY 1|FORM 6842 PAGE 1 COPY 1|FORM 4797A PAGE 1 COPY 1|"
        "FORM 4797B PAGE 1 COPY 1|FORM 6252 PAGE 1 COPY 1|FORM 6252 PAGE 1 COPY 2|",
-       {"   8 -1500", "  14 1000", "  60 4000", "  66 -1000"}},
+       {"   8 -1500", "  14 1000", "  60 4000", "  66 -1000", "  11 8000", "  18 2000", "  77 200"}},
       {"partnership",
        {"PCOMP0", "PCOMP3"},
        "PFRM",
