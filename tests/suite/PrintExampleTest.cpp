@@ -105,8 +105,10 @@ TEST_F(PrintExample, PartnershipRunGoesThroughPrintControl) {
 // written by `make demo` and copied: `cp examples/scorp/SAMPLE.prt tests/fixtures/printed/SCORP.PRN`, the
 // same for corp, and for the partnership also `cp examples/partnership/SAMPLE.LTR
 // tests/fixtures/printed/PARTNERSHIP.LTR`.
+// `more` is added to the end of the copied return file.
 std::string ComputedThenPrinted(const std::string& folder, const std::vector<std::string>& stages,
-                                const std::string& printProgram, const std::string& keys) {
+                                const std::string& printProgram, const std::string& keys,
+                                const std::string& more = "") {
   namespace fs = std::filesystem;
   fs::create_directories("examples");
   fs::copy(test::SourcePath("examples/" + folder), "examples/" + folder);
@@ -115,6 +117,7 @@ std::string ComputedThenPrinted(const std::string& folder, const std::vector<std
   // what an earlier demo run left in the folder: its printout, statements and saved selection
   for (const char* left : {"SAMPLE.prt", "SAMPLE.STM", "SAMPLE.LTR", "FDPRINT.1", "FDPRINT2.1", "FDPRINT3.1"})
     fs::remove(left);
+  if (!more.empty()) test::WriteFile("SAMPLE.RET", test::ReadFile("SAMPLE.RET") + more);
   BuildPrintLibrary();
   auto m = std::make_unique<Machine>();
   m->rt.Files().UseSettings(rt::Settings{});
@@ -235,6 +238,25 @@ TEST_F(PrintExample, BusinessSamplesComputedThenPrinted) {
           << heading << ": no line \"" << line << "\"";
     }
   }
+}
+
+// With the schedules filed (flag A56 "Y"), stage 1 keeps the lines of Schedules M-1 and M-2 on page 4 of the
+// partnership. Worked from the entries: M-1 4b half the meals of 5,001, rounded up, 2,501; 4 the 1,200 not
+// deducted + 2,501 = 3,701; 6 the tax-exempt 350; M-2 1 the entered 120,000 at the beginning; 6a and 6b the
+// entered distributions 250,000 and 12,000; 8 250,000 + 12,000 + the other decreases 1,500 = 263,500.
+TEST_F(PrintExample, PartnershipSchedulesM1AndM2PrintWhenFiled) {
+  const std::string printed =
+      ComputedThenPrinted("partnership", {"PCOMP0", "PCOMP3"}, "PFRM", "PFRM.KEYS", "A56 = \"Y\"\n");
+  const std::string page4 = PageText(printed, "FORM 1065 PAGE 4 COPY 1");
+  for (const char* line : {"  68 2501", "  69 3701", "  71 350", "  88 120000", "  93 250000", "  94 12000",
+                           "  95 1500", "  96 263500"}) {
+    EXPECT_NE(page4.find(std::string("\r\n") + line + "\r\n"), std::string::npos)
+        << "no line \"" << line << "\"";
+  }
+  // and without the flag the sample's page 4 has none of them
+  EXPECT_EQ(PageText(test::ReadFile(test::Fixture("printed/PARTNERSHIP.PRN")), "FORM 1065 PAGE 4 COPY 1")
+                .find("\r\n  88 "),
+            std::string::npos);
 }
 
 // Every key the print-control screens of the examples offer, in each example's own folder with its own
