@@ -7,6 +7,7 @@ namespace taxsuite {
 namespace {
 int Fail(Machine& m, std::ostream& err, const rt::RuntimeError& e, const std::string& program) {
   err << "Run-time error " << e.Number() << ": " << e.what() << " in " << program << "\n";
+  for (const std::string& row : e.ScreenRows()) err << row << "\n";
   m.rt.Files().CloseAll();
   return kExitRuntimeError;
 }

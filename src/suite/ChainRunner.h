@@ -15,6 +15,7 @@ constexpr int kMaxHandOvers = 10000;
 constexpr int kExitNormal = 0;
 constexpr int kExitUsage = 1;
 constexpr int kExitRuntimeError = 2;
+constexpr int kExitInterrupted = 130;  // Ctrl-C, as shells count a SIGINT
 
 // Starts `first` and follows every hand-over until a program returns without chaining (status 0) or a
 // run-time error no trap caught ends the chain: the message goes to `err`, all files are closed (status 2).

@@ -145,7 +145,7 @@ TEST_F(ListDataFileTest, CutsRecordsIntoFieldsFromTheFirstByte) {
   // Field 0 is a kind letter and a two-byte integer, as the activity codes are.
   const std::string rec1 = "A\x01\x00"s + "    1500.5" + "PASS    " + "xxxx";
   const std::string rec2 = "B\x02\x00"s + "-42       " + "        " + "yyyy";
-  test::WriteFile("pdepr.lst", rec1 + rec2 + "C\x03\x00 partial"s);  // a short last record is not counted
+  test::WriteFile("pdepr.lst", rec1 + rec2 + "\x1A"s);  // a DOS end-of-file byte is no record
   ASSERT_TRUE(ListDataFile::Exists(M()));
   ListDataFile list(M());
   EXPECT_EQ(M().cb.ListDataRecordLength, 25);
