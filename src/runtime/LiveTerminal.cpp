@@ -102,7 +102,7 @@ class Curses {
   int Read(int timeoutMs) {
     wtimeout(stdscr, 0);
     for (;;) {
-      if (Interrupted()) throw rt::Interrupted{};
+      if (CtrlCPending()) throw rt::Interrupted{};
       int c = wgetch(stdscr);
       if (c == KEY_RESIZE) {
         werase(stdscr);
@@ -162,7 +162,7 @@ class Curses {
     wrefresh(stdscr);
   }
 
-  bool Interrupted() {
+  bool CtrlCPending() {
     signalfd_siginfo info;
     return interruptFd_ >= 0 && ::read(interruptFd_, &info, sizeof info) == static_cast<ssize_t>(sizeof info);
   }
@@ -170,7 +170,7 @@ class Curses {
   // Takes a pending Ctrl-C (so it is not delivered afterwards) and gives SIGINT its old handling back.
   void RestoreInterrupt() {
     if (interruptFd_ >= 0) {
-      while (Interrupted()) {
+      while (CtrlCPending()) {
       }
       ::close(interruptFd_);
       interruptFd_ = -1;
