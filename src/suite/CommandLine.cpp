@@ -166,9 +166,9 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   try {
     // The settings of the directory the user is in, not of the return's folder.
     m->rt.Files().UseSettings(rt::Settings::Load());
-    SetUpScreenAndKeys(*m, callerPath(o.keys), "");
+    SetUpScreenAndKeys(*m, o.keys.value_or(""), "");  // read here, before the run's folder is entered
   } catch (const rt::RuntimeError& e) {
-    err << "taxsuite: " << e.Detail() << "\n";
+    err << e.Detail() << "\n";  // as the return file's faults: the file, and its line when it has one
     return kExitRuntimeError;
   }
   int status = kExitNormal;

@@ -240,26 +240,26 @@ TEST_F(CommandLine, BadInputEndsWithItsStatusAndMessageAndLeavesTheFilesAlone) {
       {"a folder as the key script",
        {"run", "PCOMP0", "--return", "p/SAMPLE.RET", "--keys", "d"},
        kExitRuntimeError,
-       "/d: is a directory\n"},
+       "key script d: is a directory\n"},
       {"a missing key script",
        {"run", "PCOMP0", "--return", "p/SAMPLE.RET", "--keys", "K.KEYS"},
        kExitRuntimeError,
-       "/K.KEYS: not found\n"},
+       "key script K.KEYS: not found\n"},
       {"a bad settings line",
        {"run", "PCOMP0", "--return", "p/SAMPLE.RET"},
        kExitRuntimeError,
-       "taxsuite: TAXSUITE.CFG:2: expected NAME = PATH\n",
+       "TAXSUITE.CFG:2: expected NAME = PATH\n",
        "# mine\nLPT1 /dev/null\n"},
       {"a folder as TAXSUITE_CONFIG",
        {"run", "PCOMP0", "--return", "p/SAMPLE.RET"},
        kExitRuntimeError,
-       "taxsuite: settings file d: is a directory\n",
+       "settings file d: is a directory\n",
        nullptr,
        "d"},
       {"a missing TAXSUITE_CONFIG",
        {"run", "PCOMP0", "--return", "p/SAMPLE.RET"},
        kExitRuntimeError,
-       "taxsuite: settings file none.cfg: not found\n",
+       "settings file none.cfg: not found\n",
        nullptr,
        "none.cfg"},
       {"too many subscripts to show",
@@ -346,7 +346,7 @@ TEST_F(CommandLine, SettingsComeFromTheFolderTheCommandRunsIn) {
   EXPECT_EQ(Run({"run", "PCOMP1", "--return", "RET/T.RET"}), kExitNormal) << err.str();
   test::WriteFile("TAXSUITE.CFG", "drive Q\n");
   EXPECT_EQ(Run({"run", "PCOMP1", "--return", "RET/T.RET"}), kExitRuntimeError);
-  EXPECT_EQ(err.str(), "taxsuite: TAXSUITE.CFG:1: expected NAME = PATH\n");
+  EXPECT_EQ(err.str(), "TAXSUITE.CFG:1: expected NAME = PATH\n");
 }
 
 TEST_F(CommandLine, ProgramsListsTheEndOfChainStandIns) {
