@@ -241,6 +241,7 @@ int Show(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
 
 // A screen library from its source texts (read one after the other), written whole or not at all.
 int BuildScreens(const std::string& target, const std::vector<std::string>& sources, std::ostream& err) {
+  if (std::string problem = OutputPathProblem("screens", target); !problem.empty()) return Usage(err, problem);
   std::vector<std::string> texts;
   try {
     for (const std::string& source : sources) texts.push_back(rt::ReadUserFile(source, "screen source"));
@@ -264,6 +265,8 @@ int BuildScreens(const std::string& target, const std::vector<std::string>& sour
     std::error_code ec;
     fs::rename(temp, target, ec);
     if (ec) {
+      std::error_code ignored;
+      fs::remove(temp, ignored);
       err << "taxsuite: cannot write " << target << ": " << ec.message() << "\n";
       return kExitRuntimeError;
     }

@@ -376,6 +376,8 @@ TEST_F(CommandLine, ScreensBuildsOneLibraryFromSeveralSourcesOrLeavesTheOldOne) 
   EXPECT_EQ(err.str(), "taxsuite: c.scr:3: unexpected \"bogus\"\n");
   EXPECT_EQ(Run({"screens", "X.SLB", "."}), kExitUsage);
   EXPECT_EQ(err.str(), "taxsuite: screen source .: is a directory\n");
+  EXPECT_EQ(Run({"screens", ".", "a.scr"}), kExitUsage);
+  EXPECT_EQ(err.str().substr(0, err.str().find('\n')), "taxsuite: screens .: is a directory");
   ASSERT_EQ(lib.Open("X.SLB", rt::Settings{}), 0);  // the old library is still whole
   EXPECT_TRUE(lib.Holds("TWO"));
 }
