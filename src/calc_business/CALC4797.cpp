@@ -138,10 +138,10 @@ class Form4797 {
       const bool noInputs = Text::IsBlank(s.input2) && Text::IsBlank(s.input3) && Text::IsBlank(s.input4) &&
                             Text::IsBlank(s.input5);
       R(R::k1250Rest) = noInputs ? Currency() : gain - additional;
-      if (additional < gain) {
-        R(R::k1250Input2) = ValueOf(s.input3);
-        R(R::k1250Lesser) = LesserNotBelowZero(R(R::k1250Rest), R(R::k1250Input2));
-      }
+      // Both lines belong to this item: 0 when its additional depreciation takes the whole gain.
+      R(R::k1250Input2) = additional < gain ? ValueOf(s.input3) : Currency();
+      R(R::k1250Lesser) =
+          additional < gain ? LesserNotBelowZero(R(R::k1250Rest), R(R::k1250Input2)) : Currency();
       if (Is('C')) R(R::k1250Section291) = ValueOf(s.input5);
       R(R::k1250Recapture) = R(R::k1250Percentage) + R(R::k1250Lesser) + R(R::k1250Section291);
       recapture = R(R::k1250Recapture);
@@ -196,9 +196,8 @@ class Form4797 {
       if (net <= zero || !DetailRecords::IsYes(m_, kScorpPriorLossFlag)) return;
       if (sum <= zero) B(B::kPriorLosses) = rt::Abs(sum);
       B(B::kNet1231AfterPrior) = ExcessOverZero(net, B(B::kPriorLosses));
-      if (B(B::kNet1231AfterPrior).IsZero()) {
-        B(B::kNetGainToOrdinary) = B(B::kPriorLosses).IsZero() ? net : B(B::kPriorLosses);
-      }
+      // The prior losses take the whole gain: all of the gain, no more, is ordinary.
+      if (B(B::kNet1231AfterPrior).IsZero()) B(B::kNetGainToOrdinary) = net;
     } else if (Is('C') || Is('F')) {
       if (net <= zero) {
         B(B::kNetLossToOrdinary) = rt::Abs(net);
@@ -216,7 +215,10 @@ class Form4797 {
   void OrdinaryPart() {
     B(B::kRecapture) = R(R::kTotalRecapture);
     if (Is('C')) {
-      SplitBySign(Slot(*bases_.k + kCasualtyLine31), B(B::kCasualtyLoss), B(B::kCasualtyOrdinaryGain));
+      // A corporation has no line 38b: its casualty losses are all business losses.
+      for (int line : {kCasualtyLine31, kCasualtyLine38a}) {
+        SplitBySign(Slot(*bases_.k + line), B(B::kCasualtyLoss), B(B::kCasualtyOrdinaryGain));
+      }
     } else if (Is('S') || Is('P')) {
       for (int line : {kCasualtyLine31, kCasualtyLine38a, kCasualtyLine38b}) {
         SplitBySign(Slot(*bases_.k + line), B(B::kCasualtyLoss), B(B::kCasualtyOrdinaryGain));

@@ -30,7 +30,7 @@ std::optional<DueDateRule> RuleOf(std::string_view returnType);
 
 // For C, S, P, F, N and B: both dates moved off a weekend (a Saturday by two days, a Sunday by one). The
 // tax-year end is class C field 2, or 31 December of the tax year when it is blank. Another type gets
-// nothing.
+// nothing, and so does a slot beyond the upper bound of AmountsArray.
 void ComputeDueDate(Machine& m);
 
 }  // namespace taxsuite::CALCDW

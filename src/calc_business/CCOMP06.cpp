@@ -112,10 +112,9 @@ class Page1 {
   }
 
   void Deductions() {
-    if (!FieldBlank(m_, kStateIncomeTaxes)) {
-      LOADLIST::PostToLine(m_, kStateIncomeTaxList, "State income taxes", D(kStateIncomeTaxes), kTaxesField,
-                           kTaxesPostedFlag);
-    }
+    // Posted on every run, so a blank field takes out the entry of an earlier one.
+    LOADLIST::PostToLine(m_, kStateIncomeTaxList, "State income taxes", D(kStateIncomeTaxes), kTaxesField,
+                         kTaxesPostedFlag);
     A(kTaxes) = D(kTaxesField);
 
     if (IsYes(m_, kDepreciationFlag)) {
@@ -126,10 +125,8 @@ class Page1 {
     }
     A(kDepreciationNet) = ExcessOverZero(A(kDepreciation), D(kDepreciationClaimed));
 
-    if (!FieldBlank(m_, kMealsEntered)) {
-      LOADLIST::PostToLine(m_, kMealsList, "Meals & entertainment expenses",
-                           RoundedShare(D(kMealsEntered), 0.5), kMealsField, kMealsPostedFlag);
-    }
+    LOADLIST::PostToLine(m_, kMealsList, "Meals & entertainment expenses",
+                         RoundedShare(D(kMealsEntered), 0.5), kMealsField, kMealsPostedFlag);
     A(kMeals) = D(kMealsField);
     if (IsYes(m_, kSection263AFlag)) {
       A(kSection263ADeductions) = A(kMeals);

@@ -113,6 +113,11 @@ void PostListEntry(Machine& m, int16_t list, std::string_view description, rt::C
 
 void PostToLine(Machine& m, int16_t list, std::string_view description, rt::Currency amount, int totalField,
                 int flagField) {
+  if (amount.IsZero()) {
+    // An empty list has nothing to take out, and its line is the user's: no list file is made for it.
+    POPINP1::EnsureListHeads(m);
+    if (m.cb.ListHeadTable(list).FirstRecord() <= 0) return;
+  }
   PostListEntry(m, list, description, amount, -1);
   m.cb.EntryText15(totalField) = Text::Trim(rt::Str(m.cb.ListHeadTable(list).FirstTotal()));
   m.cb.ReturnFlags(flagField) = "Y";

@@ -18,8 +18,11 @@ namespace taxsuite::LOADLIST {
 void PostListEntry(Machine& m, int16_t list, std::string_view description, rt::Currency amount,
                    int16_t removeZero);
 
-// How the page and schedule routines itemise a line: the amount posted with removeZero -1, then the line's
-// class D field carries the list's first total (as trimmed text) and its class A flag says "Y".
+// How the page and schedule routines itemise a line on every run: the amount posted with removeZero -1, then
+// the line's class D field carries the list's first total (as trimmed text) and its class A flag says "Y".
+// An amount of 0 takes out the entry of the description (one the user typed under exactly that description
+// too), and the line carries what is left; only a list that has never had a record is left alone, with its
+// line's field and flag, and no list file is made for it.
 void PostToLine(Machine& m, int16_t list, std::string_view description, rt::Currency amount, int totalField,
                 int flagField);
 

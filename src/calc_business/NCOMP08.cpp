@@ -41,10 +41,9 @@ void ComputeForm990T(Machine& m) {
   auto& a = m.cb.AmountsArray;
   DetailRecords::ClearSlots(m, kContributions, kDepreciation);
 
-  if (!FieldBlank(m, kStateTaxesEntered)) {
-    LOADLIST::PostToLine(m, kStateTaxList, "State Taxes", ValueD(m, kStateTaxesEntered), kStateTaxesField,
-                         kStateTaxesFlag);
-  }
+  // Posted on every run, so a blank field takes out the entry of an earlier one.
+  LOADLIST::PostToLine(m, kStateTaxList, "State Taxes", ValueD(m, kStateTaxesEntered), kStateTaxesField,
+                       kStateTaxesFlag);
   a(kStateTaxes) = ValueD(m, kStateTaxesField);
 
   if (DetailRecords::IsYes(m, kDepreciationFlag)) {

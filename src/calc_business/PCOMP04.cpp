@@ -41,11 +41,10 @@ void ComputePage1Form1065(Machine& m) {
   a(8) = CALCMSC1::ExcessOverZero(ValueD(m, 10), a(7));
   a(10) = CALCMSC1::ExcessOverZero(a(9), ValueD(m, kDepreciationElsewhere));
 
-  if (!StartsBlank(d(kMealsField).View())) {
-    const rt::Currency half = DetailRecords::RoundedShare(ValueD(m, kMealsField), 0.5);
-    LOADLIST::PostToLine(m, kMealsList, "Meals & entertainment expenses", half, kOtherDeductions,
-                         kOtherItemised);
-  }
+  // Blank meals take out the entry of an earlier run.
+  const rt::Currency half = DetailRecords::RoundedShare(ValueD(m, kMealsField), 0.5);
+  LOADLIST::PostToLine(m, kMealsList, "Meals & entertainment expenses", half, kOtherDeductions,
+                       kOtherItemised);
 
   // The cents of each deduction field are dropped as it is added.
   rt::Currency total;

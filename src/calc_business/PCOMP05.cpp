@@ -43,9 +43,9 @@ void AmtDepreciation(Machine& m) {
       a(390) += rt::ToCurrency(list.Value(kAmtDepreciation));
       a(394) += rt::ToCurrency(list.Value(kPreference));
     }
-    // The preference never runs negative, record by record.
-    if (a(394) < rt::Currency()) a(394) = rt::Currency();
   }
+  // The sum of the records is never negative; the order of the records does not matter.
+  if (a(394) < rt::Currency()) a(394) = rt::Currency();
 }
 
 void SelfEmploymentWorksheet(Machine& m) {
@@ -86,26 +86,25 @@ void ComputeScheduleK1065(Machine& m) {
   a(22) = ValueOrDefault(d(38).View(), a(83));
   a(23) = entered(40) ? ValueD(m, 40) : ValueD(m, 12);
   a(24) = ValueOrDefault(d(41).View(), a(227) - a(220));
-  if (!a(210).IsZero() || !a(211).IsZero() || !a(212).IsZero()) {
-    Post(m, kCasualtyGains, "Form 4684, Ln 38a and b or 39", a(210) + a(211) + a(212));
-  }
+  // Every entry is posted on every run: a source of 0 takes out the entry an earlier run made.
+  Post(m, kCasualtyGains, "Form 4684, Ln 38a and b or 39", a(210) + a(211) + a(212));
   a(44) = ValueD(m, 42);
   a(25) = entered(44) ? ValueD(m, 44) : a(352);
-  if (!a(198).IsZero()) Post(m, kCasualtyLoss, "Form 4684, Line 32", rt::Abs(a(198)));
+  Post(m, kCasualtyLoss, "Form 4684, Line 32", rt::Abs(a(198)));
   a(26) = ValueD(m, 47);
   a(27) = entered(49) ? ValueD(m, 49) : ValueD(m, 34) + ValueD(m, 35) + ValueD(m, 36) + ValueD(m, 39);
   a(28) = entered(50) ? ValueD(m, 50) : ValueD(m, 45);
-  if (!a(285).IsZero()) Post(m, kCredits, "Form 5884 Jobs Credit", a(285));
-  if (!a(335).IsZero()) Post(m, kCredits, "Form 6765 Research Credit", a(335));
-  if (entered(314)) Post(m, kCredits, "Form 6765 Orphan Drug Credit", ValueD(m, 314));
+  Post(m, kCredits, "Form 5884 Jobs Credit", a(285));
+  Post(m, kCredits, "Form 6765 Research Credit", a(335));
+  Post(m, kCredits, "Form 6765 Orphan Drug Credit", ValueD(m, 314));
   a(45) = ValueD(m, 59);
 
   SelfEmploymentWorksheet(m);
   AmtDepreciation(m);
 
   a(391) = entered(63) ? ValueD(m, 63) : a(390);
-  if (!a(394).IsZero()) Post(m, kAmtItems, "AMT Depreciation Preference", a(394));
-  if (!a(392).IsZero()) Post(m, kAmtItems, "AMT Adj. for Installment Sales", a(392));
+  Post(m, kAmtItems, "AMT Depreciation Preference", a(394));
+  Post(m, kAmtItems, "AMT Adj. for Installment Sales", a(392));
   a(29) = DetailRecords::IsYes(m, 38) ? a(366) : rt::Currency();
   a(366) = a(29);
 

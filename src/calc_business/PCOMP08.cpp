@@ -511,8 +511,9 @@ Currency Allocation::FormLine15Share(const Partner& pt) {
   return {};
 }
 
-// A partner's shares of the first group. A partner with a special entry on an item holds that amount as its
-// share, already counted in A(i); the others divide what the special allocations leave.
+// A partner's shares of the first group. A partner with a special entry on an item (an amount, or a
+// percentage even when its share rounds to 0) holds that amount as its share, already counted in A(i); the
+// others divide what the special allocations leave.
 std::array<Currency, kItems> Allocation::ItemShares(const Partner& pt) {
   std::array<Currency, kItems> shares{};
   const bool anySpecial = SlotIs(754, 1);
@@ -520,12 +521,8 @@ std::array<Currency, kItems> Allocation::ItemShares(const Partner& pt) {
     if (!HasSpecialFields(i)) continue;
     const Currency total = a_(kTotals + i);
     if (anySpecial && HasSpecialEntry(pt, i)) {
-      const Currency special = a_(kSpecialSums + i);
-      const bool ownAmount = !StartsBlank(D(SpecialAmountField(i)));
-      if (!special.IsZero() || ownAmount) {
-        shares[i] = *SpecialAmount(pt, i);
-        continue;
-      }
+      shares[i] = *SpecialAmount(pt, i);
+      continue;
     }
     Currency share;
     const Currency special = anySpecial ? a_(kSpecialSums + i) : Currency{};
@@ -731,7 +728,7 @@ void Allocation::DesignatedEndingCapital() {
 }
 
 // The designated partner (in the field arrays) takes what the others leave of every item it has not got
-// special; a negative total leaves it -|T - A(i)|.
+// special, whatever its sign and whatever the total's, so that the shares add up to the total.
 void Allocation::DesignatedItemShares() {
   std::array<Currency, kItems> shares{};
   for (int i = 0; i < kItems; ++i) {
@@ -739,12 +736,7 @@ void Allocation::DesignatedItemShares() {
       shares[i] = designatedSpecialAmount_[i];
       continue;
     }
-    const Currency total = a_(kTotals + i);
-    if (total > Currency{}) {
-      a_(kDesignatedShares + i) = total - allocated_[i];
-    } else if (total < Currency{}) {
-      a_(kDesignatedShares + i) = -rt::Abs(total - allocated_[i]);
-    }
+    a_(kDesignatedShares + i) = a_(kTotals + i) - allocated_[i];
     shares[i] = a_(kDesignatedShares + i);
   }
   a_(539) = a_(537) - form8825Sums_[0];

@@ -25,6 +25,9 @@ using CALCMSC1::ValueOrDefault;
 using rt::Currency;
 
 constexpr int kAdjustedGrossIncome = 31;
+// The income of the alternative-status computation, filled in stage 5; slot 1156 holds the same figure only
+// once the exemptions of stage 7 have run, so a first run would see it empty.
+constexpr int kAltIncome = 1155;
 constexpr int kFilingSeparately = 3;
 constexpr int64_t kThreshold = 114700;
 constexpr int64_t kThresholdSeparate = 57350;
@@ -304,8 +307,8 @@ class ScheduleA {
     a_(174) = NotNegative(a_(kAdjustedGrossIncome));
     a_(175) = Percent(a_(174), 0.02);
     a_(176) = ExcessOverZero(a_(173), a_(175));
-    // The second set's floor stands on the second income base.
-    a_(690) = NotNegative(a_(1156));
+    // The second set's floor stands on the income of the alternative-status computation.
+    a_(690) = NotNegative(a_(kAltIncome));
     a_(691) = Percent(a_(690), 0.02);
     a_(1205) = ExcessOverZero(a_(173), a_(691));
   }
@@ -357,13 +360,13 @@ class ScheduleA {
   void SecondLimitation() {
     const double code = rt::Val(cb_.ReturnFlags(610).View());
     const Currency threshold = ThresholdFor(code == 3 || code == 4 || code == 5);
-    if (!(a_(1155) > threshold)) return;
+    if (!(a_(kAltIncome) > threshold)) return;
     a_(1089) = a_(1207);
     a_(1090) = a_(1204);
     a_(1091) = ExcessOverZero(a_(1089), a_(1090));
     if (!(a_(1091) > Currency())) return;
     a_(1092) = Percent(a_(1091), 0.8);
-    a_(1093) = a_(1155);
+    a_(1093) = a_(kAltIncome);
     a_(1096) = threshold;
     a_(686) = ExcessOverZero(a_(1093), a_(1096));
     if (!(a_(686) > Currency())) return;

@@ -71,9 +71,10 @@ constexpr AdjustmentLine kLines[] = {
 constexpr int kOtherEnteredLines[] = {1145, 1146, 1148, 1150, 1375};
 constexpr int kTotalledLines[] = {1713, 1714, 1715, 1717, 1718, 1719, 1720, 1721};
 
-// Single-precision rates of the tentative minimum tax, widened: results depend on their error.
-constexpr double kRate26 = double(0.26f);
-constexpr double kRate28 = double(0.28f);
+// The rates of the tentative minimum tax, exact: 26 percent of an amount ending in 25 or 75 is a whole
+// dollar and a half, which rounds up.
+constexpr Currency kRate26 = Currency::FromRaw(2600);
+constexpr Currency kRate28 = Currency::FromRaw(2800);
 
 Currency C(const Machine& m, int field) {
   return TaxHelpers::Value(m.cb.EntryText7(field));
@@ -225,9 +226,9 @@ Currency Exemption(Machine& m, bool child, bool alternative) {
 Currency TentativeMinimumTax(int16_t status, Currency base) {
   Currency top = Dollars(status == 3 ? 87500 : 175000);
   if (base > top) {
-    return rt::RoundHalfUp(TaxHelpers::Times(base - top, kRate28)) + Dollars(status == 3 ? 22750 : 45500);
+    return rt::RoundHalfUp((base - top) * kRate28) + Dollars(status == 3 ? 22750 : 45500);
   }
-  return rt::RoundHalfUp(TaxHelpers::Times(base, kRate26));
+  return rt::RoundHalfUp(base * kRate26);
 }
 
 // One record: field 191 holding "PASS" marks an asset of a passive activity.

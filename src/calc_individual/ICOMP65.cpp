@@ -107,15 +107,16 @@ bool HasDisabilityLine(int box) {
   return box == 2 || box == 4 || box == 5 || box == 6 || box == 9;
 }
 
-// Where the minimum tax may apply, the credit may not take the regular tax less the care credit below the
-// tentative minimum tax.
+// Where the minimum tax may apply, the credit may not take the regular tax below the tentative minimum tax.
+// The care credit of this run is not known yet (slot 53 still holds the last run's), so the line of Form 1040
+// takes it off afterwards.
 void LimitByTentativeMinimumTax(Machine& m) {
   auto& a = m.cb.AmountsArray;
   const int16_t status = m.cb.FilingStatus;
   const rt::Currency exemption = Dollars(status == 2 || status == 5 ? 45000 : status == 3 ? 22500 : 33750);
   const rt::Currency income = rt::Abs(ValueC(m, 130) + a(1451)) + a(22) + ValueC(m, 1792);
   if (!(income > exemption && HasMinimumTaxItems(m))) return;
-  const rt::Currency room = ExcessOverZero(ExcessOverZero(a(52), a(53)), a(1337));
+  const rt::Currency room = ExcessOverZero(a(52), a(1337));
   if (a(371) > room) a(371) = room;
 }
 }  // namespace

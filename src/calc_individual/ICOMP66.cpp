@@ -11,44 +11,25 @@ using namespace TaxHelpers;
 using CALCMSC1::ExcessOverZero;
 using CALCMSC1::LesserNotBelowZero;
 
+constexpr int kRegularTax = 52;
 constexpr int kCareCredit = 53;
 constexpr int kElderlyCredit = 54;
 constexpr int kCareCreditBeforeLimit = 661;
 constexpr int kCareCreditAllowed = 663;
 constexpr int kScheduleRCredit = 371;
-
-// Whether the care credit fits under the regular tax less the tentative minimum tax without looking at the
-// latter: below the start of the exemption phase-out and without minimum-tax items, a rough 26 percent of
-// the income above the exemption stands for the tentative minimum tax.
-bool FitsWithoutFullTest(const Machine& m, rt::Currency credit) {
-  const auto& a = m.cb.AmountsArray;
-  const int16_t status = m.cb.FilingStatus;
-  const bool single = status == 1 || status == 4;
-  const rt::Currency start = Dollars(single ? 112500 : status == 3 ? 75000 : 150000);
-  const rt::Currency exemption = Dollars(single ? 33750 : status == 3 ? 22500 : 45000);
-  const rt::Currency income = rt::Abs(ValueC(m, 130) + a(1451)) + a(22) + a(1721);
-  if (income > start || HasMinimumTaxItems(m)) return false;
-  const rt::Currency excess = income - exemption;
-  if (excess <= rt::Currency{}) return true;
-  // The rate is a single-precision constant of the system; the product is formed in double precision.
-  const rt::Currency rough = rt::ToCurrency(rt::Int(excess.ToDouble() * double(0.26f) + 0.5));
-  return ExcessOverZero(a(52), rough) >= credit;
-}
+constexpr int kTentativeMinimumTax = 1337;
 }  // namespace
 
+// The personal credits together may take the regular tax down to the tentative minimum tax and no further:
+// the care credit first, then the elderly credit in what the care credit leaves. An entered care credit is
+// kept as entered in slot 663 and limited on the return's line.
 void LimitCareCredit(Machine& m) {
   auto& a = m.cb.AmountsArray;
-  a(kCareCredit) = rt::Currency{};
-  a(kElderlyCredit) = rt::Currency{};
-  if (IsYes(m, 244)) {  // the care credit as entered
-    a(kCareCredit) = a(kCareCreditAllowed);
-  } else {
-    const rt::Currency credit = a(kCareCreditBeforeLimit);
-    a(kCareCredit) =
-        FitsWithoutFullTest(m, credit) ? credit : LesserNotBelowZero(credit, ExcessOverZero(a(52), a(1337)));
-    a(kCareCreditAllowed) = a(kCareCredit);
-  }
-  a(kElderlyCredit) = a(kScheduleRCredit);
+  const rt::Currency credit = IsYes(m, 244) ? a(kCareCreditAllowed) : a(kCareCreditBeforeLimit);
+  a(kCareCredit) = LesserNotBelowZero(credit, ExcessOverZero(a(kRegularTax), a(kTentativeMinimumTax)));
+  if (!IsYes(m, 244)) a(kCareCreditAllowed) = a(kCareCredit);
+  const rt::Currency room = ExcessOverZero(a(kRegularTax) - a(kCareCredit), a(kTentativeMinimumTax));
+  a(kElderlyCredit) = LesserNotBelowZero(a(kScheduleRCredit), room);
 }
 
 }  // namespace taxsuite::ICOMP66

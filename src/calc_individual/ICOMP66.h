@@ -1,4 +1,4 @@
-// Care credit limited by the tentative minimum tax; the elderly credit line.
+// The care credit and elderly credit lines, together held to the tax less the tentative minimum tax.
 #pragma once
 
 #include "shared/Machine.h"

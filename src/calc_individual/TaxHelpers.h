@@ -62,9 +62,7 @@ inline rt::Currency Times(rt::Currency amount, double rate) {
 }
 
 // The same product rounded to the dollar.
-inline rt::Currency RoundedProduct(rt::Currency amount, double rate) {
-  return Rounded(amount.ToDouble() * rate);
-}
+using rt::RoundedProduct;
 
 inline rt::Currency Dollars(int64_t whole) {
   return rt::Currency::FromInt(whole);

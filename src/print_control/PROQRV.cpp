@@ -223,19 +223,24 @@ struct Program {
   kit::ScreenLibrary library;
   PROQRV1::ListSettings settings;
   InputSheetMenu menu;
-  bool loaded = false;  // the menu is in: a restart would not meet the same error again
-  int printer = 0;      // file number of the printer channel while it is open
+  bool loaded = false;   // the menu is in: a restart would not meet the same error again
+  bool stopped = false;  // an error before that was left with Esc: straight to the close-out
+  int printer = 0;       // file number of the printer channel while it is open
 };
 
-// The trap of every statement: Enter retries; anything else starts the program again.
+// The trap of every statement: Enter retries; anything else starts the program again, or closes out while
+// the menu is not yet in.
 rt::TrapAnswer OnError(Program& p, const rt::RuntimeError& e) {
   Machine& m = p.m;
   const int16_t key = MessageBox(m, "ERROR DETECTED", std::string(rt::ErrorText(e.Number())), "",
                                  "Press Esc to stop, Enter to retry", ERRMSG::kOnlyTheFourKeys);
   if (key == ERRMSG::kEnter) return rt::TrapAnswer::kRetry;
+  // Before the menu is in, a fresh start would stop at the same statement for ever: close out instead.
+  if (!p.loaded) {
+    p.stopped = true;
+    return rt::TrapAnswer::kResumeNext;
+  }
   m.rt.Files().CloseAll();
-  // Before the menu is in, a fresh start would stop at the same statement for ever: end with the error.
-  if (!p.loaded) throw e;
   m.rt.Chain(m.cb.ProgramId);
 }
 
@@ -423,11 +428,23 @@ bool DownloadFonts(Program& p) {
   return result != 27;
 }
 
+bool IsPrinterPort(const std::string& option) {
+  constexpr std::string_view kPorts[] = {"LPT1", "LPT2", "LPT3", "COM1", "COM2", "COM3", "PRN"};
+  const std::string upper = rt::UpperAscii(option);
+  return std::find(std::begin(kPorts), std::end(kPorts), upper) != std::end(kPorts);
+}
+
 void PrintMarkedSheets(Program& p) {
   Machine& m = p.m;
   auto& options = m.cb.EntryText32;
   const std::string device = Text::Trim(options(kOptionDevice).Str());
   options(kOptionDevice) = device;
+  // The option names a printer port; any other text (a file name) would be created or emptied.
+  if (!device.empty() && !IsPrinterPort(device)) {
+    MessageBox(m, "INVALID PRINTER PORT", "Option: [" + device + "]", "Use LPT1-LPT3, COM1-COM3 or PRN",
+               "Press any key to continue");
+    return;
+  }
   const std::string target = device.empty() ? std::string(kDefaultDevice) : device + ":BIN";
   Guard(p, [&] {
     ClosePrinter(p);
@@ -609,9 +626,9 @@ void Main(Machine& m) {
   m.rt.SetTrap([&p](const rt::RuntimeError& e) { return OnError(p, e); });
   bool run = true;
   Guard(p, [&] { run = Setup(p); });
-  if (run) Guard(p, [&] { run = LoadMenu(p); });
+  if (run && !p.stopped) Guard(p, [&] { run = LoadMenu(p); });
   p.loaded = true;
-  if (run) MenuLoop(p);
+  if (run && !p.stopped) MenuLoop(p);
   p.library.Close();
   ClosePrinter(p);
   if (m.rt.ProgramExists("UTILITY")) m.rt.Chain("UTILITY");

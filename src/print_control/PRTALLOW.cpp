@@ -12,15 +12,15 @@ namespace {
 constexpr kit::BoxArea kBox{10, 10, 17, 70};
 constexpr int16_t kShowSeconds = 4;
 
-// Reads lines until one equals the code. An empty file ends in input past end, as the trap expects.
+// Reads lines until one equals the code; an empty list lists nothing.
 bool IsListed(Machine& m, const std::string& fileName, const std::string& code) {
   rt::FileTable& files = m.rt.Files();
   const int n = files.FreeFile();
   files.Open(n, fileName, rt::FileMode::kInput);
   rt::CloseOnExit closer(files, n);
-  do {
+  while (!files.Eof(n)) {
     if (files.LineInput(n) == code) return true;
-  } while (!files.Eof(n));
+  }
   return false;
 }
 

@@ -1,5 +1,6 @@
 #include "print_control/PassThroughRules.h"
 
+#include "shared/DepreciationActivity.h"
 #include "shared/TextHelpers.h"
 
 namespace taxsuite::PassThroughRules {
@@ -29,15 +30,21 @@ void EstimatedTax(Machine& m, const Numbers& n, int16_t& required) {
 }
 
 void Depreciation(Machine& m, const Numbers& n, bool firstOnly, int16_t& required) {
-  ScanDepreciationList(m, [&](char kind, int16_t property) {
+  // A property the list points at that data file 1 does not hold is not counted.
+  const auto propertySet = [&](int64_t record, int16_t property, int16_t field) {
+    const std::optional<double> value = PropertyFieldValue(m, property, field);
+    if (!value && DataFileExists(m, kProperties)) FlashMissingProperty(m, record, property);
+    return value.value_or(0) != 0;
+  };
+  ScanDepreciationList(m, [&](int64_t record, char kind, int16_t property) {
     bool counts = false;
     if (kind == 'A') {
-      for (const int16_t s : n.kindASlots) counts = counts || SlotSet(m, s, false);
+      counts = DepreciationActivity::TradeOrBusinessQualifies(m.cb, n.activityReturnType);
     } else if (kind == 'B') {
-      counts = n.kindBPropertyField != 0 ? PropertyFieldValue(m, property, n.kindBPropertyField) != 0
+      counts = n.kindBPropertyField != 0 ? propertySet(record, property, n.kindBPropertyField)
                                          : FieldValueSet(m, n.kindBReturnField);
     } else if (kind == 'C' && n.kindCPropertyField != 0) {
-      counts = PropertyFieldValue(m, property, n.kindCPropertyField) != 0;
+      counts = propertySet(record, property, n.kindCPropertyField);
     }
     if (!counts) return true;
     if (firstOnly) {

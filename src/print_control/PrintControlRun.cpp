@@ -1,5 +1,6 @@
 #include "print_control/PrintControlRun.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,8 @@ constexpr int kFederalWords[] = {2, 3, 4, 5};  // 265 .. 271
 constexpr int kStateWords[] = {6, 7, 8};       // 273 .. 277
 constexpr int kPlannerWords[] = {9, 10};       // 279, 281
 constexpr uint8_t kAltC = 46, kAltD = 32;
+
+constexpr std::string_view kSelectionFiles[] = {"FDPRINT.1", "FDPRINT2.1", "FDPRINT3.1"};
 
 std::string SavedFile(Machine& m, std::string_view name) {
   return m.cb.ProgramDirectory + std::string(name);
@@ -114,6 +117,7 @@ class Run {
 
   rt::TrapAnswer OnError(const rt::RuntimeError& error);
   void CloseOut();
+  void CloseChannels();
   [[noreturn]] void HandOver(std::string_view program);
   [[noreturn]] void CancelRun();
 
@@ -124,7 +128,7 @@ class Run {
   [[noreturn]] void SecondStatePass();
   [[noreturn]] void NextStateOfSecondPass();
   [[noreturn]] void EndOfRun();
-  void StateStep(bool firstPass);
+  bool StateStep(bool firstPass);
   void PointStateChannels(bool deleteOld);
   void PlannerBlock();
   void PlannerPass(int pass, std::string_view extension, std::string_view marker);
@@ -163,17 +167,31 @@ rt::TrapAnswer Run::OnError(const rt::RuntimeError& error) {
   if (choice == ERRDISP::kRetry) return rt::TrapAnswer::kRetry;
   if (cb_.RunMode != 110) cb_.RunMode = 10;
   if (cb_.ProgramId.empty()) throw error;  // no program of ours to leave by: the error ends the chain
-  CloseOut();
-  cb_.PrintCopyLimit = 0;
-  Ctl().SetCountWord(kWordAll, 0);
+  // An error in the close-out must not come back here: with the trap gone it is passed over, and the run
+  // ends in BATCH all the same.
   m_.rt.ClearTrap();
+  try {
+    CloseOut();
+  } catch (const rt::RuntimeError&) {
+  }
+  cb_.PrintCopyLimit = 0;
+  try {
+    Ctl().SetCountWord(kWordAll, 0);
+  } catch (const rt::RuntimeError&) {
+  }
   m_.rt.Chain("BATCH");
 }
 
 void Run::CloseOut() {
-  if (cb_.BatchRunFlag != -1 && (Ctl().StateCount() == 0 || Ctl().CurrentState() > Ctl().StateCount()))
-    CLOSELPT::CloseChannels(m_);
-  library_.Close();
+  Try([&] {
+    if (cb_.BatchRunFlag != -1 && (Ctl().StateCount() == 0 || Ctl().CurrentState() > Ctl().StateCount()))
+      CLOSELPT::CloseChannels(m_);
+    library_.Close();
+  });
+}
+
+void Run::CloseChannels() {
+  Try([&] { CLOSELPT::CloseChannels(m_); });
 }
 
 void Run::HandOver(std::string_view program) {
@@ -216,7 +234,7 @@ void Run::Main() {
     DestinationMenu();
   if (cancelled_) {
     CloseOut();
-    CLOSELPT::CloseChannels(m_);
+    CloseChannels();
     CancelRun();
   }
   FederalHandOver();
@@ -227,17 +245,28 @@ void Run::SelectForms() {
   Try([&] { jobs_ = PrintJobList::LoadFormsList(m_, program_.kind, RequiredRuleOf(program_.kind)); });
   const int16_t phase = Ctl().Phase();
   if (phase == 2 && cb_.BatchRunFlag != -1) {
-    // A missing selection is no error: the jobs are built again from the forms list.
-    if (Exists(SavedFile(m_, "FDPRINT.1"))) Try([&] { ReadSelection(m_, jobs_); });
+    // The three files are one unit: any set but a whole one is no error, the jobs are built again from the
+    // forms list.
+    if (Exists(SavedFile(m_, "FDPRINT.1")) && Exists(SavedFile(m_, "FDPRINT2.1")) &&
+        Exists(SavedFile(m_, "FDPRINT3.1"))) {
+      try {
+        ReadSelection(m_, jobs_);
+      } catch (const rt::RuntimeError&) {
+      }
+    }
   } else {
     if (phase == 0) {
+      // A selection left by an earlier return must never be read back for this one.
+      Try([&] { RemoveSelection(m_); });
       const bool filtered = !cb_.FormCodeFilter.empty();
       if (cb_.PrintCopyLimit == 1 && Ctl().FederalChoice() == 'S') {
         if (cb_.RunMode == 666 || cb_.RunMode == 111 || filtered) {
           Try([&] { PrintJobList::SelectFiltered(m_, jobs_, program_.kind); });
         } else {
           ShowScreen("PRINT2");
-          if (!FormsList::ChooseForms(m_, program_.kind, jobs_)) {
+          bool chosen = false;
+          Try([&] { chosen = FormsList::ChooseForms(m_, program_.kind, jobs_); });
+          if (!chosen) {
             cancelled_ = true;
             CancelRun();
           }
@@ -258,10 +287,13 @@ void Run::SelectForms() {
 void Run::FirstStatePass() {
   if (Ctl().StateChoice() != 'S' || Ctl().Phase() >= 2) return;
   Ctl().SetCurrentState(static_cast<int16_t>(Ctl().CurrentState() + 1));
-  if (Ctl().CurrentState() <= Ctl().StateCount()) {
+  while (Ctl().CurrentState() <= Ctl().StateCount()) {
     Ctl().SetPhase(1);
     Ctl().SetPlannerPassCounter(0);
-    StateStep(true);
+    if (!StateStep(true)) {
+      Ctl().SetCurrentState(static_cast<int16_t>(Ctl().CurrentState() + 1));
+      continue;
+    }
     if (ProgramExists("REGENTRY.EXE")) HandOver("REGENTRY");
     return;
   }
@@ -332,7 +364,7 @@ void Run::NextStateOfSecondPass() {
       EndOfRun();
     }
     if (Ctl().StateChoice() == 'S' && !Exists(SavedFile(m_, "STPrint." + std::to_string(state)))) continue;
-    StateStep(false);
+    if (!StateStep(false)) continue;
     if (cb_.BatchRunFlag != 0 && !Exists(cb_.StateFileStem)) {
       if (state >= Ctl().StateCount()) {
         cb_.StatePassActive = 0;
@@ -356,23 +388,36 @@ void Run::EndOfRun() {
     HandOver("BATCH");
   }
   CloseOut();
-  CLOSELPT::CloseChannels(m_);
+  CloseChannels();
   PlannerBlock();
   HandOver("BATCH");
 }
 
-void Run::StateStep(bool firstPass) {
+// False for a state code that cannot name the state's files: that state is passed over.
+bool Run::StateStep(bool firstPass) {
+  bool usable = true;
   Try([&] {
-    cb_.StatementSet = StatementSetOf(m_, Ctl().StateCode(Ctl().CurrentState()));
+    const std::string set = StatementSetOf(m_, Ctl().StateCode(Ctl().CurrentState()));
+    usable = IsStateCode(set);
+    if (!usable) return;
+    cb_.StatementSet = set;
     cb_.CurrentStateName = STATENAM::StateName(cb_.StatementSet);
     cb_.StateFileStem = cb_.ReturnBaseName + "." + cb_.StatementSet;
     cb_.StateFileNameN = cb_.StateFileStem + "N";
   });
-  if (!firstPass) return;
+  if (!usable) {
+    const std::string code = Ctl().StateCode(Ctl().CurrentState());
+    FIXLINE::FIXLINE(m_);
+    FLASHMSG::FLASHMSG(m_, " State " + std::to_string(Ctl().CurrentState()) + ": code [" + code +
+                               "] is not a state - skipped ");
+    return false;
+  }
+  if (!firstPass) return true;
   PointStateChannels(true);
   CloseOut();
   cb_.PrintRunFlags(1) = 0;
   cb_.StatePassCounter = 0;
+  return true;
 }
 
 // Channels 8 and 9 print into the state's channel files.
@@ -430,8 +475,10 @@ void Run::ShowScreen(const std::string& name) {
   rt::Screen& s = m_.rt.Screen();
   bool shown = library_.Show(s, name);
   if (!shown && !library_.IsOpen()) {
-    SCRNLIB::OpenScreenLibrary(m_, library_);
-    shown = library_.Show(s, name);
+    Try([&] {
+      SCRNLIB::OpenScreenLibrary(m_, library_);
+      shown = library_.Show(s, name);
+    });
   }
   if (!shown) {
     rt::DynArray<std::string> lines;
@@ -477,7 +524,7 @@ void Run::DestinationMenu() {
       if (!SoftFontStep()) continue;
       ShowScreen("PRINT5");
       cb_.PrintPhaseFlagC = -1;
-      CLOSELPT::CloseChannels(m_);
+      CloseChannels();
       return;
     }
     if (current == 2) {
@@ -535,7 +582,7 @@ bool Run::Print4Wait() {
         under.Restore();
         SOUNDIT::Beep(m_, 1);
       } else {
-        PrinterSetup(m_, library_);
+        Try([&] { PrinterSetup(m_, library_); });
         SOUNDIT::Beep(m_, 1);
         under.Restore();
       }
@@ -553,7 +600,7 @@ bool Run::SoftFontStep() {
     if (Ctl().SlotFlag(k) != 1) continue;
     int16_t port = Ctl().SlotDownload(k);
     int16_t result = 0;
-    DownloadFonts(m_, library_, port, result);
+    Try([&] { DownloadFonts(m_, library_, port, result); });
     Ctl().SetSlotDownload(k, port);
     return result != kEscResult;
   }
@@ -580,14 +627,20 @@ PrintJobList::RequiredRule RequiredRuleOf(PrintProgram kind) {
   return &FEDREQC::RequiredFormsC;
 }
 
+void RemoveSelection(Machine& m) {
+  rt::FileTable& files = m.rt.Files();
+  for (std::string_view file : kSelectionFiles) {
+    const std::string name = SavedFile(m, file);
+    if (files.Exists(name)) files.Kill(name);
+  }
+}
+
 void SaveSelection(Machine& m, const JobList& jobs) {
   rt::FileTable& files = m.rt.Files();
   const std::string bound = SavedFile(m, "FDPRINT2.1");
   const std::string records = SavedFile(m, "FDPRINT.1");
   const std::string strings = SavedFile(m, "FDPRINT3.1");
-  for (const std::string& name : {bound, records, strings}) {
-    if (files.Exists(name)) files.Kill(name);
-  }
+  RemoveSelection(m);
   const int upper = jobs.IsDimensioned() ? jobs.UBound() : 0;
   {
     const int n = files.FreeFile();
@@ -676,6 +729,12 @@ void ReadSelection(Machine& m, JobList& jobs) {
   if (!m.cb.SelectionStrings.IsDimensioned() || m.cb.SelectionStrings.UBound() < kSelectionStrings)
     m.cb.SelectionStrings.Dim(0, kSelectionStrings);
   for (int i = 1; i <= kSelectionStrings; ++i) m.cb.SelectionStrings(i) = bits(i);
+}
+
+bool IsStateCode(std::string_view set) {
+  return set.size() == 2 && std::all_of(set.begin(), set.end(), [](char c) {
+           return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+         });
 }
 
 std::string StatementSetOf(Machine& m, const std::string& code) {

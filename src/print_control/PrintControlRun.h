@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "print_control/PrintJobList.h"
 #include "shared/Machine.h"
@@ -27,10 +28,15 @@ PrintJobList::RequiredRule RequiredRuleOf(PrintJobList::PrintProgram kind);
 // codes, one number a line). Writing makes the three files anew; reading fills the job list and
 // SelectionStrings 1..50 back.
 void SaveSelection(Machine& m, const PrintJobList::JobList& jobs);
+// Removes the three files of the saved selection (those that exist).
+void RemoveSelection(Machine& m);
 void ReadSelection(Machine& m, PrintJobList::JobList& jobs);
 
 // The statement set of a state code: "NJ" and "OH" of a C, S or P return take the return's variant flag
 // ("NJ2" prints as "NX", "OH2" as "O2", ...); other codes stay as they are.
 std::string StatementSetOf(Machine& m, const std::string& code);
+
+// Can the statement set name the state's files? Two letters or digits, nothing else.
+bool IsStateCode(std::string_view set);
 
 }  // namespace taxsuite::PrintControlRun

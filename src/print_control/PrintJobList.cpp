@@ -1,12 +1,15 @@
 #include "print_control/PrintJobList.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "print_control/PRTALLOW.h"
+#include "print_control/RequiredFormsCommon.h"
 #include "runtime/Currency.h"
 #include "runtime/Errors.h"
 #include "runtime/NumberText.h"
+#include "shared/DepreciationActivity.h"
 #include "shared/INPUT8.h"
 #include "shared/TextHelpers.h"
 #include "toolkit/BitString.h"
@@ -45,12 +48,17 @@ int CountCopies(const std::string& bits, int copies) {
 }
 
 void MarkTdf(Machine& m, int i, PrintProgram program) {
+  const int16_t selection = m.cb.PrintQueue(i).SelectionIndex();
+  if (selection == 0) return;  // no copies to choose: the job prints once
   const rt::Currency slot = m.cb.AmountsArray(TdfCountSlot(program));
   int n = 1;
   if (slot > rt::ToCurrency(1)) n = rt::ToInt16(slot);  // nearest, halves to even
-  std::string& bits = SelectionOf(m, m.cb.PrintQueue(i).SelectionIndex());
-  if (m.cb.SelectionMarkValue != 0) kit::SetBit(bits, m.cb.SelectionMarkValue, true);
-  SetCopies(bits, 1, n);
+  std::string& bits = SelectionOf(m, selection);
+  // The count is held to the copies the string carries: a larger one would set bits past its end.
+  const int carried = static_cast<int>(bits.size()) * 8 - 1;
+  const int mark = m.cb.SelectionMarkValue;
+  if (mark > 0 && mark <= carried) kit::SetBit(bits, mark, true);
+  SetCopies(bits, 1, std::min(n, carried));
 }
 
 // Copies of a form whose sheets are the records of a data file, a few records a sheet.
@@ -102,8 +110,9 @@ bool FieldNumberSet(Machine& m, int field) {
   return rt::Val(m.cb.EntryText15(field).View()) != 0;
 }
 
-// Does the property record of data file 1 carry a non-zero field and a "Y" flag?
-bool PropertyPasses(Machine& m, int32_t record, int field, int flag) {
+// Does the property record of data file 1 carry a non-zero field and a "Y" flag? A record the file does not
+// hold is not counted, as a missing file is not.
+bool PropertyPasses(Machine& m, int32_t listRecord, int32_t record, int field, int flag) {
   m.cb.CurrentDataFile = 1;
   INPUT8::ReadLayout(m);
   const std::string data = Text::Trim(m.cb.DataFileTable(1).Data());
@@ -111,11 +120,13 @@ bool PropertyPasses(Machine& m, int32_t record, int field, int flag) {
   INPUT8::OpenDataFile(m);
   bool passes = false;
   try {
-    if (record < 1 || record > INPUT8::RecordCount(m))
-      rt::Raise(rt::kErrBadRecordNumber, data + ": property record " + std::to_string(record));
-    INPUT8::ReadRecord(m, record);
-    INPUT8::UnpackRecord(m);
-    passes = FieldNumberSet(m, field) && IsYesFlag(m, flag);
+    if (record < 1 || record > INPUT8::RecordCount(m)) {
+      RequiredFormsCommon::FlashMissingProperty(m, listRecord, record);
+    } else {
+      INPUT8::ReadRecord(m, record);
+      INPUT8::UnpackRecord(m);
+      passes = FieldNumberSet(m, field) && IsYesFlag(m, flag);
+    }
   } catch (...) {
     INPUT8::CloseDataFile(m, 1);
     throw;
@@ -125,16 +136,17 @@ bool PropertyPasses(Machine& m, int32_t record, int field, int flag) {
 }
 
 // The copies-list text of a counted list record ("" when the record does not count).
-std::string ListRecordSheet(Machine& m, char kind, int32_t property, PrintProgram program) {
+std::string ListRecordSheet(Machine& m, int32_t listRecord, char kind, int32_t property,
+                            PrintProgram program) {
   const std::string rental = "8825 #" + std::to_string(property);
   if (program == PrintProgram::kS) {
-    if (kind == 'A') return m.cb.AmountsArray(10) != rt::Currency{} ? "1120-S" : "";
-    if (kind == 'B') return PropertyPasses(m, property, 462, 91) ? rental : "";
+    if (kind == 'A') return DepreciationActivity::TradeOrBusinessQualifies(m.cb, 'S') ? "1120-S" : "";
+    if (kind == 'B') return PropertyPasses(m, listRecord, property, 462, 91) ? rental : "";
     return "";
   }
-  if (kind == 'A') return m.cb.AmountsArray(9) != rt::Currency{} ? "1065" : "";
+  if (kind == 'A') return DepreciationActivity::TradeOrBusinessQualifies(m.cb, 'P') ? "1065" : "";
   if (kind == 'B') return FieldNumberSet(m, 223) && IsYesFlag(m, 76) ? "Sch F" : "";
-  if (kind == 'C') return PropertyPasses(m, property, 466, 105) ? rental : "";
+  if (kind == 'C') return PropertyPasses(m, listRecord, property, 466, 105) ? rental : "";
   return "";
 }
 
@@ -336,7 +348,7 @@ std::vector<std::string> ListDataSheets(Machine& m, PrintProgram program) {
     if (head.size() < 3) rt::Raise(rt::kErrBadRecordLength, name + ": record " + std::to_string(r));
     const auto property =
         static_cast<int16_t>(static_cast<uint8_t>(head[1]) | (static_cast<uint8_t>(head[2]) << 8));
-    std::string sheet = ListRecordSheet(m, head[0], property, program);
+    std::string sheet = ListRecordSheet(m, r, head[0], property, program);
     if (!sheet.empty()) sheets.push_back(std::move(sheet));
   }
   return sheets;

@@ -2,6 +2,8 @@
 
 #include "runtime/Errors.h"
 #include "runtime/NumberText.h"
+#include "shared/FIXLINE.h"
+#include "shared/FLASHMSG.h"
 #include "shared/INPUT8.h"
 #include "shared/TextHelpers.h"
 
@@ -136,17 +138,21 @@ int32_t DataFileRecords(Machine& m, int16_t file) {
   return WithDataFile(m, file, [&] { return INPUT8::RecordCount(m); });
 }
 
-double PropertyFieldValue(Machine& m, int32_t record, int16_t field) {
+std::optional<double> PropertyFieldValue(Machine& m, int32_t record, int16_t field) {
   constexpr int16_t kProperties = 1;
-  return WithDataFile(m, kProperties, [&] {
-    if (record < 1 || record > INPUT8::RecordCount(m)) {
-      rt::Raise(rt::kErrBadRecordNumber, Text::Trim(m.cb.DataFileTable(kProperties).Data()) +
-                                             ": property record " + std::to_string(record));
-    }
+  if (!DataFileExists(m, kProperties)) return std::nullopt;
+  return WithDataFile(m, kProperties, [&]() -> std::optional<double> {
+    if (record < 1 || record > INPUT8::RecordCount(m)) return std::nullopt;
     INPUT8::ReadRecord(m, record);
     INPUT8::UnpackRecord(m);
     return rt::Val(m.cb.EntryText15(field).View());
   });
+}
+
+void FlashMissingProperty(Machine& m, int64_t listRecord, int32_t property) {
+  FIXLINE::FIXLINE(m);
+  FLASHMSG::FLASHMSG(m, " List record " + std::to_string(listRecord) + ": no property record " +
+                            std::to_string(property) + " - not counted ");
 }
 
 void CountRule(Machine& m, std::initializer_list<SlotRange> slots, std::initializer_list<int16_t> fields,
@@ -169,7 +175,8 @@ void SumRule(Machine& m, SlotRange summed, int16_t single1, int16_t single2, con
   if (IsTicked(m, tickCode)) required = -1;
 }
 
-void ScanDepreciationList(Machine& m, const std::function<bool(char kind, int16_t property)>& visit) {
+void ScanDepreciationList(Machine& m,
+                          const std::function<bool(int64_t record, char kind, int16_t property)>& visit) {
   rt::FileTable& files = m.rt.Files();
   const std::string name = Text::Trim(m.cb.ListDataFileName);
   if (name.empty() || !files.Exists(name)) return;
@@ -184,7 +191,7 @@ void ScanDepreciationList(Machine& m, const std::function<bool(char kind, int16_
     const std::string_view head = files.RecordBuffer(n);
     const auto property =
         static_cast<int16_t>(static_cast<uint8_t>(head[1]) | (static_cast<uint8_t>(head[2]) << 8));
-    if (!visit(head[0], property)) return;
+    if (!visit(r, head[0], property)) return;
   }
 }
 

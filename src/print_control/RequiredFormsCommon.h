@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "shared/Machine.h"
@@ -37,8 +38,11 @@ bool DataFileExists(Machine& m, int16_t file);
 // The whole records of data file k (its length over the record length of its layout); 0 without the file.
 int32_t DataFileRecords(Machine& m, int16_t file);
 // The value of a field of EntryText15 in property record `record` of data file 1, read through the data-file
-// layer; a record outside the file is error 63.
-double PropertyFieldValue(Machine& m, int32_t record, int16_t field);
+// layer; nothing when data file 1 is missing or does not hold that record.
+std::optional<double> PropertyFieldValue(Machine& m, int32_t record, int16_t field);
+// Says on the message line that a depreciation list record points at no property record, and so is not
+// counted.
+void FlashMissingProperty(Machine& m, int64_t listRecord, int32_t property);
 
 // Form 4797 page 1 ("4797A"): -1 when any counted slot or field is set, else 0; then -1 when the form line
 // is ticked.
@@ -49,9 +53,10 @@ void CountRule(Machine& m, std::initializer_list<SlotRange> slots, std::initiali
 void SumRule(Machine& m, SlotRange summed, int16_t single1, int16_t single2, const std::string& tickCode,
              int16_t& required);
 
-// The depreciation list data file's records (activity kind, property record number) in turn until the
-// visitor answers false; nothing without the file.
-void ScanDepreciationList(Machine& m, const std::function<bool(char kind, int16_t property)>& visit);
+// The depreciation list data file's records (record number, activity kind, property record number) in turn
+// until the visitor answers false; nothing without the file.
+void ScanDepreciationList(Machine& m,
+                          const std::function<bool(int64_t record, char kind, int16_t property)>& visit);
 
 // Where a type keeps its foreign accounts: the data file, the two return flags that stop the scan, and the
 // option field and flag of each account record.

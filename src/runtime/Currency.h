@@ -63,6 +63,15 @@ Currency Int(Currency c);
 double RoundHalfUp(double x);
 Currency RoundHalfUp(Currency c);
 
+// A product or ratio formed in double precision, stored as an amount (to the ten-thousandth, halves to
+// even), then rounded to the dollar, halves up: the system's share of an amount (1,001 at 70 % is 701).
+inline Currency RoundedProduct(double product) {
+  return RoundHalfUp(ToCurrency(product));
+}
+inline Currency RoundedProduct(Currency amount, double rate) {
+  return RoundedProduct(amount.ToDouble() * rate);
+}
+
 // Division of amounts as the run-time does it: in double precision; a zero divisor is error 11.
 double Divide(Currency a, Currency b);
 double Divide(double a, double b);

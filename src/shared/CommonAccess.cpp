@@ -4,10 +4,12 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <tuple>
 #include <type_traits>
 
 #include "runtime/Errors.h"
 #include "runtime/NumberText.h"
+#include "shared/FieldClasses.h"
 
 namespace taxsuite {
 
@@ -136,168 +138,54 @@ void Parse(std::string_view v, rt::FixedText<N>& out) {
 // ---- record fields by accessor name ----
 
 template <typename R>
-struct RecordField {
+struct FieldAccess {
   std::string_view name;
   bool indexed;
   std::function<std::string(const R&, int)> show;
   std::function<void(R&, int, std::string_view)> assign;
 };
 
-template <typename R, typename V, typename P>
-RecordField<R> Field(std::string_view name, V (R::*get)() const, void (R::*set)(P)) {
-  return {name, false, [get](const R& r, int) { return ValueText((r.*get)()); },
-          [get, set](R& r, int, std::string_view v) {
-            std::remove_cvref_t<V> x{};
-            if constexpr (std::is_same_v<V, std::string>) {
-              x = ParseFixed(v, (R{}.*get)().size());  // the width of the record's text
-            } else {
-              Parse(v, x);
-            }
-            (r.*set)(x);
-          }};
+// A value of a record field's kind parsed from return-file text; a text is held to the field's width.
+template <typename V>
+V ParseFieldValue(std::string_view v, std::size_t width) {
+  if constexpr (std::is_same_v<V, std::string>) {
+    return ParseFixed(v, width);
+  } else {
+    V x{};
+    Parse(v, x);
+    return x;
+  }
 }
 
-template <typename R, typename V, typename P>
-RecordField<R> Indexed(std::string_view name, V (R::*get)(int) const, void (R::*set)(int, P)) {
-  return {name, true, [get](const R& r, int k) { return ValueText((r.*get)(k)); },
-          [get, set](R& r, int k, std::string_view v) {
-            std::remove_cvref_t<V> x{};
-            if constexpr (std::is_same_v<V, std::string>) {
-              x = ParseFixed(v, (R{}.*get)(k).size());
-            } else {
-              Parse(v, x);
-            }
-            (r.*set)(k, x);
-          }};
+template <typename R, typename V>
+FieldAccess<R> AccessOf(const RecordField<V>& f) {
+  return {f.name, false, [f](const R& r, int) { return ValueText(r.Get(f)); },
+          [f](R& r, int, std::string_view v) { r.Set(f, ParseFieldValue<V>(v, f.width)); }};
 }
 
+template <typename R, typename V>
+FieldAccess<R> AccessOf(const IndexedRecordField<V>& f) {
+  return {f.name, true, [f](const R& r, int k) { return ValueText(r.Get(f, k)); },
+          [f](R& r, int k, std::string_view v) { r.Set(f, k, ParseFieldValue<V>(v, f.width)); }};
+}
+
+// Every named field of a record, in the record's own order.
 template <typename R>
-std::vector<RecordField<R>> FieldsOf();
-
-template <>
-std::vector<RecordField<DataFileEntry>> FieldsOf() {
-  using R = DataFileEntry;
-  return {Field("Layout", &R::Layout, &R::SetLayout),
-          Field("Data", &R::Data, &R::SetData),
-          Field("FileNumber", &R::FileNumber, &R::SetFileNumber),
-          Field("OpenFlag", &R::OpenFlag, &R::SetOpenFlag),
-          Field("FieldedFlag", &R::FieldedFlag, &R::SetFieldedFlag),
-          Field("CurrentRecord", &R::CurrentRecord, &R::SetCurrentRecord),
-          Field("RecordLength", &R::RecordLength, &R::SetRecordLength),
-          Field("FormsListValue", &R::FormsListValue, &R::SetFormsListValue),
-          Field("FieldCount", &R::FieldCount, &R::SetFieldCount),
-          Field("PrintControlMark", &R::PrintControlMark, &R::SetPrintControlMark)};
-}
-
-template <>
-std::vector<RecordField<FieldLayoutEntry>> FieldsOf() {
-  using R = FieldLayoutEntry;
-  return {Field("ClassLetter", &R::ClassLetter, &R::SetClassLetter),
-          Field("Number", &R::Number, &R::SetNumber)};
-}
-
-template <>
-std::vector<RecordField<ListHeadEntry>> FieldsOf() {
-  using R = ListHeadEntry;
-  return {Field("FirstRecord", &R::FirstRecord, &R::SetFirstRecord),
-          Field("FirstTotal", &R::FirstTotal, &R::SetFirstTotal),
-          Field("SecondTotal", &R::SecondTotal, &R::SetSecondTotal)};
-}
-
-template <>
-std::vector<RecordField<ListKeyEntry>> FieldsOf() {
-  using R = ListKeyEntry;
-  return {Field("Key", &R::Key, &R::SetKey), Field("FirstField", &R::FirstField, &R::SetFirstField),
-          Field("LastField", &R::LastField, &R::SetLastField)};
-}
-
-template <>
-std::vector<RecordField<PrintChannelRecord>> FieldsOf() {
-  using R = PrintChannelRecord;
-  return {Field("OpenFlag", &R::OpenFlag, &R::SetOpenFlag), Field("Target", &R::Target, &R::SetTarget),
-          Field("FileNumber", &R::FileNumber, &R::SetFileNumber),
-          Field("LineWidth", &R::LineWidth, &R::SetLineWidth),
-          Field("PageNumber", &R::PageNumber, &R::SetPageNumber)};
-}
-
-template <>
-std::vector<RecordField<PrintQueueRecord>> FieldsOf() {
-  using R = PrintQueueRecord;
-  return {Field("LeadValue", &R::LeadValue, &R::SetLeadValue),
-          Field("PrintCode", &R::PrintCode, &R::SetPrintCode),
-          Field("PrintFlagIndex", &R::PrintFlagIndex, &R::SetPrintFlagIndex),
-          Field("Name", &R::Name, &R::SetName),
-          Field("Description", &R::Description, &R::SetDescription),
-          Field("NextStage", &R::NextStage, &R::SetNextStage),
-          Field("FormAttribute", &R::FormAttribute, &R::SetFormAttribute),
-          Field("ValueAt72", &R::ValueAt72, &R::SetValueAt72),
-          Field("FormCode", &R::FormCode, &R::SetFormCode),
-          Field("InstanceDataFile", &R::InstanceDataFile, &R::SetInstanceDataFile),
-          Field("SelectionIndex", &R::SelectionIndex, &R::SetSelectionIndex),
-          Field("CopyCount", &R::CopyCount, &R::SetCopyCount),
-          Field("ExtraText", &R::ExtraText, &R::SetExtraText)};
-}
-
-template <>
-std::vector<RecordField<PrintJobRecord>> FieldsOf() {
-  using R = PrintJobRecord;
-  return {Field("PrintCode", &R::PrintCode, &R::SetPrintCode),
-          Field("Title", &R::Title, &R::SetTitle),
-          Field("SelectionIndex", &R::SelectionIndex, &R::SetSelectionIndex),
-          Field("CopyCount", &R::CopyCount, &R::SetCopyCount),
-          Field("CopyLabel", &R::CopyLabel, &R::SetCopyLabel),
-          Field("ValueAt93", &R::ValueAt93, &R::SetValueAt93)};
-}
-
-template <>
-std::vector<RecordField<PrintCtlRecord>> FieldsOf() {
-  using R = PrintCtlRecord;
-  return {Field("PrintItemCount", &R::PrintItemCount, &R::SetPrintItemCount),
-          Field("JobCount", &R::JobCount, &R::SetJobCount),
-          Field("JobIndex", &R::JobIndex, &R::SetJobIndex),
-          Field("Page", &R::Page, &R::SetPage),
-          Field("DispatchMark", &R::DispatchMark, &R::SetDispatchMark),
-          Field("CopyNumber", &R::CopyNumber, &R::SetCopyNumber),
-          Field("FederalChoice", &R::FederalChoice, &R::SetFederalChoice),
-          Field("StateChoice", &R::StateChoice, &R::SetStateChoice),
-          Field("PlannerChoice", &R::PlannerChoice, &R::SetPlannerChoice),
-          Field("Phase", &R::Phase, &R::SetPhase),
-          Field("StateCount", &R::StateCount, &R::SetStateCount),
-          Field("CurrentState", &R::CurrentState, &R::SetCurrentState),
-          Indexed("StateCode", &R::StateCode, &R::SetStateCode),
-          Field("PlannerPassCounter", &R::PlannerPassCounter, &R::SetPlannerPassCounter),
-          Indexed("OutputOpenFlag", &R::OutputOpenFlag, &R::SetOutputOpenFlag),
-          Indexed("OutputFileNumber", &R::OutputFileNumber, &R::SetOutputFileNumber),
-          Indexed("SlotFlag", &R::SlotFlag, &R::SetSlotFlag),
-          Indexed("SlotDownload", &R::SlotDownload, &R::SetSlotDownload),
-          Indexed("CountWord", &R::CountWord, &R::SetCountWord),
-          Field("AppendChoice", &R::AppendChoice, &R::SetAppendChoice)};
-}
-
-template <>
-std::vector<RecordField<TickedFormEntry>> FieldsOf() {
-  using R = TickedFormEntry;
-  return {Field("FormLine", &R::FormLine, &R::SetFormLine), Field("Tick", &R::Tick, &R::SetTick),
-          Field("InputScreenIndex", &R::InputScreenIndex, &R::SetInputScreenIndex)};
-}
-
-template <>
-std::vector<RecordField<InputScreenEntry>> FieldsOf() {
-  using R = InputScreenEntry;
-  return {Field("ScreenCode", &R::ScreenCode, &R::SetScreenCode), Field("Row", &R::Row, &R::SetRow),
-          Field("Column", &R::Column, &R::SetColumn), Field("CodeLength", &R::CodeLength, &R::SetCodeLength)};
+std::vector<FieldAccess<R>> FieldsOf() {
+  return std::apply([](const auto&... f) { return std::vector<FieldAccess<R>>{AccessOf<R>(f)...}; },
+                    R::kFields);
 }
 
 template <typename R>
 std::string FieldNames() {
   std::string names;
-  for (const RecordField<R>& f : FieldsOf<R>()) names += (names.empty() ? "" : ", ") + std::string(f.name);
+  for (const FieldAccess<R>& f : FieldsOf<R>()) names += (names.empty() ? "" : ", ") + std::string(f.name);
   return names;
 }
 
 template <typename R>
-const RecordField<R>& FindField(const CommonRef& ref, const std::vector<RecordField<R>>& fields) {
-  for (const RecordField<R>& f : fields) {
+const FieldAccess<R>& FindField(const CommonRef& ref, const std::vector<FieldAccess<R>>& fields) {
+  for (const FieldAccess<R>& f : fields) {
     if (f.name != ref.field) continue;
     if (f.indexed != ref.fieldIndexed) {
       rt::Raise(kErrSyntax,
@@ -455,19 +343,12 @@ class RefParser {
   std::size_t pos_ = 0;
 };
 
-constexpr std::string_view kFieldClasses[][2] = {
-    {"A", "ReturnFlags"},   {"B", "EntryText5"},    {"C", "EntryText7"},    {"D", "EntryText15"},
-    {"E", "EntryText21"},   {"F", "EntryText25"},   {"G", "EntryTextG"},    {"H", "EntryText73"},
-    {"SA", "SecondClassA"}, {"SB", "SecondClassB"}, {"SC", "SecondClassC"}, {"SD", "SecondClassD"},
-    {"SE", "SecondClassE"}, {"SF", "SecondClassF"}, {"SG", "SecondClassG"}, {"SH", "SecondClassH"},
-};
-
 // The field arrays, the option strings and the print choices start as blanks, as a return loaded from its
 // files would.
 bool StartsBlank(std::string_view member) {
   if (member == "EntryText32" || member == "FormPrintFlags") return true;
-  for (const auto& c : kFieldClasses) {
-    if (c[1] == member) return true;
+  for (int k = 0; k < 8; ++k) {
+    if (FieldClass::kArrayNames[k] == member || FieldClass::kSecondArrayNames[k] == member) return true;
   }
   return false;
 }
@@ -475,9 +356,10 @@ bool StartsBlank(std::string_view member) {
 }  // namespace
 
 std::string_view FieldClassArray(std::string_view code) {
-  for (const auto& c : kFieldClasses) {
-    if (c[0] == code) return c[1];
-  }
+  if (code.size() == 1 && FieldClass::IsClass(code[0]))
+    return FieldClass::kArrayNames[FieldClass::IndexOf(code[0])];
+  if (code.size() == 2 && code[0] == 'S' && FieldClass::IsClass(code[1]))
+    return FieldClass::kSecondArrayNames[FieldClass::IndexOf(code[1])];
   return {};
 }
 
@@ -541,7 +423,7 @@ std::vector<std::pair<std::string, std::string>> ShowCommon(const SharedCommon& 
       const auto& e = Element(member, ref);
       using T = std::remove_cvref_t<decltype(e)>;
       if constexpr (kIsRecord<T>) {
-        for (const RecordField<T>& f : FieldsOf<T>()) {
+        for (const FieldAccess<T>& f : FieldsOf<T>()) {
           if (!ref.field.empty()) {
             if (f.name == ref.field) lines.emplace_back(ref.text, f.show(e, ref.fieldIndex));
           } else if (!f.indexed) {

@@ -13,6 +13,10 @@ inline constexpr int kWidths[8] = {1, 5, 7, 15, 21, 25, 32, 73};
 inline constexpr std::string_view kArrayNames[8] = {"ReturnFlags", "EntryText5",  "EntryText7",
                                                     "EntryText15", "EntryText21", "EntryText25",
                                                     "EntryTextG",  "EntryText73"};
+// The second set of the same classes, written "SA".."SH" in the return file.
+inline constexpr std::string_view kSecondArrayNames[8] = {"SecondClassA", "SecondClassB", "SecondClassC",
+                                                          "SecondClassD", "SecondClassE", "SecondClassF",
+                                                          "SecondClassG", "SecondClassH"};
 
 // 0..7 for "A".."H" (upper case only), -1 for any other letter.
 constexpr int IndexOf(char letter) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "shared/FieldClasses.h"
 #include "shared/Machine.h"
 
 namespace taxsuite::test {
@@ -12,18 +13,12 @@ inline std::unique_ptr<Machine> NewBusinessReturn(int16_t filingStatus = 1) {
   auto m = std::make_unique<Machine>();
   SharedCommon& cb = m->cb;
   cb.FilingStatus = filingStatus;
-  auto blank = [](auto& classArray) {
-    classArray.Dim(0, 100);
-    for (auto& field : classArray.Elements()) field = "";
-  };
-  blank(cb.ReturnFlags);
-  blank(cb.EntryText5);
-  blank(cb.EntryText7);
-  blank(cb.EntryText15);
-  blank(cb.EntryText21);
-  blank(cb.EntryText25);
-  blank(cb.EntryTextG);
-  blank(cb.EntryText73);
+  for (char letter = 'A'; letter <= 'H'; ++letter) {
+    FieldClass::Visit(cb, letter, [](auto& classArray) {
+      classArray.Dim(0, 100);
+      for (auto& field : classArray.Elements()) field = "";
+    });
+  }
   return m;
 }
 

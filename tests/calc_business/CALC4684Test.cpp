@@ -5,6 +5,8 @@
 
 #include "StageReturn.h"
 #include "calc_business/CALC4684.h"
+#include "calc_business/CALC4797.h"
+#include "calc_business/CCOMP06.h"
 #include "runtime/NumberText.h"
 
 namespace taxsuite {
@@ -239,6 +241,20 @@ TEST_F(Form4684, CasualtyGainFromTheRecapturePartOfForm4797) {
   EXPECT_EQ(L(20), Dollars(2000)) << Summary();
   EXPECT_EQ(L(24), Dollars(500)) << Summary();
   EXPECT_EQ(A(248 + 24), Dollars(2000));
+}
+
+// A corporation's net long-term casualty loss (line 38a) is an ordinary loss of Form 4797 and so of page 1.
+TEST_F(Form4684, CorporationLine38aReachesForm4797) {
+  constexpr int kB = 618;  // the corporation's Form 4797 lines
+  Begin(kC);
+  Run(Casualty("061595", {Lost("010190", 5000)}));
+  EXPECT_EQ(L(22), Dollars(-5000)) << Summary();
+  CALC4797::ComputeForm4797(M());
+  EXPECT_EQ(A(kB + 17), Dollars(5000));
+  EXPECT_EQ(A(kB + 18), Dollars(0));
+  EXPECT_EQ(A(kB + 24), Dollars(-5000));
+  CCOMP06::ComputePage1Form1120(M());
+  EXPECT_EQ(A(6), Dollars(-5000)) << "the Form 4797 line of page 1";
 }
 
 TEST_F(Form4684, BasesOfEachReturnType) {

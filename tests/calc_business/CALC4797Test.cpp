@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -247,6 +248,58 @@ TEST_F(Form4797, CorporationAddsTheSection291Amount) {
   EXPECT_EQ(R(13), Dollars(35000)) << Blocks();
 }
 
+// R+9 to R+13 of a section 1250 item never come from an item before it: every order of two and three items
+// gives each its own recapture, and the last one's lines stand.
+TEST_F(Form4797, Section1250LinesBelongToEachItem) {
+  struct Item {
+    Sale sale;
+    std::array<int, 6> r;  // R+7 to R+11 and R+13
+    int gain;
+  };
+  // The office building: 300,000 - 250,000 + 90,000 = 140,000; 20,000 at 100 %; 120,000 against 15,000.
+  const Item office = {Recapture("50", "300000", "90000", "250000", "20000", "", "15000"),
+                       {20000, 20000, 120000, 15000, 15000, 35000},
+                       140000};
+  // A warehouse: 115,000 - 105,000 + 5,000 = 15,000, all of it additional depreciation (input 1 of 20,000),
+  // so R+10 and R+11 are 0 though input 2 holds 3,000; R+9 is 15,000 - 20,000 = -5,000.
+  const Item warehouse = {Recapture("50", "115000", "5000", "105000", "20000", "", "3000"),
+                          {20000, 15000, -5000, 0, 0, 15000},
+                          15000};
+  // A store: 200,000 - 180,000 + 40,000 = 60,000; 10,000 at 50 % = 5,000; 50,000 against 8,000.
+  const Item store = {Recapture("50", "200000", "40000", "180000", "10000", "50", "8000"),
+                      {10000, 5000, 50000, 8000, 8000, 13000},
+                      60000};
+  const std::vector<std::vector<const Item*>> kOrders = {
+      {&office, &warehouse},         {&warehouse, &office},         {&office, &warehouse, &store},
+      {&office, &store, &warehouse}, {&warehouse, &office, &store}, {&warehouse, &store, &office},
+      {&store, &office, &warehouse}, {&store, &warehouse, &office}, {&warehouse, &store},
+      {&store, &warehouse}};
+  for (const auto& order : kOrders) {
+    std::vector<Sale> sales;
+    int gain = 0, recapture = 0;
+    std::string names;
+    for (const Item* item : order) {
+      sales.push_back(item->sale);
+      gain += item->gain;
+      recapture += item->r[5];
+      names += item == &office ? " office" : item == &warehouse ? " warehouse" : " store";
+    }
+    Begin(kP);
+    Run(sales);
+    const Item& last = *order.back();
+    const int kOffsets[] = {7, 8, 9, 10, 11, 13};
+    for (std::size_t n = 0; n < last.r.size(); ++n) {
+      EXPECT_EQ(R(kOffsets[n]), Dollars(last.r[n])) << names << ": R+" << kOffsets[n] << Blocks();
+    }
+    EXPECT_EQ(R(21), Dollars(gain)) << names << Blocks();
+    EXPECT_EQ(R(22), Dollars(recapture)) << names << Blocks();
+    EXPECT_EQ(R(23), Dollars(gain - recapture)) << names << Blocks();
+    EXPECT_EQ(R(28), Dollars(static_cast<int64_t>(order.size()))) << names;
+    EXPECT_EQ(B(6), Dollars(gain - recapture)) << names;
+    EXPECT_EQ(B(16), Dollars(recapture)) << names;
+  }
+}
+
 TEST_F(Form4797, RecapturePropertyWithoutAGainOrHeldShortIsAnOrdinarySale) {
   // A section 1245 loss held long: a section 1231 loss, no recapture and no count.
   Begin(kP);
@@ -299,8 +352,9 @@ TEST_F(Form4797, SummaryOfEachReturnType) {
       // Partnership: no Form 4684 gain in the section 1231 part; casualty lines 31, 38a and 38b ordinary.
       {kP, 0, 1200, 500, -700, 800, 400, 800, 1410, 610, 0},
       {kS, 3000, 1200, 3500, 2300, 800, 400, 800, 1410, 610, 0},
-      // Corporation: line 31 only; the net section 1231 gain goes to Schedule D.
-      {kC, 3000, 1200, 3500, 2300, 700, 0, 700, 1010, 310, 2300},
+      // Corporation: lines 31 and 38a (it has no 38b); the net section 1231 gain goes to Schedule D.
+      // 200 + 400 + 60 + 500 + 250 = 1,410 against 700.
+      {kC, 3000, 1200, 3500, 2300, 700, 400, 700, 1410, 710, 2300},
       // Fiduciary: entered Form 4684 amounts; its long-term columns kept (100 and 50).
       {kF, 3000, 1300, 3550, 2250, 700, 0, 700, 1010, 310, 2250},
   };
@@ -370,8 +424,10 @@ TEST_F(Form4797, PriorYearSection1231Losses) {
       {"C losses below the gain", kC, "2300", "", "-500", 1000, 1300, 0, 1000, 1300},
       {"C no losses", kC, "2300", "", "0", 0, 0, 0, 0, 2300},
       {"S losses below the gain", kS, "2300", "Y", "-500", 1000, 1300, 0, 0, 0},
-      // As the S corporation's rule stands: with the gain used up, line 13 takes the prior losses.
-      {"S losses above the gain", kS, "2300", "Y", "-1500", 3000, 0, 0, 3000, 0},
+      // With the gain used up by the prior losses, line 13 takes the gain, not the losses.
+      {"S losses above the gain", kS, "2300", "Y", "-1500", 3000, 0, 0, 2300, 0},
+      {"S 8,000 of losses on a gain of 5,000", kS, "5000", "Y", "-4000", 8000, 0, 0, 5000, 0},
+      {"S losses equal to the gain", kS, "2300", "Y", "-1150", 2300, 0, 0, 2300, 0},
       {"S no losses", kS, "2300", "Y", "0", 0, 2300, 0, 0, 0},
       {"S flag not set", kS, "2300", "N", "-1500", 0, 0, 0, 0, 0},
       {"S net loss", kS, "-700", "Y", "-1500", 0, 0, 0, 0, 0},

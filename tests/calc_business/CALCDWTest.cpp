@@ -61,6 +61,28 @@ TEST_F(DueDates, EveryReturnType) {
   }
 }
 
+// A block whose amounts end below the date slots still runs; a date goes only where the block has its slot.
+TEST_F(DueDates, ABlockWithoutTheDateSlots) {
+  struct Case {
+    int upper;
+    bool due, extended;
+  };
+  const Case kCases[] = {{1200, false, false}, {4989, false, false}, {4990, true, false}, {4991, true, true}};
+  for (const Case& c : kCases) {
+    Fresh();
+    M().cb.ReturnTypeLetter = "P";
+    M().cb.AmountsArray.Dim(0, c.upper);
+    CALCDW::ComputeDueDate(M());
+    if (c.due) {
+      EXPECT_EQ(TextOf(A(CALCDW::kDueDateSlot)), "041596") << c.upper;
+    }
+    if (c.extended) {
+      EXPECT_EQ(TextOf(A(CALCDW::kExtendedDueDateSlot)), "071596") << c.upper;
+    }
+    EXPECT_EQ(M().cb.AmountsArray.UBound(), c.upper);
+  }
+}
+
 TEST_F(DueDates, NoneForAnIndividualReturn) {
   M().cb.ReturnTypeLetter = "I";
   A(CALCDW::kDueDateSlot) = Dollars(7);

@@ -6,9 +6,15 @@
 #include <vector>
 
 #include "BusinessReturn.h"
+#include "DepreciationList.h"
+#include "StageReturn.h"
 #include "TestSupport.h"
 #include "calc_business/CALCLIST.h"
+#include "calc_business/CCOMP06.h"
 #include "calc_business/LOADLIST.h"
+#include "calc_business/NCOMP08.h"
+#include "calc_business/PCOMP04.h"
+#include "calc_business/PCOMP05.h"
 #include "calc_business/POPINP1.h"
 #include "runtime/Keyboard.h"
 
@@ -262,6 +268,87 @@ TEST_F(ListWriters, TheIndexWriterBoxesAListBeyondTheFile) {
   EXPECT_NE(boxes[0][3].find("Press any key to continue"), std::string::npos) << boxes[0][3];
   EXPECT_EQ(test::ReadFile("SAMPLE.LST"), Index({{2, " 2, -42.5,  3"}, {3, " , , "}}));
   EXPECT_EQ(m->rt.Files().FreeFile(), 1);
+}
+
+// Every entry the page and schedule routines post, beside an entry the preparer typed into the same list:
+// posted, taken out when its source becomes 0, left out on the run after, and posted again into its old
+// place.
+class DerivedEntries : public test::StageReturnTest {
+ protected:
+  int16_t Entries(int16_t list) {
+    int16_t count = 0;
+    Currency total;
+    CALCLIST::TotalListEntries(M(), list, 1, count, total);
+    return count;
+  }
+};
+
+TEST_F(DerivedEntries, EachThroughARunAZeroAndARerun) {
+  struct Case {
+    const char* type;
+    void (*run)(Machine&);
+    int16_t list;
+    const char* description;
+    char kind;  // 'S' a slot, 'D' a field, 'L' the preference of the depreciation list
+    int source;
+    const char* value;
+    const char* line;  // the line's field with the list's total: 100 and the posted amount
+    int lineField, flagField;
+  };
+  const Case kCases[] = {
+      // Half of 1,001 rounded half up.
+      {"P", PCOMP04::ComputePage1Form1065, 4, "Meals & entertainment expenses", 'D', 46, "1001", "601", 22,
+       10},
+      {"C", CCOMP06::ComputePage1Form1120, 2, "State income taxes", 'D', 15, "750", "850", 14, 8},
+      {"C", CCOMP06::ComputePage1Form1120, 3, "Meals & entertainment expenses", 'D', 25, "1001", "601", 26,
+       9},
+      {"N", NCOMP08::ComputeForm990T, 28, "State Taxes", 'D', 703, "320", "420", 702, 120},
+      {"P", PCOMP05::ComputeScheduleK1065, 9, "Form 4684, Ln 38a and b or 39", 'S', 212, "500", "600", 42,
+       30},
+      {"P", PCOMP05::ComputeScheduleK1065, 12, "Form 4684, Line 32", 'S', 198, "-700", "800", 47, 33},
+      {"P", PCOMP05::ComputeScheduleK1065, 16, "Form 5884 Jobs Credit", 'S', 285, "1500", "1600", 59, 37},
+      {"P", PCOMP05::ComputeScheduleK1065, 16, "Form 6765 Research Credit", 'S', 335, "2200", "2300", 59, 37},
+      {"P", PCOMP05::ComputeScheduleK1065, 16, "Form 6765 Orphan Drug Credit", 'D', 314, "250", "350", 59,
+       37},
+      {"P", PCOMP05::ComputeScheduleK1065, 17, "AMT Depreciation Preference", 'L', 184, "800", "900", 68, 39},
+      {"P", PCOMP05::ComputeScheduleK1065, 17, "AMT Adj. for Installment Sales", 'S', 392, "300", "400", 68,
+       39},
+  };
+  for (const Case& c : kCases) {
+    const std::string what =
+        std::string(c.type) + " list " + std::to_string(c.list) + " \"" + c.description + "\"";
+    SCOPED_TRACE(what);
+    Fresh();
+    std::filesystem::remove("TEST.OVF");
+    M().cb.ReturnTypeLetter = c.type;
+    Load("item " + std::to_string(c.list) + ": \"Preparer's entry\" 100\n");
+    auto source = [&](const std::string& value) {
+      if (c.kind == 'S') A(c.source) = rt::ToCurrency(rt::Val(value));
+      if (c.kind == 'D') SetD(c.source, value);
+      if (c.kind == 'L') test::WriteDepreciationList(M(), 186, {{{c.source, value}}});
+    };
+    source(c.value);
+    c.run(M());
+    EXPECT_EQ(Entries(c.list), 2);
+    EXPECT_EQ(D(c.lineField), c.line);
+    EXPECT_EQ(FlagA(c.flagField), 'Y');
+    const std::size_t records = test::ReadFile("TEST.OVF").size();
+
+    source(c.kind == 'D' ? "" : "0");
+    c.run(M());
+    EXPECT_EQ(Entries(c.list), 1);
+    EXPECT_EQ(D(c.lineField), "100");
+    EXPECT_EQ(FlagA(c.flagField), 'Y');
+    const std::string list = test::ReadFile("TEST.OVF");
+    c.run(M());
+    EXPECT_EQ(test::ReadFile("TEST.OVF"), list);
+    EXPECT_EQ(D(c.lineField), "100");
+
+    source(c.value);
+    c.run(M());
+    EXPECT_EQ(D(c.lineField), c.line);
+    EXPECT_EQ(test::ReadFile("TEST.OVF").size(), records) << "the removed entry is used again";
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "StageReturn.h"
@@ -87,15 +88,42 @@ TEST_F(Page1065, Form4797Line) {
   }
 }
 
-TEST_F(Page1065, NoMealsLeavesTheListAndOtherDeductionsAsEntered) {
+// Meals taken out: the entry of the earlier run goes and other deductions carry what is left of list 4.
+TEST_F(Page1065, MealsTakenOutOnTheNextRun) {
   Begin();
-  Load("item 4: \"Meals & entertainment expenses\" 400\n");
-  Set("D22", "650");
+  Load("item 4: \"Insurance\" 6200\n");
+  Set("D46", "1001");
+  Run();
+  EXPECT_EQ(Field(22).substr(0, 5), "6701 ");  // 6,200 + 501
+  Set("D46", "");
+  Run();
+  EXPECT_EQ(Field(22).substr(0, 5), "6200 ");
+  EXPECT_EQ(A(11), Dollars(6200));
   const std::string list = test::ReadFile("TEST.OVF");
-  const std::string index = test::ReadFile("TEST.LST");
   Run();
   EXPECT_EQ(test::ReadFile("TEST.OVF"), list);
-  EXPECT_EQ(test::ReadFile("TEST.LST"), index);
+  EXPECT_EQ(A(11), Dollars(6200));
+}
+
+// With no meals the line still carries what list 4 holds, as it does with them; a return without a list
+// keeps the other deductions as entered, and gets no list file.
+TEST_F(Page1065, NoMealsTheLineCarriesTheList) {
+  Begin();
+  Load("item 4: \"Insurance\" 6200\n");
+  Set("D22", "650");
+  const std::string list = test::ReadFile("TEST.OVF");
+  Run();
+  EXPECT_EQ(test::ReadFile("TEST.OVF"), list);
+  EXPECT_EQ(Field(22).substr(0, 5), "6200 ");
+  EXPECT_EQ(M().cb.ReturnFlags(10).View(), "Y");
+  EXPECT_EQ(A(11), Dollars(6200));
+
+  std::filesystem::remove("TEST.OVF");
+  std::filesystem::remove("TEST.LST");
+  Begin();
+  Set("D22", "650");
+  Run();
+  EXPECT_FALSE(std::filesystem::exists("TEST.OVF"));
   EXPECT_EQ(Field(22).substr(0, 4), "650 ");
   EXPECT_EQ(M().cb.ReturnFlags(10).View(), " ");
   EXPECT_EQ(A(11), Dollars(650));

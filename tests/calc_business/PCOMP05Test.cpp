@@ -64,7 +64,7 @@ TEST_F(ScheduleK, LinesAndTheirListsOnEveryRun) {
   A(335) = Dollars(600);
   Set("D314", "250");
   A(392) = Dollars(300);
-  // Preferences 800, -1,000 (the running total raised to 0), a "PASS" record left out, 250.
+  // Preferences 800, -1,000, a "PASS" record left out, 250: 50.
   test::WriteDepreciationList(M(), 186,
                               {{{184, "800"}, {185, "2000"}},
                                {{184, "-1000"}, {185, "500"}},
@@ -95,7 +95,7 @@ TEST_F(ScheduleK, LinesAndTheirListsOnEveryRun) {
       {45, 1250},
       {390, 2550},
       {391, 2550},
-      {394, 250},  // the worksheet: 51,500 (slots 43 + 20) + 12,000 (slot 23)
+      {394, 50},  // the worksheet: 51,500 (slots 43 + 20) + 12,000 (slot 23)
       {29, 63500},
       {366, 63500},
       // 50,000 + 24,100 + 2,500 - (150 + 350 + 50 + 2,500 + 700 + 75 + 25)
@@ -107,7 +107,7 @@ TEST_F(ScheduleK, LinesAndTheirListsOnEveryRun) {
   EXPECT_EQ(Field(42), "1500");
   EXPECT_EQ(Field(47), "700");
   EXPECT_EQ(Field(59), "1250");
-  EXPECT_EQ(Field(68), "550");
+  EXPECT_EQ(Field(68), "350");
   for (int a : {30, 33, 37, 39}) EXPECT_EQ(Flag(a), "Y") << "A" << a;
   // One entry per description after the second run, and no record added by it.
   EXPECT_EQ(Entries(9), 1);
@@ -117,22 +117,46 @@ TEST_F(ScheduleK, LinesAndTheirListsOnEveryRun) {
   EXPECT_EQ(static_cast<int32_t>(test::ReadFile("TEST.OVF").size() / ItemList::kRecordLength), records);
 }
 
-TEST_F(ScheduleK, ZeroSourcesLeaveTheListsAsTheyWere) {
+// A credit removed since the last run takes its entry out: the line carries what is left of the list, on
+// this run and the next.
+TEST_F(ScheduleK, ZeroSourcesTakeOutTheirEntries) {
   Begin();
-  // An entry of an earlier run whose credit is now 0, and the field it set then.
-  Load("item 16: \"Form 5884 Jobs Credit\" 400\n");
-  Set("D59", "400");
+  Load("item 16: \"Form 5884 Jobs Credit\" 1500\nitem 16: \"Form 6765 Research Credit\" 2200\n");
+  Set("D59", "3700");
+  Set("A37", "Y");
   A(285) = Dollars(0);
+  A(335) = Dollars(2200);
   A(394) = Dollars(1);  // Form 8825's mark from stage 0; without a list it becomes a preference of 0
-  const std::string list = test::ReadFile("TEST.OVF");
-  const std::string index = test::ReadFile("TEST.LST");
   Run();
-  EXPECT_EQ(test::ReadFile("TEST.OVF"), list);
-  EXPECT_EQ(test::ReadFile("TEST.LST"), index);
-  EXPECT_EQ(A(45), Dollars(400));
-  EXPECT_EQ(Flag(37), " ");
+  EXPECT_EQ(Field(59), "2200");
+  EXPECT_EQ(A(45), Dollars(2200));
+  EXPECT_EQ(Entries(16), 1);
   EXPECT_EQ(A(394), Dollars(0));
   EXPECT_EQ(Entries(17), 0);
+  EXPECT_EQ(Flag(39), " ") << "no entry of list 17 was there to take out";
+  const std::string list = test::ReadFile("TEST.OVF");
+  Run();
+  EXPECT_EQ(test::ReadFile("TEST.OVF"), list);
+  EXPECT_EQ(Field(59), "2200");
+  EXPECT_EQ(A(45), Dollars(2200));
+}
+
+// The AMT preference is the sum over the depreciation list, then not below 0: the order of the records does
+// not matter.
+TEST_F(ScheduleK, AmtPreferenceInEitherRecordOrder) {
+  struct Case {
+    const char *first, *second;
+    int64_t preference;
+  };
+  const Case kCases[] = {{"-100", "100", 0},   {"100", "-100", 0}, {"-100", "250", 150},
+                         {"250", "-100", 150}, {"-300", "100", 0}, {"100", "-300", 0}};
+  for (const Case& c : kCases) {
+    Begin();
+    test::WriteDepreciationList(M(), 186, {{{184, c.first}}, {{184, c.second}}});
+    Run();
+    EXPECT_EQ(A(394), Dollars(c.preference))
+        << c.first << " then " << c.second << ": got " << rt::Str(A(394));
+  }
 }
 
 TEST_F(ScheduleK, SelfEmploymentWorksheet) {

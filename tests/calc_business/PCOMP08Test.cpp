@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 
 #include "TestSupport.h"
 #include "calc_business/PCOMP08.h"
+#include "prep_k1/K1Shares.h"
 #include "runtime/Currency.h"
 #include "runtime/NumberText.h"
 #include "shared/INPUT8.h"
@@ -160,6 +162,8 @@ class AllocationTest : public test::TempDirTest {
     bool items = true;       // every item's shares add to its total
     bool analysis = true;    // the analysis of net income adds to Schedule K's
     bool remainders = true;  // the designated partner took the remainders of D142 and the capital columns
+    // Also the items the designated partner has special, which take no remainder and need not add up.
+    bool designatedSpecialItems = true;
   };
 
   void ExpectProperties(const std::string& label, Checks checks) {
@@ -172,6 +176,7 @@ class AllocationTest : public test::TempDirTest {
     if (checks.items) {
       for (int i = 0; i < 49; ++i) {
         if (i == 45 || i == 46) continue;  // distributions: the capital columns divide them
+        if (!checks.designatedSpecialItems && A(850 + i) == Currency::FromInt(1)) continue;
         Currency sum = DesignatedShare(partners[designated], i);
         for (std::size_t r = 0; r < partners.size(); ++r) {
           if (r != designated) sum += K1Share(partners[r], i);
@@ -443,12 +448,215 @@ TEST_F(AllocationTest, ThirdsSplitFollowsTheFourPlaceSums) {
   ExpectProperties("thirds", {true, true, false});
 }
 
-// A negative total that special allocations overshoot leaves the designated partner -|T - A|, never the
-// positive remainder: item 1 is -3,001, partner 1 takes -4,000 and partner 3 gets 999 / 0.5 x 0.2 = 400.
+// A negative total that special allocations overshoot leaves the designated partner the positive remainder:
+// item 1 is -3,001, partner 1 takes -4,000 and partner 3 gets 999 / 0.5 x 0.2 = 400, so partner 2 takes
+// -3,001 + 4,000 - 400 = 599.
 TEST_F(AllocationTest, NegativeTotalOvershotBySpecialAllocations) {
   Start({"A68=\"Y\" D369=\"-4000\""});
   Run();
-  ExpectSlots("overshoot", {{801, "-4000"}, {951, "50"}, {461, "-599"}, {460, "3000"}});
+  ExpectSlots("overshoot", {{801, "-4000"}, {951, "50"}, {461, "599"}, {460, "3000"}});
+  ExpectProperties("overshoot", {});
+}
+
+// The designated partner takes T - A(i) whatever the signs, 0 included, and a special percentage whose share
+// rounds to 0 is still that partner's special share. Only item 0 (slot 43) or item 1 (slot 19) has a total.
+TEST_F(AllocationTest, DesignatedRemainderWhateverTheSign) {
+  struct Case {
+    const char* name;
+    std::string lines;
+    std::vector<std::pair<int, const char*>> slots;
+  };
+  auto partner = [](const char* pct, const char* type, const std::string& extra = "") {
+    return std::string("record 2: A63=\"1\" A64=\"") + type + "\" D357=\"" + pct + "\" D360=\"" + pct +
+           "\" D361=\"" + pct + "\" " + extra + "\n";
+  };
+  const Case kCases[] = {
+      // Partner 2 takes its special -150 of -100; partner 1 is left -100 + 150 = 50.
+      {"a special above a negative total",
+       "AmountsArray(19) = -100\nC28 = \"1\"\n" + partner("50", "C") +
+           partner("50", "I", "A68=\"Y\" D369=\"-150\""),
+       {{801, "-150"}, {461, "50"}, {31, "50"}, {33, "-150"}}},
+      // -3 x 0.2 = -0.6, whole part of -0.1 is -1 for each of four; the designated partner's -3 + 4 = 1.
+      {"five at 20 % of -3",
+       "AmountsArray(19) = -3\nC28 = \"3\"\n" + partner("20", "C") + partner("20", "C") + partner("20", "C") +
+           partner("20", "C") + partner("20", "C"),
+       {{461, "1"}, {31, "-3"}}},
+      // A special of 59 on an item of 0: the others get 0, the designated partner 0 - 59.
+      {"a special on a total of 0",
+       "AmountsArray(43) = 0\nC28 = \"1\"\n" + partner("50", "C") +
+           partner("50", "I", "A68=\"Y\" D368=\"59\""),
+       {{800, "59"}, {460, "-59"}, {31, "-59"}, {33, "59"}}},
+      // 1 % of 13 is 0.13, a special share of 0, not a plain 50 % share of 7: the designated partner
+      // takes 13.
+      {"1 % of 13, two partners",
+       "AmountsArray(19) = 13\nC28 = \"2\"\n" + partner("50", "C", "A68=\"Y\" D469=\"1\"") +
+           partner("50", "I"),
+       {{801, "0"}, {901, "50"}, {461, "13"}, {31, "0"}, {33, "13"}}},
+      // The same beside a plain 25 % partner: 13 x 0.25 = 3.25 is 3; the designated partner 13 - 3 = 10.
+      {"1 % of 13, three partners",
+       "AmountsArray(19) = 13\nC28 = \"3\"\n" + partner("50", "C", "A68=\"Y\" D469=\"1\"") +
+           partner("25", "I") + partner("25", "P"),
+       {{461, "10"}, {31, "0"}, {33, "3"}, {34, "10"}}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    StartWithRecords("AmountsArray(43) = 0\nAmountsArray(19) = 0\nD43 = \"\"\n" + c.lines);
+    Run();
+    ExpectSlots(c.name, c.slots);
+    ExpectProperties(c.name, {});
+    fs::remove(kDataFile);
+  }
+}
+
+// Four partners 40 / 30 / 17.5 / 12.5, each designated in turn, with an item of each kind: 10,001 with a 10 %
+// special of partner 3; -3,001 overshot by partner 2's -4,000; -3 with partner 1's 1 % (a special of 0); 0
+// with partner 4's 59; 700 with no special.
+TEST_F(AllocationTest, EachPartnerDesignated) {
+  const std::string lines =
+      "AmountsArray(43) = 10001\nAmountsArray(19) = -3001\nAmountsArray(20) = -3\nAmountsArray(21) = 0\n"
+      "D43 = \"700\"\n"
+      "record 2: A63=\"1\" A64=\"C\" D357=\"40\" D360=\"40\" D361=\"40\" A68=\"Y\" D470=\"1\"\n"
+      "record 2: A63=\"1\" A64=\"I\" D357=\"30\" D360=\"30\" D361=\"30\" A68=\"Y\" D369=\"-4000\"\n"
+      "record 2: A63=\"2\" A64=\"P\" D357=\"17.5\" D360=\"17.5\" D361=\"17.5\" A68=\"Y\" D468=\"10\"\n"
+      "record 2: A63=\"2\" A64=\"E\" D357=\"12.5\" D360=\"12.5\" D361=\"12.5\" A68=\"Y\" D374=\"59\"\n";
+  // Item 0: 1,000 to partner 3, 9,001 / 0.825 to the others: 4,364, 3,273, 1,364. Item 1: 999 / 0.7 to
+  // partners 1, 3 and 4: 571, 250, 178. Item 2: partner 1's 0; -0.9, -0.525 and -0.375 give -1, -1 and 0.
+  // Item 12: 280, 210, 122.5 and 87.5 give 280, 210, 123 and 88.
+  struct Case {
+    const char* c28;
+    std::vector<std::pair<int, const char*>> slots;
+    bool analysis;  // false where the designated partner's own special leaves an item not adding up
+  };
+  const Case kCases[] = {
+      {"1", {{460, "4364"}, {461, "571"}, {462, "0"}, {852, "1"}, {466, "-59"}, {472, "279"}}, false},
+      {"2", {{460, "3273"}, {461, "0"}, {851, "1"}, {462, "-2"}, {466, "-59"}, {472, "209"}}, true},
+      {"3", {{460, "0"}, {850, "1"}, {461, "250"}, {462, "-2"}, {466, "-59"}, {472, "122"}}, true},
+      {"4", {{460, "1364"}, {461, "178"}, {462, "-1"}, {466, "0"}, {856, "1"}, {472, "87"}}, false},
+  };
+  for (const Case& c : kCases) {
+    const std::string label = std::string("partner ") + c.c28 + " designated";
+    SCOPED_TRACE(label);
+    StartWithRecords(lines + "C28 = \"" + c.c28 + "\"\n");
+    Run();
+    ExpectSlots(label, c.slots);
+    ExpectProperties(label, {true, c.analysis, true, false});
+    fs::remove(kDataFile);
+  }
+}
+
+// Many partnerships drawn at random (2 to 6 partners, uneven profit and loss percentages that total 100, the
+// designated partner anywhere, special amounts and percentages, items of every sign, 0, a few dollars and
+// cents): on the K-1 pages every item's shares add up to its total. Left out: the items the designated
+// partner has special (they take no remainder), line 12b(1) (the page's sum of the partner's 4a to 4f), line
+// 15a (self-employment, by partner type) and the distributions (the capital columns).
+TEST_F(AllocationTest, RandomPartnershipsAddUpOnTheK1Pages) {
+  // The source of each item of 0 to 44 but 17 and 27: a slot, or a class D field.
+  const std::pair<int, int> kSlotItems[] = {{0, 43},   {1, 19},   {2, 20},   {6, 21},  {7, 22},  {9, 23},
+                                            {10, 24},  {11, 44},  {13, 25},  {15, 26}, {18, 28}, {19, 638},
+                                            {20, 639}, {21, 640}, {22, 641}, {26, 45}, {30, 391}};
+  const std::pair<int, int> kFieldItems[] = {
+      {3, 34},  {4, 35},  {5, 36},  {8, 39},  {12, 43}, {14, 45}, {16, 48}, {23, 56}, {24, 57},
+      {25, 58}, {28, 61}, {29, 62}, {31, 64}, {32, 65}, {33, 66}, {34, 67}, {35, 68}, {36, 71},
+      {37, 72}, {38, 77}, {39, 78}, {40, 79}, {41, 80}, {42, 81}, {43, 82}, {44, 83}};
+  // Page 2's lines of items 27 to 48.
+  const int kPage2Lines[] = {5,  6,  7,  8,  9,  10, 11, 12, 13, 16, 17,
+                             20, 21, 22, 24, 25, 26, 27, 28, 29, 30, 31};
+  auto lineOf = [&](int item) { return item < 27 ? 37 + item : kPage2Lines[item - 27]; };
+
+  std::mt19937 random(27);
+  auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  auto amount = [&](bool cents) {
+    const int sign = below(2) == 0 ? -1 : 1;
+    std::string text;
+    switch (below(5)) {
+      case 0:
+        return std::string("0");
+      case 1:
+        text = std::to_string(1 + below(9));  // a few dollars
+        break;
+      default:
+        text = std::to_string(below(100000));
+    }
+    if (cents && below(3) == 0) text += "." + std::to_string(10 + below(90));
+    return (sign < 0 ? "-" : "") + text;
+  };
+  // n percentages with four places that total exactly 100, none below 1.
+  auto split = [&](int n) {
+    std::vector<int> units(static_cast<std::size_t>(n), 10000);
+    for (int left = 1000000 - 10000 * n; left > 0;) {
+      const int piece = std::min(left, 1 + below(200000));
+      units[static_cast<std::size_t>(below(n))] += piece;
+      left -= piece;
+    }
+    std::vector<std::string> pct;
+    for (int u : units) pct.push_back(Text::Trim(rt::Str(u / 10000.0)));
+    return pct;
+  };
+  const char* const kPercents[] = {"1", ".5", "12.5", "33.3333", "50", "100", "7.25", "0"};
+  const char* const kTypes[] = {"C", "A", "I", "P", "E", "N"};
+
+  for (int partnership = 1; partnership <= 150; ++partnership) {
+    const int count = 2 + below(5);
+    const int designated = 1 + below(count);
+    std::string lines = "C28 = \"" + std::to_string(designated) + "\"\n";
+    for (const auto& [item, slot] : kSlotItems)
+      lines += "AmountsArray(" + std::to_string(slot) + ") = " + amount(false) + "\n";
+    for (const auto& [item, field] : kFieldItems)
+      lines += "D" + std::to_string(field) + " = \"" + amount(true) + "\"\n";
+    const std::vector<std::string> profit = split(count), loss = split(count);
+    for (int r = 0; r < count; ++r) {
+      const auto k = static_cast<std::size_t>(r);
+      lines += std::string("record 2: A63=\"") + (below(2) == 0 ? "1" : "2") + "\" A64=\"" +
+               kTypes[below(6)] + "\" D357=\"" + profit[k] + "\" D360=\"" + loss[k] + "\" D361=\"" +
+               profit[k] + "\"";
+      if (below(5) < 2) {
+        lines += " A68=\"Y\"";
+        for (int i = 0; i < 45; ++i) {
+          if (below(7) != 0) continue;
+          if (below(2) == 0) {
+            lines += " D" + std::to_string(368 + i) + "=\"" + amount(false) + "\"";
+          } else {
+            lines += " D" + std::to_string(468 + i) + "=\"" + kPercents[below(8)] + "\"";
+          }
+        }
+      }
+      lines += "\n";
+    }
+    const std::string label = "partnership " + std::to_string(partnership) + " of " + std::to_string(count) +
+                              " partners, partner " + std::to_string(designated) + " designated";
+    SCOPED_TRACE(label);
+    StartWithRecords(lines);
+    Run();
+    ASSERT_EQ(A(1106), Currency::FromInt(2));
+
+    // Each partner's K-1 pages, as the K-1 stage prepares them from its record.
+    std::vector<Currency> sums(49);
+    std::vector<std::string> shares(49);
+    auto& cb = M().cb;
+    cb.CurrentDataFile = 2;
+    INPUT8::ReadLayout(M());
+    INPUT8::OpenDataFile(M());
+    for (int r = 1; r <= count; ++r) {
+      INPUT8::ReadRecord(M(), r);
+      INPUT8::UnpackRecord(M());
+      cb.FormInstance = static_cast<int16_t>(r);
+      K1Shares::AllocatePage1(M());
+      K1Shares::AllocatePage2(M());
+      for (int i = 0; i < 49; ++i) {
+        const std::string line = cb.FormLines(lineOf(i));
+        sums[static_cast<std::size_t>(i)] += Amount(line);
+        shares[static_cast<std::size_t>(i)] += " " + line;
+      }
+    }
+    INPUT8::CloseDataFile(M(), 2);
+    for (int i = 0; i < 49; ++i) {
+      if (i == 17 || i == 27 || i == 45 || i == 46 || A(850 + i) == Currency::FromInt(1)) continue;
+      EXPECT_EQ(sums[static_cast<std::size_t>(i)], A(400 + i))
+          << label << ": item " << i << " total " << rt::Str(A(400 + i)) << ", shares"
+          << shares[static_cast<std::size_t>(i)];
+    }
+    fs::remove(kDataFile);
+  }
 }
 
 TEST_F(AllocationTest, OnePartnerTakesEveryTotal) {

@@ -201,5 +201,61 @@ TEST_F(Stage3, SecondRunChangesNothing) {
   for (std::size_t i = 0; i < files.size(); ++i) EXPECT_EQ(test::ReadFile(kFiles[i]), files[i]) << kFiles[i];
 }
 
+// A block whose amounts end at the slots the stage uses (up to 1,113) runs the stage to its end: the due
+// dates, which have no slot there, are left out, and every other figure is the one of the full block.
+TEST_F(Stage3, ABlockWithoutTheDueDateSlots) {
+  Machine shorter;
+  shorter.rt.Files().UseSettings(rt::Settings{});
+  LoadCommonImageFile(shorter.cb, "STAGE0.CBK");
+  const std::vector<rt::Currency> amounts(shorter.cb.AmountsArray.Elements().begin(),
+                                          shorter.cb.AmountsArray.Elements().begin() + 1201);
+  shorter.cb.AmountsArray.Dim(0, 1200);
+  for (int slot = 0; slot <= 1200; ++slot)
+    shorter.cb.AmountsArray(slot) = amounts[static_cast<std::size_t>(slot)];
+  ASSERT_EQ(Run(shorter, "PCOMP3"), kExitNormal) << err_.str();
+  for (int slot = 0; slot <= 1200; ++slot) {
+    EXPECT_EQ(shorter.cb.AmountsArray(slot), Slot(slot)) << "AmountsArray(" << slot << ")";
+  }
+}
+
+// The preparer takes out the jobs credit and the meals and runs stage 3 again: the figures are those of the
+// return entered so from the start, and the list entries of the earlier run are gone.
+TEST_F(Stage3, ARunAfterAnEditGivesTheFreshRunsFigures) {
+  S().cb.AmountsArray(285) = rt::Currency{};
+  S().cb.EntryText15(46) = "";
+  ASSERT_EQ(Run(S(), "PCOMP3"), kExitNormal) << err_.str();
+  EXPECT_EQ(Field(59), "2200");  // 3,700 less the jobs credit of 1,500
+  EXPECT_EQ(Slot(45), Dollars(2200));
+  EXPECT_EQ(Field(22), "11000");  // insurance 6,200 and utilities 4,800
+
+  std::string text = test::ReadFile("SAMPLE.RET");
+  for (const std::string line : {"AmountsArray(285) = 1500\n", "D46 = \"5001\"\n"}) {
+    const std::size_t at = text.find(line);
+    ASSERT_NE(at, std::string::npos) << line;
+    text.erase(at, line.size());
+  }
+  test::WriteFile("SAMPLE.RET", text);
+  Machine start;
+  start.rt.Files().UseSettings(rt::Settings{});
+  STARTER::Start(start, "SAMPLE.RET", "SAMPLE.RET");
+  ASSERT_EQ(Run(start, "PCOMP0"), kExitNormal) << err_.str();
+  SaveCommonImageFile(start.cb, "FRESH0.CBK");
+  Machine fresh;
+  fresh.rt.Files().UseSettings(rt::Settings{});
+  LoadCommonImageFile(fresh.cb, "FRESH0.CBK");
+  ASSERT_EQ(Run(fresh, "PCOMP3"), kExitNormal) << err_.str();
+
+  const auto& edited = S().cb.AmountsArray.Elements();
+  const auto& expected = fresh.cb.AmountsArray.Elements();
+  ASSERT_EQ(edited.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(edited[i], expected[i])
+        << "AmountsArray(" << i << ") = " << rt::Str(edited[i]) << ", fresh " << rt::Str(expected[i]);
+  }
+  for (int d : {22, 42, 47, 59, 68}) {
+    EXPECT_EQ(Field(d), Text::RTrim(fresh.cb.EntryText15(d).Str())) << "D" << d;
+  }
+}
+
 }  // namespace
 }  // namespace taxsuite

@@ -33,7 +33,10 @@ class ICOMP56Test : public test::DeductionsTest {
 // Every line of a return that uses most of the schedule, worked by hand.
 TEST_F(ICOMP56Test, WholeSchedule) {
   A(31) = Dollars(50000);
-  A(1156) = Dollars(40000);
+  // The second floor stands on the alternative-status income of stage 5, not on the copy that the exemption
+  // stage makes later (here an earlier run's figure).
+  A(1155) = Dollars(40000);
+  A(1156) = Dollars(99999);
   // medical: the entry, two detail rows (read as whole numbers) and the person amounts
   SetC(1579, "4000");
   SetA(585, "Y");

@@ -165,8 +165,9 @@ TEST_F(ScheduleR, TentativeMinimumTaxLimitsTheCredit) {
     const char* c130;
     const char* credit;
   };
-  // The credit is 713 (single, 65, 8,000); regular tax 3,000 less 500 of care credit less 2,000 of tentative
-  // minimum tax leaves 500.
+  // The credit is 713 (single, 65, 8,000); regular tax 2,500 less 2,000 of tentative minimum tax leaves 500.
+  // Slot 53 holds a care credit of an earlier run, which this limit does not read: the credit line of Form
+  // 1040 takes this run's care credit off later.
   const Case kCases[] = {
       {"income over the exemption and a minimum-tax item", "1", "-40000", "500"},
       {"no minimum-tax item", "0", "-40000", "713"},
@@ -179,8 +180,8 @@ TEST_F(ScheduleR, TentativeMinimumTaxLimitsTheCredit) {
     A(31) = Amount("8000");
     A(8) = Amount(c.a8);
     SetC(130, c.c130);  // |C130 + slot 1451| counts as income
-    A(52) = Amount("3000");
-    A(53) = Amount("500");
+    A(52) = Amount("2500");
+    A(53) = Amount("300");
     A(1337) = Amount("2000");
     Run();
     EXPECT_EQ(A(371), Amount(c.credit)) << c.what << ": got " << rt::Str(A(371));

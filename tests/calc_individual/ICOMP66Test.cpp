@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
-
 #include "IndividualReturn.h"
 #include "calc_individual/ICOMP66.h"
 #include "runtime/NumberText.h"
@@ -18,97 +16,73 @@ class CareCreditLimit : public test::IndividualReturnTest {
 
 struct Case {
   const char* what;
-  int16_t status;
-  const char* income;  // slot 22
-  const char* regularTax;
-  const char* tentativeMinimumTax;
-  const char* credit;  // slot 661
-  const char* allowed;
+  const char* regularTax;           // slot 52
+  const char* tentativeMinimumTax;  // slot 1337
+  const char* careCredit;           // slot 661
+  const char* elderlyCredit;        // slot 371, Schedule R
+  const char* care;                 // slot 53
+  const char* elderly;              // slot 54
 };
 
-// With a tentative minimum tax above the regular tax, the full test allows nothing; the rough test lets the
-// credit through whole when 26 percent of the income above the exemption leaves room for it.
+// The two credits together take the tax down to the tentative minimum tax and no further; the care credit
+// comes first. Room is the tax less the tentative minimum tax.
 const Case kCases[] = {
-    // 112,500 - 33,750 = 78,750 x 0.26 = 20,475; 25,000 - 20,475 = 4,525 leaves room for 500
-    {"single at the start of the phase-out: rough test", 1, "112500", "25000", "30000", "500", "500"},
-    {"single one cent above: full test", 1, "112500.01", "25000", "30000", "500", "0"},
-    {"head of household above 112,500", 4, "112500.01", "25000", "30000", "500", "0"},
-    {"separate at 75,000: rough test", 3, "75000", "25000", "30000", "500", "500"},
-    {"separate above 75,000", 3, "75000.01", "25000", "30000", "500", "0"},
-    {"joint at 150,000: rough test", 2, "150000", "40000", "50000", "500", "500"},
-    {"joint above 150,000", 2, "150000.01", "40000", "50000", "500", "0"},
-    {"widow(er) above 150,000", 5, "150000.01", "40000", "50000", "500", "0"},
-    // full test with room: 25,000 - 24,800 = 200
-    {"full test with some room", 1, "120000", "25000", "24800", "500", "200"},
-    // rough test fails: 100,000 - 33,750 = 66,250 x 0.26 = 17,225; 17,500 - 17,225 = 275 < 500;
-    // full test: 17,500 - 17,200 = 300
-    {"rough test fails, full test decides", 1, "100000", "17500", "17200", "500", "300"},
-    {"income at the exemption: the whole credit", 1, "33750", "0", "30000", "500", "500"},
-    // 25 x 0.26 held in single precision is just under 6.5, so the rough figure is 6 and 106 - 6 leaves room
-    // for 100; with 0.26 in double precision it would be 7 and the full test would allow 50.
-    {"the rate is single precision", 1, "33775", "106", "56", "100", "100"},
+    // room 1,151 - 1,000 = 151: the care credit takes all of it, the elderly credit gets nothing
+    {"both credits at the room", "1151", "1000", "151", "151", "151", "0"},
+    {"care credit alone", "1151", "1000", "151", "0", "151", "0"},
+    {"elderly credit alone", "1151", "1000", "0", "151", "0", "151"},
+    {"care credit over the room", "1151", "1000", "200", "50", "151", "0"},
+    {"elderly credit over what the care credit leaves", "1151", "1000", "100", "60", "100", "51"},
+    {"elderly credit over the room alone", "1151", "1000", "0", "152", "0", "151"},
+    // room 1,000: 400 + 600 fit exactly, one dollar more does not
+    {"both within the room", "2000", "1000", "400", "500", "400", "500"},
+    {"both exactly at the room", "2000", "1000", "400", "600", "400", "600"},
+    {"a dollar over the room", "2000", "1000", "400", "601", "400", "600"},
+    {"tax at the tentative minimum tax", "1000", "1000", "400", "600", "0", "0"},
+    {"tax below the tentative minimum tax", "900", "1000", "400", "600", "0", "0"},
+    // no minimum tax: the room is the tax itself
+    {"care credit larger than the tax", "189", "0", "696", "0", "189", "0"},
+    {"elderly credit larger than the tax", "249", "0", "0", "638", "0", "249"},
+    {"both larger than the tax", "249", "0", "300", "638", "249", "0"},
+    {"cents of room", "1151.50", "1000", "151", "151", "151", ".5"},
 };
 
-TEST_F(CareCreditLimit, RoughAndFullTestAgainstTheTentativeMinimumTax) {
+TEST_F(CareCreditLimit, TheCreditsTogetherStopAtTheTentativeMinimumTax) {
   for (const Case& c : kCases) {
-    Fresh();
-    M().cb.FilingStatus = c.status;
-    A(22) = Amount(c.income);
-    A(52) = Amount(c.regularTax);
-    A(1337) = Amount(c.tentativeMinimumTax);
-    A(661) = Amount(c.credit);
-    A(371) = Amount("77");
-    Run();
-    EXPECT_EQ(A(53), Amount(c.allowed)) << c.what << ": got " << rt::Str(A(53));
-    EXPECT_EQ(A(663), Amount(c.allowed)) << c.what;
-    EXPECT_EQ(A(54), Amount("77")) << c.what << ": the elderly credit of Schedule R";
+    for (int16_t status = 1; status <= 5; ++status) {
+      Fresh();
+      M().cb.FilingStatus = status;
+      A(52) = Amount(c.regularTax);
+      A(1337) = Amount(c.tentativeMinimumTax);
+      A(661) = Amount(c.careCredit);
+      A(371) = Amount(c.elderlyCredit);
+      A(53) = Amount("999");  // the last run's figures
+      A(54) = Amount("999");
+      Run();
+      EXPECT_EQ(A(53), Amount(c.care)) << c.what << ", status " << status << ": got " << rt::Str(A(53));
+      EXPECT_EQ(A(663), Amount(c.care)) << c.what << ", status " << status;
+      EXPECT_EQ(A(54), Amount(c.elderly)) << c.what << ", status " << status << ": got " << rt::Str(A(54));
+      EXPECT_EQ(A(371), Amount(c.elderlyCredit)) << c.what << ": Schedule R's own figure stays";
+    }
   }
 }
 
-TEST_F(CareCreditLimit, IncomeIsTheAbsoluteValueOfC130AndSlot1451PlusTheRest) {
-  // |-120,000 + 0| - 10,000 = 110,000: the rough test (the absolute value of the whole would be 130,000)
-  M().cb.FilingStatus = 1;
-  SetC(130, "-120000");
-  A(22) = Amount("-10000");
-  A(52) = Amount("25000");
-  A(1337) = Amount("30000");
-  A(661) = Amount("500");
-  Run();
-  EXPECT_EQ(A(53), Amount("500"));
-
-  // slot 1721 counts too: 110,000 + 2,500.01 is above the start
-  A(1721) = Amount("2500.01");
-  Run();
-  EXPECT_EQ(A(53), Amount("0"));
-}
-
-TEST_F(CareCreditLimit, AMinimumTaxItemForcesTheFullTest) {
-  for (int slot : {8, 9, 16, 17}) {
-    Fresh();
-    M().cb.FilingStatus = 1;
-    A(22) = Amount("50000");
-    A(52) = Amount("25000");
-    A(1337) = Amount("30000");
-    A(661) = Amount("500");
-    A(slot) = Amount("-1");
-    Run();
-    EXPECT_EQ(A(53), Amount("0")) << "slot " << slot;
-    A(slot) = Amount(".49");  // 0 as a whole number
-    Run();
-    EXPECT_EQ(A(53), Amount("500")) << "slot " << slot;
-  }
-}
-
-TEST_F(CareCreditLimit, EnteredCreditIsTakenUnchanged) {
+TEST_F(CareCreditLimit, EnteredCreditStaysAsEnteredAndTheLineIsLimited) {
   SetA(244, "Y");
   A(661) = Amount("900");
   A(663) = Amount("250");
-  A(52) = Amount("0");
-  A(1337) = Amount("30000");
-  A(8) = Amount("1");
+  A(52) = Amount("1200");
+  A(1337) = Amount("1000");
+  A(371) = Amount("100");
   Run();
-  EXPECT_EQ(A(53), Amount("250"));
+  EXPECT_EQ(A(53), Amount("200")) << "room 1,200 - 1,000";
   EXPECT_EQ(A(663), Amount("250"));
+  EXPECT_EQ(A(54), Amount("0"));
+
+  A(52) = Amount("2000");
+  Run();
+  EXPECT_EQ(A(53), Amount("250")) << "the entered credit, not slot 661";
+  EXPECT_EQ(A(54), Amount("100"));
 }
 
 }  // namespace

@@ -143,10 +143,13 @@ TEST_F(FormLookup, UnavailableBoxText) {
   EXPECT_EQ(Screen().Text(), std::string(25, '\n'));
 }
 
-TEST_F(FormLookup, EmptyUnavailableListIsInputPastEnd) {
+// An empty list marks no form unavailable: with the forms filter on, every form may still print.
+TEST_F(FormLookup, EmptyUnavailableListListsNothing) {
   m->cb.ReturnTypeLetter = "S";
   WriteFile("S00Allow.dat", "");
-  EXPECT_EQ(test::ErrorNumberOf([&] { PRTALLOW::FormAvailable(*m, "1120S", "", 0); }), rt::kErrInputPastEnd);
+  EXPECT_EQ(PRTALLOW::FormAvailable(*m, "1120S", "", 1), -1);
+  EXPECT_EQ(PRTALLOW::FormAvailable(*m, "", "", 1), -1) << "not even an empty code";
+  EXPECT_TRUE(sound_->Events().empty());
   EXPECT_FALSE(m->rt.Files().IsOpen(1));
 }
 

@@ -332,13 +332,38 @@ TEST_F(InputSheetPrinterTest, DestinationsOfTheOption) {
     std::string option;
     std::string device;
   };
-  const Case kCases[] = {{"", "LPT1"}, {"COM2", "COM2"}, {" LPT3 ", "LPT3"}};
+  const Case kCases[] = {{"", "LPT1"},     {"COM2", "COM2"}, {" LPT3 ", "LPT3"},
+                         {"lpt2", "LPT2"}, {"Prn", "LPT1"},  {"com1", "COM1"}};
   for (const Case& c : kCases) {
     std::filesystem::remove_all("PRINTOUT");
     m->cb.EntryText32(4) = c.option;
     Run("Down Enter F10\nwhen \"" + std::string(kMenuBack) + "\" Esc");
     EXPECT_EQ(Printed(c.device), kSheetB) << "option \"" << c.option << "\"";
   }
+}
+
+// An option that is no printer port of the suite names a file: it gets the box, and no file of the folder is
+// made or changed.
+TEST_F(InputSheetPrinterTest, AnOptionThatIsNoPrinterPortPrintsNothing) {
+  test::WriteFile("CLIENT.TXT", "the preparer's own notes");
+  const char* const kOptions[] = {"CLIENT.TXT", "client.txt", "SHEETS",        "LPT4",    "COM0",   "LPT1:",
+                                  "CON",        "SCRN",       "C:\\TAX\\LPT1", "..\\OUT", "P00.SLB"};
+  for (const char* option : kOptions) {
+    m->cb.EntryText32(4) = option;
+    const auto before = FolderHashes();
+    atWaits.clear();
+    EXPECT_EQ(Run("Down Enter F10\nwhen \"INVALID PRINTER PORT\" Enter\nwhen \"" + std::string(kMenuBack) +
+                  "\" Esc"),
+              "")
+        << option;
+    EXPECT_EQ(FolderHashes(), before) << option;
+    bool named = false;
+    for (std::size_t w = 0; w < atWaits.size(); ++w)
+      named = named || WaitShows(w, "Option: [" + std::string(option) + "]");
+    EXPECT_TRUE(named) << option;
+    for (int n = 1; n <= 5; ++n) EXPECT_FALSE(m->rt.Files().IsOpen(n)) << option;
+  }
+  EXPECT_FALSE(std::filesystem::exists("../OUT"));
 }
 
 TEST_F(InputSheetPrinterTest, ALaserPrinterGetsTheHeaderFileAndLineSpacing) {
@@ -442,18 +467,31 @@ TEST_F(InputSheetPrinterTest, EndsInTheUtilitiesMenuWhenItIsThere) {
   EXPECT_EQ(Run("Esc"), "UTILITY");
 }
 
-TEST_F(InputSheetPrinterTest, ABadListEndsTheRunWithTheErrorAfterTheBox) {
+// A list cut short: the error box; Enter tries again, Esc closes out and goes to the utilities menu.
+TEST_F(InputSheetPrinterTest, AStartUpErrorLeftWithEscClosesOut) {
   test::WriteFile("P00FRMSL.DAT", "\"h\"\r\n3\r\n\"x\"\r\n");
-  const auto e = test::ErrorOf([&] { Run("when \"ERROR DETECTED\" \"x\" Esc"); });
-  ASSERT_TRUE(e.has_value());
-  EXPECT_EQ(e->Number(), 62);
-  EXPECT_NE(e->Detail().find("P00FRMSL.DAT: menu record 1"), std::string::npos) << e->Detail();
-  EXPECT_TRUE(WaitShows(0, "Input past end of File"));
-  EXPECT_TRUE(WaitShows(0, "Press Esc to stop, Enter to retry"));
+  struct Case {
+    const char* name;
+    bool utility;
+    std::string chained;
+  };
+  const Case kCases[] = {{"with the utilities menu", true, "UTILITY"}, {"without it", false, ""}};
+  for (const Case& c : kCases) {
+    m->rt.SetProgramLookup([&c](std::string_view name) { return c.utility && name == "UTILITY"; });
+    atWaits.clear();
+    EXPECT_EQ(Run("when \"ERROR DETECTED\" Enter\nwhen \"ERROR DETECTED\" \"x\" Esc"), c.chained) << c.name;
+    ASSERT_EQ(atWaits.size(), 3u) << c.name << ": the box, again after the retry (\"x\" is no key of it)";
+    EXPECT_TRUE(WaitShows(0, "Input past end of File")) << c.name;
+    EXPECT_TRUE(WaitShows(2, "Press Esc to stop, Enter to retry")) << c.name;
+    for (int n = 1; n <= 5; ++n) EXPECT_FALSE(m->rt.Files().IsOpen(n)) << c.name;
+  }
 }
 
 TEST_F(InputSheetPrinterTest, APrinterErrorAfterTheMenuStartsTheProgramAgain) {
-  m->cb.EntryText32(4) = "Q:\\OUT";  // a drive the settings do not map
+  rt::Settings settings;
+  settings.SetDevice("LPT2", "no-such-folder/lp2");  // a port that cannot be opened
+  m->rt.Files().UseSettings(settings);
+  m->cb.EntryText32(4) = "LPT2";
   struct Case {
     const char* name;
     std::string keys;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "PrintLibFixture.h"
@@ -76,6 +77,18 @@ class PrintControlRunTest : public test::PrintLibTest {
     }
     ADD_FAILURE() << "PFRM returned without a hand-over";
     return "";
+  }
+  // A fresh machine in the same folder: the next return of the preparer.
+  void NextReturn() {
+    m = std::make_unique<Machine>();
+    SetUpMachine();
+    m->rt.SetProgramLookup([](std::string_view) { return true; });
+  }
+  // How many key waits showed the trap's error window.
+  int ErrorWindows() const {
+    int n = 0;
+    for (std::size_t w = 0; w < atWaits.size(); ++w) n += WaitShows(w, "ERROR has been detected") ? 1 : 0;
+    return n;
   }
   void SetStates(std::initializer_list<const char*> codes) {
     int k = 0;
@@ -373,6 +386,230 @@ TEST_F(PrintControlRunTest, TheErrorTrapRetriesOnEnterAndEndsTheRunOnEsc) {
     EXPECT_EQ(m->cb.PrintCopyLimit, 0);
     EXPECT_EQ(Ctl().CountWord(1), 0);
   }
+}
+
+// The forms list with Form 6252 after the three forms: one copy per installment sale of data file 3.
+const char* const kInstallmentForm =
+    "4,\"6252\",4,\"Form 6252\",\"Installment sale\",0,0,0,\"6252\",3,3,0,\"Sale\"\r\n";
+const char* const kInstallmentFiles =
+    "FormPrintFlags(4) = \"F\"\n"
+    "DataFileTable(3).Layout = \"T.L03\"\n"
+    "DataFileTable(3).Data = \"T.P03\"\n";
+
+void WriteFourForms() {
+  std::string list = kFormsList;
+  list.replace(list.find("3\r\n"), 3, "4\r\n");
+  test::WriteFile("P00prtS.dat", list + kInstallmentForm);
+}
+
+// The first return marks its Form 6252 copies; the next one in the same folder marks nothing, and its
+// phase 2 prints nothing, not the first return's forms.
+TEST_F(PrintControlRunTest, ASecondReturnInTheFolderPrintsOnlyItsOwnSelection) {
+  WriteFourForms();
+  Load(std::string("PrintCtl(1).FederalChoice = \"S\"\n") + kInstallmentFiles);
+  test::WriteFile("T.L03", "15\r\n1\r\nD,1\r\n");
+  test::WriteFile("T.P03", std::string(30, 'x'));  // two installment sales
+  Keys("when \"Federal Forms\" End Space\nwhen \"Sale #2\" Esc\nF10\nwhen \"PRINT DESTINATION\" \"2\"\n");
+  ASSERT_EQ(Enter(), "NATFORMS");
+  ASSERT_EQ(Ctl().JobCount(), 1);
+  EXPECT_EQ(Ctl().PrintItemCount(), 2);
+  for (const char* f : {"FDPRINT.1", "FDPRINT2.1", "FDPRINT3.1"})
+    ASSERT_TRUE(std::filesystem::exists(f)) << f;
+
+  struct Case {
+    const char* name;
+    int16_t runMode;
+    const char* keys;
+  };
+  const Case kCases[] = {
+      {"nothing marked on the forms list", 0,
+       "when \"Federal Forms\" F10\nwhen \"PRINT DESTINATION\" \"2\"\n"},
+      {"run mode 666: nothing is saved", 666, ""},
+  };
+  for (const Case& c : kCases) {
+    NextReturn();
+    std::filesystem::remove("T.P03");  // this return has no installment sale
+    Load("PrintCtl(1).FederalChoice = \"S\"\nRunMode = " + std::to_string(c.runMode) + "\n" +
+         kInstallmentFiles);
+    Keys(c.keys);
+    ASSERT_EQ(Enter(), "NATFORMS") << c.name;
+    for (const char* f : {"FDPRINT.1", "FDPRINT2.1", "FDPRINT3.1"})
+      EXPECT_FALSE(std::filesystem::exists(f)) << c.name << ": " << f << " of the first return is gone";
+    Ctl().SetPhase(2);
+    m->cb.RunMode = 0;
+    Keys("when \"PRINT DESTINATION\" \"2\"\n");
+    ASSERT_EQ(Enter(), "NATFORMS") << c.name;
+    EXPECT_EQ(Ctl().JobCount(), 0) << c.name;
+    EXPECT_EQ(Ctl().PrintItemCount(), 0) << c.name;
+    // the files of the first return stand again for the next case
+    test::WriteFile("T.P03", std::string(30, 'x'));
+    NextReturn();
+    Load(std::string("PrintCtl(1).FederalChoice = \"S\"\n") + kInstallmentFiles);
+    Keys("when \"Federal Forms\" End Space\nwhen \"Sale #2\" Esc\nF10\nwhen \"PRINT DESTINATION\" \"2\"\n");
+    ASSERT_EQ(Enter(), "NATFORMS");
+  }
+}
+
+// In phase 2 anything but a whole set of the three files is built again from the forms list, without the
+// error window.
+TEST_F(PrintControlRunTest, APartSavedSelectionIsBuiltAgainFromTheFormsList) {
+  Load("PrintCtl(1).FederalChoice = \"S\"\n");
+  Keys("when \"Federal Forms\" Space\nF10\nwhen \"PRINT DESTINATION\" \"2\"\n");
+  ASSERT_EQ(Enter(), "NATFORMS");
+  ASSERT_EQ(Ctl().JobCount(), 1);
+  const char* const kSaved[] = {"FDPRINT.1", "FDPRINT2.1", "FDPRINT3.1"};
+  std::string saved[3];
+  for (int f = 0; f < 3; ++f) saved[f] = test::ReadFile(kSaved[f]);
+  for (int f = 0; f < 3; ++f) {
+    for (const bool missing : {true, false}) {
+      const std::string name = std::string(kSaved[f]) + (missing ? " missing" : " cut short");
+      for (int g = 0; g < 3; ++g) test::WriteFile(kSaved[g], saved[g]);
+      if (missing) {
+        std::filesystem::remove(kSaved[f]);
+      } else {
+        // record 1 of three; no bound at all; the strings up to half way
+        test::WriteFile(kSaved[f], saved[f].substr(0, f == 0 ? 128 : f == 1 ? 0 : saved[f].size() / 2));
+      }
+      NextReturn();
+      Load("PrintCtl(1).FederalChoice = \"S\"\nPrintCtl(1).Phase = 2\n");
+      Keys("when \"PRINT DESTINATION\" \"2\"\n");
+      ASSERT_EQ(Enter(), "NATFORMS") << name;
+      EXPECT_EQ(ErrorWindows(), 0) << name;
+      EXPECT_EQ(Ctl().JobCount(), 0) << name << ": nothing is marked on the forms list";
+    }
+  }
+  // the whole set still reads back
+  for (int g = 0; g < 3; ++g) test::WriteFile(kSaved[g], saved[g]);
+  NextReturn();
+  Load("PrintCtl(1).FederalChoice = \"S\"\nPrintCtl(1).Phase = 2\n");
+  Keys("when \"PRINT DESTINATION\" \"2\"\n");
+  ASSERT_EQ(Enter(), "NATFORMS");
+  EXPECT_EQ(Ctl().JobCount(), 1);
+}
+
+// Every screen step of the run is under the trap: a missing layout file or a bad layout shows the error
+// window, and Esc there ends the run in BATCH.
+TEST_F(PrintControlRunTest, EachScreenStepFailingReachesTheErrorWindowAndBatch) {
+  struct Case {
+    const char* name;
+    const char* federal;
+    std::string extra;
+    std::function<void()> breakIt;
+    std::string keys;
+  };
+  const Case kCases[] = {
+      {"a bad layout under the copies list", "S", kInstallmentFiles,
+       [] {
+         WriteFourForms();
+         test::WriteFile("T.L03", "10\r\n1\r\nH,1\r\n");  // a 73-character field in 10 bytes
+         test::WriteFile("T.P03", std::string(30, 'x'));
+       },
+       "when \"Federal Forms\" End Space\n"},
+      {"printer characteristics without prtChar.dat", "A", "", [] { std::filesystem::remove("prtChar.dat"); },
+       "when \"PRINT DESTINATION\" \"1\"\nwhen \"Press any key\" Alt-C\n"},
+      {"soft fonts without softFont.dat", "A", "EntryText32(13) = \"D\"\n",
+       [] { std::filesystem::remove("softFont.dat"); },
+       "when \"PRINT DESTINATION\" \"1\"\nwhen \"Press any key\" Space\n"},
+      {"soft fonts from the print-file item", "A", "EntryText32(13) = \"D\"\n",
+       [] { std::filesystem::remove("softFont.dat"); }, "when \"PRINT DESTINATION\" \"3\"\n"},
+  };
+  for (const Case& c : kCases) {
+    m = std::make_unique<Machine>();
+    SetUp();
+    Load(std::string("PrintCtl(1).FederalChoice = \"") + c.federal + "\"\n" + c.extra);
+    Ctl().SetSlotFlag(1, 1);
+    c.breakIt();
+    Keys(c.keys + "when \"ERROR has been detected\" Enter\nwhen \"ERROR has been detected\" Esc\n");
+    EXPECT_EQ(Enter(), "BATCH") << c.name;
+    EXPECT_EQ(ErrorWindows(), 2) << c.name << ": once, and again after Enter retried the step";
+    EXPECT_EQ(m->cb.PrintCopyLimit, 0) << c.name;
+    EXPECT_EQ(Ctl().CountWord(1), 0) << c.name;
+    EXPECT_EQ(m->cb.RunMode, 10) << c.name;
+  }
+}
+
+// An error in the trap's own close-out does not come back to the trap: the run still ends in BATCH.
+TEST_F(PrintControlRunTest, AnErrorInTheTrapsCloseOutDoesNotEnterItAgain) {
+  Load("PrintCtl(1).FederalChoice = \"A\"\nRunMode = 111\n");
+  // filing information that fails after taking away the record the close-out reads
+  const Program program{PrintJobList::PrintProgram::kP, [](Machine& m) {
+                          m.cb.PrintCtl.Erase();
+                          rt::Raise(rt::kErrFileNotFound, "filing information");
+                        }};
+  Keys("when \"ERROR has been detected\" Esc\n");
+  try {
+    Main(*m, program);
+    ADD_FAILURE() << "no hand-over";
+  } catch (const rt::ChainTo& to) {
+    EXPECT_EQ(rt::NormaliseProgramName(to.name), "BATCH");
+  } catch (const rt::RuntimeError& e) {
+    ADD_FAILURE() << e.what();
+  }
+  EXPECT_EQ(ErrorWindows(), 1);
+  EXPECT_EQ(m->cb.PrintCopyLimit, 0);
+}
+
+// A state code after the New Jersey and Ohio mapping is used only when it is two letters or digits: any
+// other is passed over with a message, and no file of the folder is deleted for it.
+TEST_F(PrintControlRunTest, StateCodesThatCannotNameAFileArePassedOver) {
+  struct Case {
+    const char* code;
+    bool used;
+  };
+  const Case kCases[] = {
+      {"NY", true},
+      {"ny", true},
+      {"N2", true},
+      {"\\A", false},
+      {"A\\", false},
+      {"..", false},
+      {" A", false},
+      {"A ", false},
+      {"/A", false},
+      {"A:", false},
+      {"\x01"
+       "A",
+       false},
+      {"*.", false},
+  };
+  for (const Case& c : kCases) {
+    NextReturn();
+    Load("PrintCtl(1).FederalChoice = \"A\"\nPrintCtl(1).StateChoice = \"S\"\nPrintCopyLimit = 0\n");
+    SetStates({c.code});
+    // the preparer's own files that a bad code would name
+    std::filesystem::create_directories("T.");
+    test::WriteFile("T./A8", "kept");
+    test::WriteFile("T.A8", "kept");
+    test::WriteFile("T.NY8", "old state statements");
+    const auto before = FolderHashes();
+    const std::string to = Enter();
+    if (c.used) {
+      EXPECT_EQ(to, "REGENTRY") << c.code;
+      EXPECT_EQ(m->cb.StatementSet, c.code);
+      if (c.code == std::string("NY")) {
+        EXPECT_FALSE(std::filesystem::exists("T.NY8")) << "a good code starts its channel files anew";
+      }
+      continue;
+    }
+    EXPECT_EQ(to, "PFRM") << c.code << ": past the last state, phase 2";
+    EXPECT_EQ(FolderHashes(), before) << c.code;
+    const std::string line = Screen().RowText(24);
+    EXPECT_NE(line.find("State 1: code ["), std::string::npos) << line;
+    EXPECT_NE(line.find("] is not a state - skipped"), std::string::npos) << line;
+    EXPECT_EQ(m->cb.StateFileStem, "") << c.code;
+  }
+
+  // The second pass passes the bad code over too and goes on with the next state.
+  NextReturn();
+  Load(
+      "PrintCtl(1).FederalChoice = \"N\"\nPrintCtl(1).StateChoice = \"A\"\nPrintCtl(1).Phase = 2\n"
+      "PrintCopyLimit = 0\n");
+  SetStates({"\\A", "NY"});
+  test::WriteFile("T./A8", "kept");
+  ASSERT_EQ(Enter(), "REGENTRY");
+  EXPECT_EQ(Ctl().CurrentState(), 2);
+  EXPECT_EQ(m->cb.StatementSet, "NY");
+  EXPECT_EQ(test::ReadFile("T./A8"), "kept");
 }
 
 }  // namespace

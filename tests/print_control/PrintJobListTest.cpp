@@ -226,6 +226,47 @@ TEST_F(JobListTest, FilterSetsTheForeignAccountCopies) {
   }
 }
 
+// A count larger than the form's selection string is held to the copies the string carries; a form without
+// a selection string gets no bits and prints once.
+TEST_F(JobListTest, FilterHoldsTheForeignAccountCountToItsString) {
+  struct Case {
+    const char* name;
+    int16_t selection;
+    int16_t copies;  // the string is copies \ 8 + 1 bytes
+    double amount;
+    int16_t markValue;
+    std::vector<int> bits;
+  };
+  const Case kCases[] = {
+      {"one byte carries copies 1 to 7", 7, 6, 20, 0, {1, 2, 3, 4, 5, 6, 7}},
+      {"two bytes carry 1 to 15", 7, 12, 40, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+      {"a mark past the string is not set", 7, 6, 2, 9, {1, 2}},
+  };
+  for (const Case& c : kCases) {
+    MakeJobs({{"1120S"}, {"TDF", c.selection, c.copies}});
+    const std::size_t length = m->cb.SelectionStrings(c.selection).size();
+    m->cb.AmountsArray(618) = rt::ToCurrency(c.amount);
+    m->cb.SelectionMarkValue = c.markValue;
+    m->cb.FormCodeFilter = "TDF";
+    PrintJobList::SelectFiltered(*m, jobs, PrintProgram::kS);
+    EXPECT_EQ(SetBits(c.selection, 23), c.bits) << c.name;
+    EXPECT_EQ(m->cb.SelectionStrings(c.selection).size(), length) << c.name;
+    EXPECT_EQ(Marks(), ".*") << c.name;
+  }
+
+  MakeJobs({{"1120S"}, {"TDF", 0, 1}});
+  m->cb.SelectionStrings(0) = "";
+  m->cb.AmountsArray(618) = rt::ToCurrency(3);
+  m->cb.SelectionMarkValue = 2;
+  PrintJobList::SelectFiltered(*m, jobs, PrintProgram::kS);
+  EXPECT_EQ(m->cb.SelectionStrings(0), "") << "no selection string: no bits";
+  EXPECT_EQ(Marks(), ".*");
+  Ctl().SetFederalChoice('S');
+  PrintJobList::BuildPrintJobs(*m, jobs);
+  EXPECT_EQ(Ctl().JobCount(), 1);
+  EXPECT_EQ(Ctl().PrintItemCount(), 1) << "printed once";
+}
+
 }  // namespace
 }  // namespace taxsuite
 
@@ -369,6 +410,7 @@ TEST_F(SingleFormTest, ListDataCopies) {
   };
   const Step kSteps[] = {
       {"S, slot 10 clear: property 2 only", PrintProgram::kS, 0, 0, "", 0, 1},
+      {"S, slot 682 alone: the trade or business too", PrintProgram::kS, 682, 0, "", 0, 2},
       {"S, slot 10 set", PrintProgram::kS, 10, 0, "", 0, 2},
       {"P, slot 9 clear: the property test of kind C", PrintProgram::kP, 0, 0, "", 0, 1},
       {"P, slot 9 set, Schedule F without its flag", PrintProgram::kP, 9, 223, "1200", 0, 2},
@@ -382,14 +424,12 @@ TEST_F(SingleFormTest, ListDataCopies) {
     EXPECT_EQ(Copies(10, 0, s.program), s.copies) << s.name;
     EXPECT_EQ(m->cb.DataFileTable(1).OpenFlag(), 0) << s.name << ": the property file is closed again";
   }
-  WriteFile("SAMPLE.LST", std::string("B\x09\0xxxxxxx", 10));
-  try {
-    Copies(10, 0, PrintProgram::kS);
-    ADD_FAILURE() << "a property number beyond the file must fail";
-  } catch (const rt::RuntimeError& e) {
-    EXPECT_EQ(e.Number(), rt::kErrBadRecordNumber);
-    EXPECT_NE(std::string(e.what()).find("SAMPLE.D01"), std::string::npos) << e.what();
-  }
+  // A list record past data file 1 is not counted, as a missing file is not, and the message line says so.
+  WriteFile("SAMPLE.LST", std::string("B\2\0xxxxxxxB\x09\0xxxxxxx", 20));
+  EXPECT_EQ(Copies(10, 0, PrintProgram::kS), 1) << "property 2 only";
+  EXPECT_NE(m->rt.Screen().RowText(24).find("List record 2: no property record 9 - not counted"),
+            std::string::npos)
+      << m->rt.Screen().RowText(24);
   EXPECT_EQ(m->cb.DataFileTable(1).OpenFlag(), 0);
 }
 

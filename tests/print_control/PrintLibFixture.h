@@ -1,6 +1,9 @@
 // A machine with the memory screen, scripted keys, a fake clock and recorded sound, in a temp directory.
 #pragma once
 
+#include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +21,12 @@ class PrintLibTest : public TempDirTest {
  protected:
   void SetUp() override {
     TempDirTest::SetUp();
+    SetUpMachine();
+  }
+  // The machine's clock, sound, colours and key-wait record, for the machine a test starts with or a fresh
+  // one in the same folder.
+  void SetUpMachine() {
+    atWaits.clear();
     auto clock = std::make_unique<rt::FakeClock>(rt::Date{1996, 3, 15}, 9 * 3600.0 + 0.5);
     clock_ = clock.get();
     m->rt.SetClock(std::move(clock));
@@ -52,6 +61,16 @@ class PrintLibTest : public TempDirTest {
       if (WaitRow(wait, r).find(text) != std::string::npos) return true;
     }
     return false;
+  }
+
+  // Every file under the current directory with a hash of its bytes, to show that a run changed none.
+  static std::map<std::string, std::size_t> FolderHashes() {
+    std::map<std::string, std::size_t> hashes;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(".")) {
+      if (e.is_regular_file())
+        hashes[e.path().generic_string()] = std::hash<std::string>{}(ReadFile(e.path()));
+    }
+    return hashes;
   }
 
   std::unique_ptr<Machine> m = std::make_unique<Machine>();

@@ -245,15 +245,15 @@ TEST_F(RequiredFormsTest, DepreciationScanCountsOrStopsAtTheFirst) {
   EXPECT_EQ(Ask(Type::kP, "4562", 0), 4) << "A by slot 389, both B by field 223, C by property 1's 75";
   EXPECT_EQ(m->cb.DataFileTable(1).OpenFlag(), 0);
 
-  test::WriteFile("SAMPLE.LST", std::string("B\x09\0xxxxx", 8));
-  try {
-    Ask(Type::kS, "4562", 0);
-    ADD_FAILURE() << "a property beyond the file";
-  } catch (const rt::RuntimeError& e) {
-    EXPECT_EQ(e.Number(), rt::kErrBadRecordNumber);
-    EXPECT_NE(std::string(e.what()).find("SAMPLE.D01: property record 9"), std::string::npos) << e.what();
-  }
+  // A list record past data file 1 is not counted, and the message line names it.
+  Clear();
+  test::WriteFile("SAMPLE.LST", std::string("B\x09\0xxxxxB\2\0xxxxx", 16));
+  EXPECT_EQ(Ask(Type::kS, "4562", 0), 1) << "property 2 only";
+  EXPECT_NE(m->rt.Screen().RowText(24).find("List record 1: no property record 9 - not counted"),
+            std::string::npos)
+      << m->rt.Screen().RowText(24);
   EXPECT_EQ(m->cb.DataFileTable(1).OpenFlag(), 0);
+  EXPECT_EQ(Ask(Type::kS, "DEPR", 0), -1);
 }
 
 TEST_F(RequiredFormsTest, ForeignAccountsOfKind3) {

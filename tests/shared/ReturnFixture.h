@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "runtime/Errors.h"
+#include "shared/FieldClasses.h"
 #include "shared/Machine.h"
 
 namespace taxsuite::test {
@@ -23,18 +24,11 @@ void DimBlank(Array& array, int upper) {
 inline void LoadBlankReturn(Machine& m) {
   m.rt.Files().UseSettings(rt::Settings{});
   auto& cb = m.cb;
-  DimBlank(cb.ReturnFlags, kLastField);
-  DimBlank(cb.EntryText5, kLastField);
-  DimBlank(cb.EntryText7, kLastField);
-  DimBlank(cb.EntryText15, kLastField);
-  DimBlank(cb.EntryText21, kLastField);
-  DimBlank(cb.EntryText25, kLastField);
-  DimBlank(cb.EntryTextG, kLastField);
-  DimBlank(cb.EntryText73, kLastField);
+  for (char letter = 'A'; letter <= 'H'; ++letter)
+    FieldClass::Visit(cb, letter, [](auto& array) { DimBlank(array, kLastField); });
   cb.WidthTemplates.Dim(0, 8);
-  const int widths[] = {1, 5, 7, 15, 21, 25, 32, 73};
   for (int k = 1; k <= 8; ++k)
-    cb.WidthTemplates(k) = std::string(static_cast<std::size_t>(widths[k - 1]), ' ');
+    cb.WidthTemplates(k) = std::string(static_cast<std::size_t>(FieldClass::kWidths[k - 1]), ' ');
   cb.DataFileTable.Dim(0, kDataFiles);
   cb.DataFileCount = kDataFiles;
   cb.ReturnBaseName = "SAMPLE";
