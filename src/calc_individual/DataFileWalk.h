@@ -41,13 +41,13 @@ inline int32_t RecordsOf(Machine& m, int16_t file) {
   if (!Exists(m, file)) return 0;
   rt::FileTable& files = m.rt.Files();
   const INPUT8::RecordLayout layout = INPUT8::LoadLayout(files, EntryOf(m, file).Layout());
-  return static_cast<int32_t>(files.Size(DataNameOf(m, file)) / layout.recordLength);
+  return static_cast<int32_t>(files.RecordCountOf(DataNameOf(m, file), layout.recordLength));
 }
 
 // How a walk counts the records and what it leaves behind.
 struct WalkRules {
-  // The file length over the record length rounded to the nearest whole record, so a short last record is
-  // read with NUL bytes past its end; otherwise whole records only.
+  // The file length over the record length rounded to the nearest whole record; the file layer refuses a
+  // short last record, so both count the same whole records.
   bool roundedCount = false;
   // CurrentDataFile gets its old value back; otherwise the walk leaves it on the file.
   bool restoreCurrentFile = false;

@@ -179,9 +179,6 @@ void Pass::Run() {
   files.Open(DEPRSUBS::kAssetFile, name, rt::FileMode::kRandom, DEPRSUBS::kAssetRecordLength);
   rt::CloseOnExit closeAssets(files, DEPRSUBS::kAssetFile);
   count_ = DEPRSUBS::AssetRecordCount(m_);
-  if (files.Lof(DEPRSUBS::kAssetFile) % DEPRSUBS::kAssetRecordLength != 0)
-    rt::Raise(rt::kErrInputPastEnd,
-              name + ": record " + std::to_string(count_ + 1) + " is shorter than 187 bytes");
 
   for (int64_t n = 1; n <= count_; ++n) {
     AssetRecord r;

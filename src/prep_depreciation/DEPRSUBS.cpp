@@ -38,7 +38,7 @@ bool AssetRecord::IsEmptySlot() const {
 }
 
 int64_t AssetRecordCount(Machine& m) {
-  return m.rt.Files().Lof(kAssetFile) / kAssetRecordLength;
+  return m.rt.Files().RecordCount(kAssetFile);
 }
 
 void GetAssetRecord(Machine& m, int64_t n, AssetRecord& record) {

@@ -59,7 +59,7 @@ void Depreciation(Machine& m, const Numbers& n, bool firstOnly, int16_t& require
 void ListSchedule(Machine& m, const Numbers& n, int16_t& required) {
   const std::string name = Text::Trim(m.cb.ListDataFileName);
   if (name.empty() || !m.rt.Files().Exists(name) || m.cb.ListDataRecordLength < 1) return;
-  const int64_t records = m.rt.Files().Size(name) / m.cb.ListDataRecordLength;
+  const int64_t records = m.rt.Files().RecordCountOf(name, m.cb.ListDataRecordLength);
   if (records > 1 && AnySlotSet(m, n.form4562ASlots, false)) required = -1;
 }
 

@@ -78,7 +78,7 @@ int DataFileCopies(Machine& m, int16_t file, int16_t selection, PrintProgram pro
     length = files.InputNumber(n);
   }
   if (length < 1) rt::Raise(rt::kErrBadRecordLength, layout + ": record length " + rt::Str(length));
-  const double records = rt::Divide(static_cast<double>(files.Size(data)), length);
+  const double records = static_cast<double>(files.RecordCountOf(data, rt::ToInt32(length)));
   int copies = rt::ToInt32(records) / perCopy;
   if (records != static_cast<double>(copies) * perCopy) ++copies;
   if (selection == 2 && program != PrintProgram::kC) --copies;  // the first record is not a sheet of its own
@@ -339,8 +339,7 @@ std::vector<std::string> ListDataSheets(Machine& m, PrintProgram program) {
   const int n = files.FreeFile();
   files.Open(n, name, program == PrintProgram::kC ? rt::FileMode::kInput : rt::FileMode::kRandom, length);
   rt::CloseOnExit closer(files, n);
-  const int32_t records =
-      rt::ToInt32(rt::Divide(static_cast<double>(files.Lof(n)), static_cast<double>(length)));
+  const int32_t records = static_cast<int32_t>(files.RecordCountOf(name, length));
   if (program == PrintProgram::kC) return std::vector<std::string>(static_cast<std::size_t>(records));
   std::vector<std::string> sheets;
   for (int32_t r = 1; r <= records && r <= files.RecordCount(n); ++r) {

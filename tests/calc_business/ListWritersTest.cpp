@@ -186,10 +186,10 @@ TEST_F(ListWriters, AHoleAheadOfTheEntryIsNotTakenForIt) {
 }
 
 TEST_F(ListWriters, AppendsAtTheFileLengthOver150PlusOne) {
-  // Other lists' records stand after the tail of list 4; a short tail of the file is no record.
+  // Other lists' records stand after the tail of list 4; an end-of-file byte at the end is no record.
   WriteList(
       {{"0", "0", 4, "Meals", "150", ""}, {"3", "0", 7, "Taxes", "10", ""}, {"0", "2", 7, "Fees", "5", ""}});
-  test::WriteFile("SAMPLE.OVF", test::ReadFile("SAMPLE.OVF") + "partial");
+  test::WriteFile("SAMPLE.OVF", test::ReadFile("SAMPLE.OVF") + "\x1A");
   test::WriteFile("SAMPLE.LST", Index({{4, " 1,  150,  0"}, {7, " 2,  15,  0"}}));
   Post(4, "Travel", 60);
   ASSERT_EQ(RecordCount(), 4u);
