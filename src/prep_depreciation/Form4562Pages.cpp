@@ -5,11 +5,11 @@
 #include "calc_business/CALCMSC1.h"
 #include "calc_business/DEPRC40F.h"
 #include "prep_depreciation/PROCAUTO.h"
-#include "prep_stage34/PageText.h"
 #include "runtime/NumberText.h"
 #include "shared/INDASH.h"
 #include "shared/PRTMISC0.h"
 #include "shared/PRTMISC3.h"
+#include "shared/PageText.h"
 #include "shared/SUPPINFO.h"
 #include "shared/TextHelpers.h"
 

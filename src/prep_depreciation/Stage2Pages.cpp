@@ -1,7 +1,7 @@
 #include "prep_depreciation/Stage2Pages.h"
 
-#include "prep_stage34/PageText.h"
 #include "runtime/NumberText.h"
+#include "shared/PageText.h"
 #include "shared/SUPPLIST.h"
 #include "shared/TextHelpers.h"
 

@@ -4,9 +4,9 @@
 #include <initializer_list>
 
 #include "calc_business/CALCMSC1.h"
-#include "prep_stage34/PageText.h"
 #include "runtime/Currency.h"
 #include "runtime/NumberText.h"
+#include "shared/PageText.h"
 
 namespace taxsuite::CALC8829 {
 

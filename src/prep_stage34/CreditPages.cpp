@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "prep_stage34/PageText.h"
+#include "shared/PageText.h"
 #include "shared/SUPPLIST.h"
 
 namespace taxsuite::CreditPages {

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "calc_business/DetailRecords.h"
-#include "prep_stage34/PageText.h"
 #include "prep_stage34/Stage4Texts.h"
 #include "shared/PRTMISC3.h"
+#include "shared/PageText.h"
 #include "shared/SUPPLIST.h"
 
 namespace taxsuite::Form1120XPages {

@@ -5,7 +5,6 @@
 
 #include "calc_business/CALCMSC1.h"
 #include "calc_business/DetailRecords.h"
-#include "prep_stage34/PageText.h"
 #include "runtime/DynArray.h"
 #include "runtime/NumberText.h"
 #include "shared/FLASHMSG.h"
@@ -13,6 +12,7 @@
 #include "shared/INPUT8.h"
 #include "shared/JULDATE.h"
 #include "shared/PRTMISC0.h"
+#include "shared/PageText.h"
 #include "shared/SUPPINFO.h"
 #include "shared/TextHelpers.h"
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "calc_business/CALCMSC1.h"
-#include "prep_stage34/PageText.h"
 #include "prep_stage34/SCH4797.h"
 #include "prep_stage34/SaleItem.h"
 #include "shared/INDASH.h"
+#include "shared/PageText.h"
 #include "shared/SUPPLIST.h"
 
 namespace taxsuite::Form4797Pages {

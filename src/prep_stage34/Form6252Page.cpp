@@ -3,9 +3,9 @@
 #include <string>
 
 #include "calc_business/CALC625B.h"
-#include "prep_stage34/PageText.h"
 #include "runtime/NumberText.h"
 #include "shared/INDASH.h"
+#include "shared/PageText.h"
 #include "shared/SUPPLIST.h"
 #include "shared/TextHelpers.h"
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "prep_stage34/PageText.h"
 #include "prep_stage34/Stage4Statement.h"
 #include "runtime/NumberText.h"
 #include "shared/INDASH.h"
 #include "shared/PADSTR.h"
 #include "shared/PRTMISC0.h"
+#include "shared/PageText.h"
 #include "shared/SUPPINFO.h"
 #include "shared/SUPPLIST.h"
 #include "shared/TextHelpers.h"

@@ -5,9 +5,9 @@
 
 #include "calc_business/DetailRecords.h"
 #include "prep_stage1/CSZLIMIT.h"
-#include "prep_stage34/PageText.h"
 #include "prep_stage34/Stage4Statement.h"
 #include "shared/INDASH.h"
+#include "shared/PageText.h"
 #include "shared/SUPPINFO.h"
 #include "shared/TextHelpers.h"
 
