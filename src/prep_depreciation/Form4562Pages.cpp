@@ -6,6 +6,7 @@
 #include "calc_business/DEPRC40F.h"
 #include "prep_depreciation/PROCAUTO.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
 #include "shared/INDASH.h"
 #include "shared/PRTMISC0.h"
 #include "shared/PRTMISC3.h"
@@ -38,10 +39,6 @@ Slots SlotsOf(ReturnKind kind) {
       break;
   }
   return {811, 805, 807};
-}
-
-Currency ValueOf(std::string_view text) {
-  return rt::ToCurrency(rt::Val(text));
 }
 
 class Form4562 {
@@ -85,8 +82,8 @@ class Form4562 {
     Line(2) = ActivityTitle();
     if (kind_ != ReturnKind::kCorporation || records == 1) {
       Line(4) = Amount(m_.cb.AmountsArray(slots.totalCost));
-      Line(5) = Amount(CALCMSC1::ExcessOverZero(LineValue(4), rt::ToCurrency(200000)));
-      Line(6) = Amount(CALCMSC1::ExcessOverZero(rt::ToCurrency(17500), LineValue(5)));
+      Line(5) = Amount(CALCMSC1::ExcessOverZero(LineValue(4), Currency::FromInt(200000)));
+      Line(6) = Amount(CALCMSC1::ExcessOverZero(Currency::FromInt(17500), LineValue(5)));
     }
     for (int k = 7; k <= 12; ++k) Line(k) = Field(k - 4);
     Line(13) = Amount(FieldValue(78) + FieldValue(87) + FieldValue(96));
@@ -185,9 +182,9 @@ class Form4562 {
   }
 
   std::string& Line(int k) { return m_.cb.FormLines(k); }
-  Currency LineValue(int k) { return ValueOf(Line(k)); }
+  Currency LineValue(int k) { return AmountOf(Line(k)); }
   std::string Field(int n) { return ActivityList::Trimmed(m_, n); }
-  Currency FieldValue(int n) { return ValueOf(ActivityList::Title(m_, n)); }
+  Currency FieldValue(int n) { return AmountOf(ActivityList::Title(m_, n)); }
   bool FirstBlank(int n) { return ActivityList::Title(m_, n).front() == ' '; }
   bool BeginsWith(int n, char c) { return ActivityList::Title(m_, n).front() == c; }
   static std::string Amount(Currency c) { return PageText::AmountText(c); }

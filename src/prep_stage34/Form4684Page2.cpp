@@ -7,6 +7,7 @@
 #include "calc_business/DetailRecords.h"
 #include "runtime/DynArray.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
 #include "shared/FLASHMSG.h"
 #include "shared/INDASH.h"
 #include "shared/INPUT8.h"
@@ -56,7 +57,7 @@ class Casualty {
   }
 
   PropertyLines Lines(int i) const {
-    auto value = [&](int k) { return rt::ToCurrency(rt::Val(Amount(i, k))); };
+    auto value = [&](int k) { return AmountOf(Amount(i, k)); };
     PropertyLines p;
     p.basis = value(0);
     p.reimbursement = value(1);

@@ -5,6 +5,7 @@
 #include "calc_business/CALCMSC1.h"
 #include "prep_stage34/SCH4797.h"
 #include "prep_stage34/SaleItem.h"
+#include "shared/EntryFields.h"
 #include "shared/INDASH.h"
 #include "shared/PageText.h"
 #include "shared/SUPPLIST.h"
@@ -220,10 +221,9 @@ class RecaptureRun {
 
   void ComputeLines(const PropertySaleItem& s, const SaleFigures& f) {
     using CALCMSC1::LesserNotBelowZero;
-    using SaleItem::ValueOf;
     const Currency gain = f.gain;
-    R(0) = ValueOf(s.price);
-    R(1) = ValueOf(s.cost);
+    R(0) = AmountOf(s.price);
+    R(1) = AmountOf(s.cost);
     R(2) = f.depreciation;
     R(3) = R(1) - R(2);
     R(4) = gain;
@@ -231,26 +231,26 @@ class RecaptureRun {
       R(5) = f.depreciation;
       R(6) = LesserNotBelowZero(gain, R(5));
     } else if (s.section == "50") {
-      R(7) = ValueOf(s.input1);
+      R(7) = AmountOf(s.input1);
       R(8) = PercentOf(LesserNotBelowZero(gain, R(7)), Percentage(s.input2));
       const bool noInputs =
           StartsBlank(s.input2) && StartsBlank(s.input3) && StartsBlank(s.input4) && StartsBlank(s.input5);
       R(9) = noInputs ? Currency() : gain - R(7);
       if (R(7) < gain) {
-        R(10) = ValueOf(s.input3);
+        R(10) = AmountOf(s.input3);
         R(11) = LesserNotBelowZero(R(9), R(10));
       }
-      if (bases_.section291) R(12) = ValueOf(s.input5);
+      if (bases_.section291) R(12) = AmountOf(s.input5);
       R(13) = R(8) + R(11) + R(12);
     } else if (s.section == "52") {
-      R(14) = ValueOf(s.input1);
+      R(14) = AmountOf(s.input1);
       R(15) = PercentOf(R(14), Percentage(s.input2));
       R(16) = LesserNotBelowZero(gain, R(15));
     } else if (s.section == "54") {
-      R(17) = ValueOf(s.input1);
+      R(17) = AmountOf(s.input1);
       R(18) = LesserNotBelowZero(gain, R(17));
     } else {
-      R(19) = ValueOf(s.input1);
+      R(19) = AmountOf(s.input1);
       R(20) = LesserNotBelowZero(gain, R(19));
     }
   }

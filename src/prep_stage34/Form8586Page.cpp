@@ -5,6 +5,7 @@
 
 #include "prep_stage34/Stage4Statement.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
 #include "shared/INDASH.h"
 #include "shared/PADSTR.h"
 #include "shared/PRTMISC0.h"
@@ -133,7 +134,7 @@ class Form8586 {
       if (k == count) Stage4Statement::KeepWithTotal(m_, s, 4);
       SUPPINFO::PrintLine(m_,
                           PRTMISC0::AmountLine(INDASH::INDASH(D(einField), "E"), D(amountField), s.width));
-      total += rt::ToCurrency(rt::Val(D(amountField)));
+      total += AmountOf(D(amountField));
     };
     if (withLineFive && !Text::IsBlank(D(b_.lineFiveAmount))) entry(b_.lineFiveEin, b_.lineFiveAmount);
     for (int i = 0; i < kEntities; ++i) {

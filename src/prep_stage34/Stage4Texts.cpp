@@ -4,6 +4,7 @@
 #include "runtime/Currency.h"
 #include "runtime/NumberText.h"
 #include "shared/CSZ.h"
+#include "shared/EntryFields.h"
 #include "shared/JULDATE.h"
 #include "shared/TextHelpers.h"
 
@@ -16,7 +17,7 @@ constexpr int kYearBegin = 1, kYearEnd = 2;     // EntryText7
 constexpr int kCity = 1, kState = 1, kZip = 1;  // EntryText25, EntryText5, EntryText15
 
 rt::Currency DayNumber(const Machine& m, int field) {
-  return JULDATE::DayNumberOf(rt::ToCurrency(rt::Val(m.cb.EntryText7(field).View())));
+  return JULDATE::DayNumberOf(FieldAmount(m, 'C', field));
 }
 
 int Whole(rt::Currency c) {
