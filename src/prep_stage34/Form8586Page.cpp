@@ -49,7 +49,6 @@ class Form8586 {
  private:
   std::string D(int field) { return std::string(m_.cb.EntryText15(field).View()); }
   std::string& Line(int k) { return m_.cb.FormLines(k); }
-  bool Yes(int flag) { return m_.cb.ReturnFlags(flag).View().front() == 'Y'; }
 
   void BuildingsBox() {
     bool any = false;
@@ -69,7 +68,7 @@ class Form8586 {
   }
 
   void Bins() {
-    if (!Yes(b_.binAnswer)) {
+    if (!FlagIs(m_, b_.binAnswer, 'Y')) {
       int line = kFirstBinLine;
       for (int i = 0; i < kOnFormBins; ++i) {
         if (!StartsBlank(D(b_.onForm + i))) Line(line++) = D(b_.onForm + i);
@@ -101,7 +100,7 @@ class Form8586 {
   }
 
   void LineFive() {
-    if (!Yes(b_.lineFiveAnswer)) return;
+    if (!FlagIs(m_, b_.lineFiveAnswer, 'Y')) return;
     const int16_t count = FilledAmounts(b_.lineFiveAnswer);
     if (count > 1) {
       Line(kLineFive) = m_.cb.OverflowNote.View();
@@ -113,7 +112,7 @@ class Form8586 {
 
   void CorporationLineFive() {
     const std::string amount = D(b_.lineFiveAmount);
-    if (Yes(b_.lineFiveAnswer)) {
+    if (FlagIs(m_, b_.lineFiveAnswer, 'Y')) {
       Line(kLineFive) = m_.cb.OverflowNote.View();
       EntityStatement(FilledAmounts(b_.lineFiveAnswer), true);
     } else if (!Text::IsBlank(amount) && amount.front() != '0') {

@@ -6,6 +6,7 @@
 #include "calc_business/DetailRecords.h"
 #include "prep_stage1/CSZLIMIT.h"
 #include "prep_stage34/Stage4Statement.h"
+#include "shared/EntryFields.h"
 #include "shared/INDASH.h"
 #include "shared/PageText.h"
 #include "shared/SUPPINFO.h"
@@ -68,11 +69,10 @@ class Form90221 {
 
  private:
   std::string& Line(int k) { return m_.cb.FormLines(k); }
-  char Flag(int field) const { return m_.cb.ReturnFlags(field).View().front(); }
   std::string D(int field) const { return std::string(m_.cb.EntryText15(field).View()); }
   std::string H(int field) const { return Text::RTrim(m_.cb.EntryText73(field).View()); }
-  char Kind() const { return Flag(b_.kind); }
-  bool HasCoOwners() const { return Flag(b_.coOwnerAnswer) == 'Y'; }
+  char Kind() const { return FlagOf(m_, b_.kind); }
+  bool HasCoOwners() const { return FlagIs(m_, b_.coOwnerAnswer, 'Y'); }
 
   // Every record of the account file in order, until the visitor says stop. A missing file is not opened,
   // which would create it empty in the return's set.
@@ -143,7 +143,7 @@ class Form90221 {
   bool BoxAnswers() {
     bool leftOut = false;
     for (int k = 0; k < 2; ++k) {
-      if (Flag(b_.boxAnswers + k) != 'Y') continue;
+      if (!FlagIs(m_, b_.boxAnswers + k, 'Y')) continue;
       Line(kBox21 + k) = "X";
       leftOut = true;
     }
@@ -151,7 +151,7 @@ class Form90221 {
   }
 
   void FirstCopy(const Counts& n) {
-    const bool noInterest = Flag(b_.noInterestAnswer) == 'Y';
+    const bool noInterest = FlagIs(m_, b_.noInterestAnswer, 'Y');
     if (n.c1 >= 1 || noInterest) Line(kSignatureBox) = "X";
     if (noInterest) {
       Line(kKindLines[0].b) = kNoInterest;
@@ -243,10 +243,10 @@ class Form90221 {
       }
       for (int t = 0; t < 5; ++t)
         Line(kThirdTextLines[t]) = Text::RTrim(m_.cb.EntryTextG(b_.thirdKindTexts + t).View());
-      const char type = Flag(b_.thirdKindType);
+      const char type = FlagOf(m_, b_.thirdKindType);
       if (type >= '1' && type <= '3') Line(kTypeBoxes + (type - '1')) = "X";
       if (type == '3') Line(kOtherType) = Text::RTrim(m_.cb.EntryText21(b_.otherTypeText).View());
-      const char value = Flag(b_.valueClass);
+      const char value = FlagOf(m_, b_.valueClass);
       if (value >= '1' && value <= '4') Line(kValueBoxes + (value - '1')) = "X";
       return false;
     });
