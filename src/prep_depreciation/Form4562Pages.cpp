@@ -32,13 +32,13 @@ struct Slots {
 Slots SlotsOf(ReturnKind kind) {
   switch (kind) {
     case ReturnKind::kPartnership:
-      return {343, 361, 353};
+      return {.totalCost = 343, .incomeLimit = 361, .deduction = 353};
     case ReturnKind::kSCorporation:
-      return {661, 679, 671};
+      return {.totalCost = 661, .incomeLimit = 679, .deduction = 671};
     case ReturnKind::kCorporation:
       break;
   }
-  return {811, 805, 807};
+  return {.totalCost = 811, .incomeLimit = 805, .deduction = 807};
 }
 
 class Form4562 {

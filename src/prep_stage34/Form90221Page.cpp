@@ -34,9 +34,18 @@ struct KindLines {
   const char* subtitle;
 };
 constexpr KindLines kKindLines[] = {
-    {'1', 12, 13, 14, 15, "Line 5 - Signature Authority with No Financial Interest"},
-    {'2', 17, 18, 19, 20, "Line 6 - Financial Interest in Account Owned by a Domestic Entity"},
-};
+    {.kind = '1',
+     .a = 12,
+     .b = 13,
+     .c = 14,
+     .d = 15,
+     .subtitle = "Line 5 - Signature Authority with No Financial Interest"},
+    {.kind = '2',
+     .a = 17,
+     .b = 18,
+     .c = 19,
+     .d = 20,
+     .subtitle = "Line 6 - Financial Interest in Account Owned by a Domestic Entity"}};
 
 struct Counts {
   int c1 = 0, c2 = 0, c3 = 0;
