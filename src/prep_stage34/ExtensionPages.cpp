@@ -84,7 +84,7 @@ void ShortYear(Machine& m, const Layout& l) {
   if (noneAnswered) Tick(m, l.noneLine);
 }
 
-// Steps 1 to 7, which every form runs: names, city line, filer box, due date, tax year, short year.
+// What every extension form fills: names, city line, filer box, due date, tax year, short year.
 void Block(Machine& m, const Layout& l, int filerLine) {
   if (l.nameUpper > 0) Stage4Texts::NameLines(m, l.nameUpper, l.nameLower);
   m.cb.FormLines(l.cityLine) = Stage4Texts::CityLine(m);
