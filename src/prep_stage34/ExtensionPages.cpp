@@ -3,7 +3,6 @@
 #include <string>
 
 #include "calc_business/CALCMSC1.h"
-#include "calc_business/DetailRecords.h"
 #include "prep_stage34/Stage4Texts.h"
 #include "shared/CSZ.h"
 #include "shared/EntryFields.h"
@@ -79,7 +78,7 @@ void ShortYear(Machine& m, const Layout& l) {
   for (int r = 0; r < 3; ++r) {
     if (l.reasons[r] == 0) continue;
     if (FlagIs(m, l.reasons[r], 'Y')) Tick(m, l.reasonLines[r]);
-    noneAnswered = noneAnswered && DetailRecords::StartsBlank(m.cb.ReturnFlags(l.reasons[r]).View());
+    noneAnswered = noneAnswered && Text::StartsBlank(m.cb.ReturnFlags(l.reasons[r]).View());
   }
   if (noneAnswered) Tick(m, l.noneLine);
 }

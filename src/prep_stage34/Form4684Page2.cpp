@@ -94,7 +94,7 @@ class Casualty {
 
  private:
   bool Filled(std::string_view text) const {
-    return b_.firstCharacterTests ? !DetailRecords::StartsBlank(text) : !Text::IsBlank(text);
+    return b_.firstCharacterTests ? !Text::StartsBlank(text) : !Text::IsBlank(text);
   }
 
   SharedCommon& cb_;

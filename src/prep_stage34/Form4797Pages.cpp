@@ -10,6 +10,7 @@
 #include "shared/INDASH.h"
 #include "shared/PageText.h"
 #include "shared/SUPPLIST.h"
+#include "shared/TextHelpers.h"
 
 namespace taxsuite::Form4797Pages {
 
@@ -31,9 +32,7 @@ constexpr int kPageFirst = 3, kPageLast = 123;
 // Columns of a row.
 constexpr int kColA = 0, kColB = 1, kColC = 2, kColD = 3, kColE = 4, kColF = 5, kColG = 6, kColH = 7;
 
-bool StartsBlank(std::string_view text) {
-  return text.empty() || text.front() == ' ' || text.front() == '\0';
-}
+using Text::StartsBlank;
 
 // The rows of one Part of the page as the walk fills them.
 struct PartRows {

@@ -127,7 +127,7 @@ class Form90221 {
   void NameLines(int upper, int lower) {
     const std::string first(m_.cb.EntryText73(1).View());
     const std::string second(m_.cb.EntryText73(2).View());
-    if (DetailRecords::StartsBlank(second)) {
+    if (Text::StartsBlank(second)) {
       Line(upper) = "";
       Line(lower) = first;
     } else {

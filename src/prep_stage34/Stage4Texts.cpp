@@ -1,6 +1,5 @@
 #include "prep_stage34/Stage4Texts.h"
 
-#include "calc_business/DetailRecords.h"
 #include "runtime/Currency.h"
 #include "runtime/NumberText.h"
 #include "shared/CSZ.h"
@@ -28,7 +27,7 @@ int Whole(rt::Currency c) {
 
 void NameLines(Machine& m, int upper, int lower) {
   SharedCommon& cb = m.cb;
-  if (DetailRecords::StartsBlank(cb.EntryText73(kSecondName).View())) {
+  if (Text::StartsBlank(cb.EntryText73(kSecondName).View())) {
     cb.FormLines(upper) = "";
     cb.FormLines(lower) = cb.EntryText73(kFirstName).Str();
   } else {
