@@ -1,7 +1,7 @@
 #include "prep_stage34/CALC8829.h"
 
 #include <cstdint>
-#include <initializer_list>
+#include <span>
 
 #include "calc_business/CALCMSC1.h"
 #include "runtime/Currency.h"
@@ -54,6 +54,12 @@ constexpr int kIncomeLimitField = 23;
 constexpr int kHoursUsedField = 191;       // class B
 constexpr int kHoursAvailableField = 192;  // class B
 constexpr int kCasualtyField = 24;
+// Each group's even fields are taken as entered, its odd fields by the business percentage.
+constexpr int kFirstEvenFields[] = {24, 26, 28, 30};
+constexpr int kFirstOddFields[] = {25, 27, 29, 31};
+constexpr int kSecondEvenFields[] = {32, 34, 36, 38, 40};
+constexpr int kSecondOddFields[] = {33, 35, 37, 39, 41};
+constexpr int kPersonalFirst = 3472;  // the personal parts of fields 27, 29 and 31
 constexpr int kFirstOddField = 25;
 constexpr int kSecondAddedField = 42;
 constexpr int kThirdByPercentField = 43;
@@ -67,7 +73,7 @@ constexpr double kHoursInYear = 8760;
 const Currency kHalf = Currency::FromRaw(Currency::kScale / 2);
 const Currency kHundred = Currency::FromInt(100);
 
-Currency Fields(const Machine& m, std::initializer_list<int> fields) {
+Currency Fields(const Machine& m, std::span<const int> fields) {
   Currency total;
   for (int f : fields) total += FieldAmount(m, 'C', f);
   return total;
@@ -134,15 +140,15 @@ void ComputeForm8829(Machine& m) {
                                                                 : Slot(m, kTentativeProfit);
 
   // First group: mortgage interest and taxes and their like, limited by the income.
-  Slot(m, kFirstEven) = Fields(m, {24, 26, 28, 30});
-  Slot(m, kFirstOdd) = Fields(m, {25, 27, 29, 31});
+  Slot(m, kFirstEven) = Fields(m, kFirstEvenFields);
+  Slot(m, kFirstOdd) = Fields(m, kFirstOddFields);
   const Currency c1 = BusinessPart(m, FieldAmount(m, 'C', kFirstOddField), Product::kDouble);
   Slot(m, kFirstOddBusiness) = BusinessPart(m, Slot(m, kFirstOdd), Product::kCurrency);
   Slot(m, kFirstAllowed) = Slot(m, kFirstEven) + Slot(m, kFirstOddBusiness);
   Slot(m, kIncomeLeft) = CALCMSC1::ExcessOverZero(Slot(m, kIncomeLimit), Slot(m, kFirstAllowed));
 
   if (!FlagIs(m, kNoPersonalParts, 'Y')) {
-    const int personal[][2] = {{3472, 27}, {3473, 29}, {3474, 31}};
+    const int personal[][2] = {{kPersonalFirst, 27}, {kPersonalFirst + 1, 29}, {kPersonalFirst + 2, 31}};
     for (const auto& [slot, field] : personal) {
       Slot(m, slot) =
           FieldAmount(m, 'C', field) - BusinessPart(m, FieldAmount(m, 'C', field), Product::kDouble);
@@ -150,8 +156,8 @@ void ComputeForm8829(Machine& m) {
   }
 
   // Second group: operating expenses.
-  Slot(m, kSecondEven) = Fields(m, {32, 34, 36, 38, 40});
-  Slot(m, kSecondOdd) = Fields(m, {33, 35, 37, 39, 41});
+  Slot(m, kSecondEven) = Fields(m, kSecondEvenFields);
+  Slot(m, kSecondOdd) = Fields(m, kSecondOddFields);
   Slot(m, kSecondOddBusiness) = BusinessPart(m, Slot(m, kSecondOdd), Product::kCurrency);
   Slot(m, kSecondTotal) =
       Slot(m, kSecondEven) + Slot(m, kSecondOddBusiness) + FieldAmount(m, 'C', kSecondAddedField);

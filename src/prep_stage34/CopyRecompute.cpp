@@ -1,7 +1,8 @@
 #include "prep_stage34/CopyRecompute.h"
 
+#include <array>
 #include <cstdint>
-#include <initializer_list>
+#include <span>
 
 #include "calc_business/CALCMSC1.h"
 #include "prep_stage34/CALC8829.h"
@@ -90,6 +91,9 @@ constexpr int kLastFarmOtherItem = 2507;
 constexpr int kFarmSubtractedField = 1578;
 constexpr int kField1320 = 1320;
 constexpr int kFarmLossLimitField = 2450;
+constexpr int kAccrualIncomeFields[] = {2458, 2460, 2462, 2464, 2465, 2467, 2469, 2471, 2472};
+constexpr int kCashIncomeFields[] = {2460, 2462, 2464, 2465, 2467, 2469, 2470, 2471, 2472};
+constexpr int kFarmOtherExpenseFields[] = {2497, 2498, 2499, 2500, 2034, 1793};
 constexpr int kFirstScheduleFSlot = 345;
 constexpr int kLastScheduleFSlot = 359;
 constexpr int kSalesProfit = 345;
@@ -122,6 +126,7 @@ constexpr int kLastRentalExtra = 2527;
 constexpr int kField1340 = 1340;
 constexpr int kRentalSubtractedField = 574;
 constexpr int kRentalLossLimitField = 1019;
+constexpr int kRentalIncomeFields[] = {957, 959, 961, 962, 964, 966, 967, 968};
 constexpr int kFirstForm4835Slot = 1077;
 constexpr int kLastForm4835Slot = 1085;
 constexpr int kRentalGrossIncome = 1077;
@@ -184,7 +189,7 @@ constexpr int kOverUntaxedAmount = 440;
 constexpr int kChildTax = 441;
 
 // Several fields in one formula: added in double precision, turned into currency once.
-Currency FieldsAddedOnce(const Machine& m, std::initializer_list<int> fields) {
+Currency FieldsAddedOnce(const Machine& m, std::span<const int> fields) {
   double total = 0;
   for (int f : fields) total += rt::Val(m.cb.EntryText7(f).View());
   return rt::ToCurrency(total);
@@ -259,8 +264,8 @@ void ScheduleF(Machine& m) {
   auto& a = m.cb.AmountsArray;
   ClearSlots(a, kFirstScheduleFSlot, kLastScheduleFSlot);
   if (m.cb.ReturnFlags(kFarmMethodFlag) == "A") {
-    a(kAccrualIncome) = FieldsAddedOnce(m, {2458, 2460, 2462, 2464, 2465, 2467, 2469, 2471, 2472});
-    a(kInventoryAndCost) = FieldsAddedOnce(m, {kBeginningInventoryField, kBasisField});
+    a(kAccrualIncome) = FieldsAddedOnce(m, kAccrualIncomeFields);
+    a(kInventoryAndCost) = FieldsAddedOnce(m, std::array{kBeginningInventoryField, kBasisField});
     a(kInventoryChange) = a(kInventoryAndCost) - FieldAmount(m, 'C', kFarmEndingInventoryField);
     if (FieldAmount(m, 'C', kFarmEndingInventoryField) > a(kInventoryAndCost) &&
         FlagIs(m, kInventoryAboveFlag, 'Y')) {
@@ -272,13 +277,12 @@ void ScheduleF(Machine& m) {
     a(kFarmGrossIncome) = a(kAccrualGrossIncome);
   } else {
     a(kSalesProfit) = FieldAmount(m, 'C', kResaleSalesField) - FieldAmount(m, 'C', kBasisField);
-    a(kFarmGrossIncome) =
-        FieldsAddedOnce(m, {2460, 2462, 2464, 2465, 2467, 2469, 2470, 2471, 2472}) + a(kSalesProfit);
+    a(kFarmGrossIncome) = FieldsAddedOnce(m, kCashIncomeFields) + a(kSalesProfit);
   }
   const Currency expenses = Sum(m, kFirstFarmExpense, kLastFarmExpense);
   a(kExcessOf2485Over2486) = Pos(FieldAmount(m, 'C', kField2485) - FieldAmount(m, 'C', kField2486));
   const Currency moreExpenses = Sum(m, kFirstMoreFarmExpense, kLastMoreFarmExpense);
-  a(kFarmOtherExpenses) = FieldsAddedOnce(m, {2497, 2498, 2499, 2500, 2034, 1793});
+  a(kFarmOtherExpenses) = FieldsAddedOnce(m, kFarmOtherExpenseFields);
   if (FlagIs(m, kFarmOtherExpensesFlag, 'Y'))
     a(kFarmOtherExpenses) += Sum(m, kFirstFarmOtherItem, kLastFarmOtherItem);
   a(kFarmOtherExpenses) -= rt::Abs(FieldAmount(m, 'C', kFarmSubtractedField));
@@ -296,7 +300,7 @@ void Form4835(Machine& m) {
   auto& a = m.cb.AmountsArray;
   const int copy = m.cb.FormInstance;
   ClearSlots(a, kFirstForm4835Slot, kLastForm4835Slot);
-  a(kRentalGrossIncome) = FieldsAddedOnce(m, {957, 959, 961, 962, 964, 966, 967, 968});
+  a(kRentalGrossIncome) = FieldsAddedOnce(m, kRentalIncomeFields);
   const Currency expenses = Sum(m, kFirstRentalExpense, kLastRentalExpense);
   a(kExcessOf981Over982) = Pos(FieldAmount(m, 'C', kField981) - FieldAmount(m, 'C', kField982));
   const Currency moreExpenses = Sum(m, kFirstMoreRentalExpense, kLastMoreRentalExpense);
@@ -325,14 +329,14 @@ void Form6198(Machine& m) {
     a(kActivityResult) = FieldAmount(m, 'C', kPriorLossField) + a(kActivityResult);
   if (Entered(m, kFirstInvestedField) || Entered(m, kSecondInvestedField) ||
       Entered(m, kInvestedSubtractedField)) {
-    a(kInvested) = FieldsAddedOnce(m, {kFirstInvestedField, kSecondInvestedField});
+    a(kInvested) = FieldsAddedOnce(m, std::array{kFirstInvestedField, kSecondInvestedField});
     a(kInvestedNet) = a(kInvested) - FieldAmount(m, 'C', kInvestedSubtractedField);
     a(kInvestedAtRisk) = Pos(a(kInvested) - FieldAmount(m, 'C', kInvestedSubtractedField));
   }
   if (FlagIs(m, kAtRiskEnteredFlag, 'Y')) {
     a(kAtRisk) = FieldAmount(m, 'C', kAtRiskEnteredField);
   } else {
-    a(kAtRiskBefore) = FieldsAddedOnce(m, {kFirstAtRiskField, kSecondAtRiskField});
+    a(kAtRiskBefore) = FieldsAddedOnce(m, std::array{kFirstAtRiskField, kSecondAtRiskField});
     a(kAtRisk) = Pos(a(kAtRiskBefore) - FieldAmount(m, 'C', kAtRiskSubtractedField));
   }
   a(kAtRiskAdded) = FieldAmount(m, 'C', kAtRiskAddedField) + a(kAtRisk);
@@ -354,8 +358,8 @@ void Form8814(Machine& m) {
   const Currency kIncomeCeiling = Currency::FromInt(5000);
   auto& a = m.cb.AmountsArray;
   ClearSlots(a, kFirstForm8814Slot, kLastForm8814Slot);
-  a(kChildInterest) = FieldsAddedOnce(m, {kFirstInterestField, kSecondInterestField});
-  a(kChildExempt) = FieldsAddedOnce(m, {kFirstExemptField, kSecondExemptField});
+  a(kChildInterest) = FieldsAddedOnce(m, std::array{kFirstInterestField, kSecondInterestField});
+  a(kChildExempt) = FieldsAddedOnce(m, std::array{kFirstExemptField, kSecondExemptField});
   a(kChildDividends) = Pos(FieldAmount(m, 'C', kDividendsField) - FieldAmount(m, 'C', kDividendsLessField));
   a(kChildIncome) = a(kChildInterest) + a(kChildDividends);
   if (a(kChildIncome) >= kIncomeCeiling) return;
