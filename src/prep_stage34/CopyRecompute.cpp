@@ -40,7 +40,7 @@ constexpr int kLastOtherExpenseField = 86;
 constexpr int kScheduleCLossLimitField = 2035;
 constexpr int kExtraCostsFlag = 798;
 constexpr int kOtherIncomeFlag = 797;
-constexpr int kDepreciationFlag = 799;
+constexpr int kStoredAmountFlag = 799;
 constexpr int kOtherExpensesFlag = 801;
 // Schedule C slots.
 constexpr int kFirstScheduleCSlot = 210;
@@ -51,11 +51,11 @@ constexpr int kGrossProfit = 212;
 constexpr int kOtherIncome = 213;
 constexpr int kGrossIncome = 214;
 constexpr int kFromField1348 = 215;
-constexpr int kDepreciation = 216;
+constexpr int kStoredAmount = 216;
 constexpr int kMealsNotDeductible = 217;
 constexpr int kMealsDeductible = 218;
 constexpr int kExcessOf2082Over2083 = 219;
-constexpr int kOtherExpenses = 220;  // with the depreciation
+constexpr int kOtherExpenses = 220;  // with the stored amount
 constexpr int kTotalExpenses = 221;
 constexpr int kNetProfit = 222;
 constexpr int kTentativeProfit = 223;
@@ -69,12 +69,12 @@ constexpr int kForm8829Allowed = 1759;
 constexpr int kFirst8829CopySlot = 3472;
 constexpr int kLast8829CopySlot = 3474;
 constexpr int kNetProfitPerCopy = 1800;
-constexpr int kDepreciationPerCopy = 2700;
+constexpr int kStoredPerCopy = 2700;
 
 // Schedule F (data file 4).
 constexpr int kFarmMethodFlag = 1018;
 constexpr int kInventoryAboveFlag = 1019;
-constexpr int kFarmDepreciationFlag = 1022;
+constexpr int kFarmStoredFlag = 1022;
 constexpr int kFarmOtherExpensesFlag = 1024;
 constexpr int kResaleSalesField = 2458;
 constexpr int kBasisField = 2459;
@@ -103,16 +103,16 @@ constexpr int kExcessOf2485Over2486 = 348;
 constexpr int kFarmOtherExpenses = 349;
 constexpr int kFarmTotalExpenses = 350;
 constexpr int kFarmNetProfit = 351;
-constexpr int kFarmDepreciation = 352;
+constexpr int kFarmStoredAmount = 352;
 constexpr int kAccrualIncome = 355;
 constexpr int kInventoryAndCost = 356;
 constexpr int kInventoryChange = 357;
 constexpr int kAccrualGrossIncome = 358;
-constexpr int kFarmDepreciationPerCopy = 3200;
+constexpr int kFarmStoredPerCopy = 3200;
 
 // Form 4835 (data file 5).
 constexpr int kRentalExtraFlag = 367;
-constexpr int kRentalDepreciationFlag = 365;
+constexpr int kRentalStoredFlag = 365;
 constexpr int kFirstRentalExpense = 969;
 constexpr int kLastRentalExpense = 980;
 constexpr int kField981 = 981;
@@ -136,9 +136,9 @@ constexpr int kRentalOtherExpenses = 1080;
 constexpr int kRentalTotalExpenses = 1081;
 constexpr int kRentalNet = 1082;
 constexpr int kRentalNetAgain = 1083;
-constexpr int kRentalDepreciation = 1084;
+constexpr int kRentalStoredAmount = 1084;
 constexpr int kRentalNetPerCopy = 3409;
-constexpr int kRentalDepreciationPerCopy = 3424;
+constexpr int kRentalStoredPerCopy = 3424;
 
 // Form 6198 (data file 6).
 constexpr int kFirstActivityField = 1112;
@@ -209,7 +209,7 @@ void LossLimit(const Machine& m, Currency& result, int field) {
   const Currency limit = rt::Abs(FieldAmount(m, 'C', field));
   if (Entered(m, field) && result < Currency() && limit < rt::Abs(result)) result = -limit;
 }
-// The copy's own store when the flag is set; otherwise both cleared.
+// The amount kept in the copy's own slot when the flag is set; otherwise both cleared.
 Currency PerCopy(Machine& m, int flag, int base) {
   Currency& stored = m.cb.AmountsArray(base + m.cb.FormInstance);
   if (FlagIs(m, flag, 'Y')) return stored;
@@ -240,7 +240,7 @@ void ScheduleC(Machine& m) {
     a(kOtherIncome) += Sum(m, kFirstOtherIncomeItem, kLastOtherIncomeItem);
   }
   a(kGrossIncome) = a(kGrossProfit) + a(kOtherIncome);
-  a(kDepreciation) = PerCopy(m, kDepreciationFlag, kDepreciationPerCopy);
+  a(kStoredAmount) = PerCopy(m, kStoredAmountFlag, kStoredPerCopy);
   a(kFromField1348) = FieldAmount(m, 'C', kField1348);
   const Currency expenses = Sum(m, kFirstExpenseField, kLastExpenseField);
   a(kMealsNotDeductible) = rt::RoundedProduct(FieldAmount(m, 'C', kMealsField), 0.5);
@@ -248,7 +248,7 @@ void ScheduleC(Machine& m) {
   a(kExcessOf2082Over2083) = Pos(FieldAmount(m, 'C', kField2082) - FieldAmount(m, 'C', kField2083));
   if (FlagIs(m, kOtherExpensesFlag, 'Y'))
     a(kOtherExpenses) = Sum(m, kFirstOtherExpenseField, kLastOtherExpenseField);
-  a(kOtherExpenses) += a(kDepreciation);
+  a(kOtherExpenses) += a(kStoredAmount);
   a(kTotalExpenses) = FieldAmount(m, 'C', kField2081) + a(kMealsDeductible) + a(kExcessOf2082Over2083) +
                       a(kOtherExpenses) + expenses + a(kFromField1348);
   a(kTentativeProfit) = a(kGrossIncome) - a(kTotalExpenses);
@@ -286,9 +286,9 @@ void ScheduleF(Machine& m) {
   if (FlagIs(m, kFarmOtherExpensesFlag, 'Y'))
     a(kFarmOtherExpenses) += Sum(m, kFirstFarmOtherItem, kLastFarmOtherItem);
   a(kFarmOtherExpenses) -= rt::Abs(FieldAmount(m, 'C', kFarmSubtractedField));
-  a(kFarmDepreciation) = PerCopy(m, kFarmDepreciationFlag, kFarmDepreciationPerCopy);
+  a(kFarmStoredAmount) = PerCopy(m, kFarmStoredFlag, kFarmStoredPerCopy);
   a(kFromField1320) = FieldAmount(m, 'C', kField1320);
-  a(kFarmOtherExpenses) += a(kFarmDepreciation);
+  a(kFarmOtherExpenses) += a(kFarmStoredAmount);
   a(kFarmTotalExpenses) =
       a(kExcessOf2485Over2486) + a(kFarmOtherExpenses) + expenses + moreExpenses + a(kFromField1320);
   Currency net = a(kFarmGrossIncome) - a(kFarmTotalExpenses);
@@ -307,10 +307,10 @@ void Form4835(Machine& m) {
   a(kRentalOtherExpenses) = Sum(m, kFirstRentalOther, kLastRentalOther);
   if (FlagIs(m, kRentalExtraFlag, 'Y'))
     a(kRentalOtherExpenses) += Sum(m, kFirstRentalExtra, kLastRentalExtra);
-  a(kRentalDepreciation) = PerCopy(m, kRentalDepreciationFlag, kRentalDepreciationPerCopy);
+  a(kRentalStoredAmount) = PerCopy(m, kRentalStoredFlag, kRentalStoredPerCopy);
   a(kFromField1340) = FieldAmount(m, 'C', kField1340);
   a(kRentalOtherExpenses) =
-      a(kRentalOtherExpenses) + a(kRentalDepreciation) - rt::Abs(FieldAmount(m, 'C', kRentalSubtractedField));
+      a(kRentalOtherExpenses) + a(kRentalStoredAmount) - rt::Abs(FieldAmount(m, 'C', kRentalSubtractedField));
   a(kRentalTotalExpenses) =
       a(kExcessOf981Over982) + a(kRentalOtherExpenses) + expenses + moreExpenses + a(kFromField1340);
   Currency net = a(kRentalGrossIncome) - a(kRentalTotalExpenses);
