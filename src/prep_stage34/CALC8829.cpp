@@ -70,7 +70,6 @@ constexpr int kSecondCarriedField = 1349;
 constexpr int kThirdCarriedField = 1350;
 constexpr double kHoursInYear = 8760;
 
-const Currency kHalf = Currency::FromRaw(Currency::kScale / 2);
 const Currency kHundred = Currency::FromInt(100);
 
 Currency Fields(const Machine& m, std::span<const int> fields) {
@@ -90,12 +89,12 @@ Currency BusinessPart(Machine& m, Currency x, Product product) {
   const Currency p = Slot(m, kBusinessPercent);
   const double share =
       product == Product::kCurrency ? rt::Divide(x * p, kHundred) : x.ToDouble() * p.ToDouble() / 100;
-  return rt::Int(rt::ToCurrency(share) + kHalf);
+  return rt::RoundedProduct(share);
 }
 
 // A percentage to two decimals, rounded half up, from the percentage times 100.
 Currency HundredthsRounded(Currency timesHundred) {
-  return rt::ToCurrency(rt::Int(timesHundred + kHalf).ToDouble() / 100);
+  return rt::ToCurrency(rt::RoundHalfUp(timesHundred).ToDouble() / 100);
 }
 
 Currency AtMostHundred(Currency c) {
