@@ -5,6 +5,7 @@
 #include "runtime/Errors.h"
 #include "runtime/FormatUsing.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
 #include "shared/FIXLINE.h"
 #include "shared/FLASHMSG.h"
 #include "shared/INDASH.h"
@@ -35,10 +36,6 @@ const BookFields& FieldsOfBook(int b) {
   if (b == kStateBookNumber) return DEPRSUBS::kStateBook;
   if (b == kAmtBookNumber) return DEPRSUBS::kAmtBook;
   return DEPRSUBS::kFederalBook;
-}
-
-Currency AmountOf(const std::string& text) {
-  return rt::ToCurrency(rt::Val(text));
 }
 
 Currency Rounded(Currency c) {

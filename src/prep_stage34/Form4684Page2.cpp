@@ -5,14 +5,15 @@
 
 #include "calc_business/CALCMSC1.h"
 #include "calc_business/DetailRecords.h"
-#include "prep_stage34/PageText.h"
 #include "runtime/DynArray.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
 #include "shared/FLASHMSG.h"
 #include "shared/INDASH.h"
 #include "shared/INPUT8.h"
 #include "shared/JULDATE.h"
 #include "shared/PRTMISC0.h"
+#include "shared/PageText.h"
 #include "shared/SUPPINFO.h"
 #include "shared/TextHelpers.h"
 
@@ -56,7 +57,7 @@ class Casualty {
   }
 
   PropertyLines Lines(int i) const {
-    auto value = [&](int k) { return rt::ToCurrency(rt::Val(Amount(i, k))); };
+    auto value = [&](int k) { return AmountOf(Amount(i, k)); };
     PropertyLines p;
     p.basis = value(0);
     p.reimbursement = value(1);
@@ -93,7 +94,7 @@ class Casualty {
 
  private:
   bool Filled(std::string_view text) const {
-    return b_.firstCharacterTests ? !DetailRecords::StartsBlank(text) : !Text::IsBlank(text);
+    return b_.firstCharacterTests ? !Text::StartsBlank(text) : !Text::IsBlank(text);
   }
 
   SharedCommon& cb_;
