@@ -7,6 +7,8 @@
 #include "calc_business/DEPRC40F.h"
 #include "calc_business/DetailRecords.h"
 #include "calc_business/NCOMP08.h"
+#include "shared/EntryFields.h"
+#include "shared/TextHelpers.h"
 
 namespace taxsuite::CALC4562 {
 
@@ -19,8 +21,8 @@ constexpr Form4562Bases kBases[] = {
     {'N', 286, 20, 0, 0, 0, 0, 0},
 };
 
-const rt::Currency kDollarLimit = rt::ToCurrency(17500);
-const rt::Currency kInvestmentLimit = rt::ToCurrency(200000);
+const rt::Currency kDollarLimit = rt::Currency::FromInt(17500);
+const rt::Currency kInvestmentLimit = rt::Currency::FromInt(200000);
 
 constexpr int kCorpIncomeForLimit = 917;  // C: the deduction's limit, from list field 10
 constexpr int kCurrentIncomeField = 10;   // list field: C's limit, N's business income
@@ -56,7 +58,7 @@ class Computation {
   bool Overrides() const { return b_.overrides > 0; }
 
   void Clear() {
-    DetailRecords::ClearSlots(m_, b_.lines, b_.lines + b_.lastCleared);
+    ClearSlots(m_.cb.AmountsArray, b_.lines, b_.lines + b_.lastCleared);
     for (int slot : {b_.total1, b_.total2, b_.sumA, b_.sumB}) {
       if (slot > 0) a_(slot) = rt::Currency();
     }
@@ -94,21 +96,20 @@ class Computation {
 
   // G+19, the business income of the limit; `list` is the current record's file, or none without a list.
   void BusinessIncome(const DEPRC40F::ListDataFile* list) {
-    using DetailRecords::ValueD;
-    const auto entered = [&](int field) {
-      return !DetailRecords::StartsBlank(m_.cb.EntryText15(field).View());
-    };
+    const auto entered = [&](int field) { return !Text::StartsBlank(m_.cb.EntryText15(field).View()); };
     rt::Currency income;
     switch (b_.type) {
       case 'S':
-        income = entered(460) ? ValueD(m_, 460)
-                              : a_(13) + a_(596) + a_(400) + (ValueD(m_, 76) - ValueD(m_, 77)) +
-                                    ValueD(m_, 8) + (ValueD(m_, 7) - ValueD(m_, 205)) + ValueD(m_, 79);
+        income = entered(460)
+                     ? FieldAmount(m_, 'D', 460)
+                     : a_(13) + a_(596) + a_(400) + (FieldAmount(m_, 'D', 76) - FieldAmount(m_, 'D', 77)) +
+                           FieldAmount(m_, 'D', 8) + (FieldAmount(m_, 'D', 7) - FieldAmount(m_, 'D', 205)) +
+                           FieldAmount(m_, 'D', 79);
         break;
       case 'P':
-        income = entered(455)
-                     ? ValueD(m_, 455)
-                     : a_(12) + a_(339) + ValueD(m_, 35) + ValueD(m_, 12) + (ValueD(m_, 32) - ValueD(m_, 33));
+        income = entered(455) ? FieldAmount(m_, 'D', 455)
+                              : a_(12) + a_(339) + FieldAmount(m_, 'D', 35) + FieldAmount(m_, 'D', 12) +
+                                    (FieldAmount(m_, 'D', 32) - FieldAmount(m_, 'D', 33));
         break;
       case 'C':
         a_(17) = rt::Currency();
@@ -123,7 +124,7 @@ class Computation {
         a_(187) = rt::Currency();
         NCOMP08::ComputeForm990T(m_);
         income = a_(187) + a_(181);
-        if (list && !DetailRecords::StartsBlank(list->Field(kCurrentIncomeField))) {
+        if (list && !Text::StartsBlank(list->Field(kCurrentIncomeField))) {
           income = Value(*list, kCurrentIncomeField);
         }
         break;
@@ -139,8 +140,7 @@ class Computation {
   rt::Currency OverrideOr(int offset, rt::Currency computed) {
     if (!Overrides()) return computed;
     const int field = b_.overrides + offset;
-    return DetailRecords::StartsBlank(m_.cb.EntryText15(field).View()) ? computed
-                                                                       : DetailRecords::ValueD(m_, field);
+    return Text::StartsBlank(m_.cb.EntryText15(field).View()) ? computed : FieldAmount(m_, 'D', field);
   }
 
   void Section179() {

@@ -29,7 +29,7 @@ int32_t FifteenthAfter(int32_t yearEnd, int16_t months) {
 // A block dimensioned only to the slots the calculations use has no room for the dates: they are left out.
 void SetDays(Machine& m, int slot, int32_t days) {
   if (m.cb.AmountsArray.UBound() < slot) return;
-  m.cb.AmountsArray(slot) = rt::ToCurrency(static_cast<int64_t>(days));
+  m.cb.AmountsArray(slot) = rt::Currency::FromInt(days);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ void CountForeignAccounts(Machine& m) {
   if (!bases) return;
   DetailRecords::ForEachRecord(m, bases->dataFile, [&](int32_t) {
     if (m.cb.ReturnFlags(bases->codeField).View().starts_with('3'))
-      m.cb.AmountsArray(slot) += rt::ToCurrency(1);
+      m.cb.AmountsArray(slot) += rt::Currency::FromInt(1);
   });
 }
 
