@@ -6,6 +6,7 @@
 #include "calc_business/CALCMSC1.h"
 #include "calc_business/DetailRecords.h"
 #include "runtime/NumberText.h"
+#include "shared/DataFileWalk.h"
 #include "shared/EntryFields.h"
 #include "shared/JULDATE.h"
 #include "shared/TextHelpers.h"
@@ -37,7 +38,8 @@ class Form4684 {
     ClearSlots(m_.cb.AmountsArray, bases_.l + L::kSpareRow, bases_.l + L::kLine39);
     ClearSlots(m_.cb.AmountsArray, bases_.firstCasualtyLoss,
                bases_.firstCasualtyLoss + kCasualtyLossSlots - 1);
-    DetailRecords::ForEachRecord(m_, bases_.dataFile, [&](int32_t record) { Casualty(record); });
+    DataFileWalk::Walk(m_, bases_.dataFile, DataFileWalk::kFormWalk,
+                       [&](int32_t record) { Casualty(record); });
     S(L::kShortCount) = rt::Currency::FromInt(shortClass_.count);
     S(L::kLongCount) = rt::Currency::FromInt(longClass_.count);
     // Three or more casualties of a class fit no form row of their own: row a shows the class totals.

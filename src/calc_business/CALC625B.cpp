@@ -3,6 +3,7 @@
 #include "calc_business/CALCMSC1.h"
 #include "calc_business/DetailRecords.h"
 #include "runtime/NumberText.h"
+#include "shared/DataFileWalk.h"
 #include "shared/EntryFields.h"
 #include "shared/JULDATE.h"
 #include "shared/TextHelpers.h"
@@ -111,7 +112,7 @@ void PostInstallmentSales(Machine& m) {
   cb.AmountsArray(bases->cleared) = Currency();
   if (bases->clearsAdjustment) cb.AmountsArray(bases->adjustment) = Currency();
 
-  DetailRecords::ForEachRecord(m, bases->dataFile, [&](int32_t) {
+  DataFileWalk::Walk(m, bases->dataFile, DataFileWalk::kFormWalk, [&](int32_t) {
     ComputeForm6252(m);
     // Codes "1" and "2" keep line 25 inside line 26, so it has no ordinary target. A blank code and a code
     // that names no character (taken as blank) leave line 25 out of line 26 as codes "3" and "4" do, and

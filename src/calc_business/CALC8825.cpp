@@ -1,6 +1,7 @@
 #include "calc_business/CALC8825.h"
 
 #include "calc_business/DetailRecords.h"
+#include "shared/DataFileWalk.h"
 #include "shared/EntryFields.h"
 #include "shared/INPUT8.h"
 
@@ -30,7 +31,7 @@ void ComputeForm8825(Machine& m) {
   ClearSlots(m.cb.AmountsArray, t, t + 3);
   a(bases->hasForm) = rt::Currency();
 
-  DetailRecords::ForEachRecord(m, kPropertyFile, [&](int32_t record) {
+  DataFileWalk::Walk(m, kPropertyFile, DataFileWalk::kFormWalk, [&](int32_t record) {
     a(bases->hasForm) = rt::Currency::FromInt(1);
     rt::Currency expenses;
     for (int k = 1; k <= kExpenseCount; ++k) expenses += FieldAmount(m, 'D', f + k);

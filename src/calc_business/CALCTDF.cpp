@@ -1,6 +1,7 @@
 #include "calc_business/CALCTDF.h"
 
 #include "calc_business/DetailRecords.h"
+#include "shared/DataFileWalk.h"
 
 namespace taxsuite::CALCTDF {
 
@@ -27,7 +28,7 @@ void CountForeignAccounts(Machine& m) {
   const int slot = bases ? bases->countSlot : 0;
   m.cb.AmountsArray(slot) = rt::Currency();
   if (!bases) return;
-  DetailRecords::ForEachRecord(m, bases->dataFile, [&](int32_t) {
+  DataFileWalk::Walk(m, bases->dataFile, DataFileWalk::kFormWalk, [&](int32_t) {
     if (m.cb.ReturnFlags(bases->codeField).View().starts_with('3'))
       m.cb.AmountsArray(slot) += rt::Currency::FromInt(1);
   });

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <utility>
 
-#include "calc_business/DetailRecords.h"
 #include "runtime/Currency.h"
 #include "runtime/NumberText.h"
+#include "shared/DataFileWalk.h"
 #include "shared/EntryFields.h"
 #include "shared/INPUT8.h"
 #include "shared/TextHelpers.h"
@@ -819,8 +819,7 @@ void Allocation::SetDistributionTotals() {
     a_(kPropertyTotal) = AmountD(kPropertyDistributions);
   }
   const auto& partners = m_.cb.EntryText7(kPartnersToReport);
-  a_(kNumberOfPartners) =
-      StartsBlank(partners.View()) ? a_(kRecordCount) : DetailRecords::ValueOf(partners.View());
+  a_(kNumberOfPartners) = StartsBlank(partners.View()) ? a_(kRecordCount) : AmountOf(partners);
 }
 
 }  // namespace
@@ -828,7 +827,8 @@ void Allocation::SetDistributionTotals() {
 void AllocateScheduleK1(Machine& m) {
   Allocation allocation(m);
   allocation.Prepare();
-  if (!DetailRecords::DataFileExists(m, kPartnerFile)) return;  // the totals stand, every share and flag is 0
+  if (!DataFileWalk::Exists(m, kPartnerFile, DataFileWalk::kFormWalk))
+    return;  // the totals stand, every share and flag is 0
 
   CurrentFileRestorer restorer{m, m.cb.CurrentDataFile};
   m.cb.CurrentDataFile = kPartnerFile;

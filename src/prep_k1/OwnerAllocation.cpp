@@ -8,6 +8,7 @@
 #include "prep_k1/K1Shares.h"
 #include "runtime/NumberText.h"
 #include "runtime/Paths.h"
+#include "shared/DataFileWalk.h"
 #include "shared/FIXLINE.h"
 #include "shared/FLASHMSG.h"
 #include "shared/INPUT8.h"
@@ -98,7 +99,7 @@ OwnerAllocationRecord ReadScratchRecord(Machine& m, int32_t record) {
 }
 
 void AllocateOwner8825(Machine& m, PassState& pass) {
-  if (!DetailRecords::DataFileExists(m, kPropertyFile)) return;
+  if (!DataFileWalk::Exists(m, kPropertyFile, DataFileWalk::kFormWalk)) return;
   const K1Shares::Fractions fr = K1Shares::PartnerFractions(m);
   auto& a = m.cb.AmountsArray;
   const bool last = IsLastPartner(m);

@@ -8,6 +8,7 @@
 #include "prep_stage34/PageText.h"
 #include "runtime/DynArray.h"
 #include "runtime/NumberText.h"
+#include "shared/DataFileWalk.h"
 #include "shared/INDASH.h"
 #include "shared/INPUT8.h"
 #include "shared/JULDATE.h"
@@ -132,7 +133,7 @@ class PeriodStatement {
       : m_(m), b_(b), short_(shortTerm), firstElement_(firstElement) {}
 
   void Print() {
-    if (!DetailRecords::DataFileExists(m_, b_.casualtyFile)) return;
+    if (!DataFileWalk::Exists(m_, b_.casualtyFile, DataFileWalk::kFormWalk)) return;
     m_.cb.CurrentChannel = 1;
     SUPPINFO::OpenChannel(m_);
     if (SUPPINFO::LineCount(m_) == 0) PRTMISC0::ScheduleHeader(m_);
@@ -145,11 +146,11 @@ class PeriodStatement {
     PrintHeading();
     const Casualty c(m_, b_);
     int withProperties = 0;
-    DetailRecords::ForEachRecord(m_, b_.casualtyFile,
-                                 [&](int32_t) { withProperties += c.Count() > 0 ? 1 : 0; });
+    DataFileWalk::Walk(m_, b_.casualtyFile, DataFileWalk::kFormWalk,
+                       [&](int32_t) { withProperties += c.Count() > 0 ? 1 : 0; });
     int printed = 0;
     Currency totals[3];
-    DetailRecords::ForEachRecord(m_, b_.casualtyFile, [&](int32_t) {
+    DataFileWalk::Walk(m_, b_.casualtyFile, DataFileWalk::kFormWalk, [&](int32_t) {
       Currency columns[3];  // business loss, income-producing loss, gains
       for (int i = 0; i < kProperties; ++i) {
         if (!c.Has(i) || c.IsShort(i) != short_) continue;
@@ -220,7 +221,7 @@ void PartTwoLine(Machine& m, const Bases& b, int countSlot, bool shortTerm, int 
   } else if (count > Currency()) {
     const Casualty c(m, b);
     int row = 0;
-    DetailRecords::ForEachRecord(m, b.casualtyFile, [&](int32_t) {
+    DataFileWalk::Walk(m, b.casualtyFile, DataFileWalk::kFormWalk, [&](int32_t) {
       if (c.HasOfPeriod(shortTerm)) m.cb.FormLines(firstElement + 4 * row++) = c.Description();
     });
   }

@@ -7,6 +7,7 @@
 #include "prep_stage1/CSZLIMIT.h"
 #include "prep_stage34/PageText.h"
 #include "prep_stage34/Stage4Statement.h"
+#include "shared/DataFileWalk.h"
 #include "shared/INDASH.h"
 #include "shared/SUPPINFO.h"
 #include "shared/TextHelpers.h"
@@ -47,7 +48,7 @@ class Form90221 {
   Form90221(Machine& m, const Bases& b) : m_(m), b_(b) {}
 
   void Run() {
-    if (b_.corporation && !DetailRecords::DataFileExists(m_, b_.accountFile)) return;
+    if (b_.corporation && !DataFileWalk::Exists(m_, b_.accountFile, DataFileWalk::kFormWalk)) return;
     Counts n = Count();
     FilerBlock();
     const bool thirdKindLeftOut = BoxAnswers();

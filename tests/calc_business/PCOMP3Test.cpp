@@ -10,9 +10,10 @@
 #include "StageReturn.h"
 #include "calc_business/BusinessPrograms.h"
 #include "calc_business/CALCDW.h"
-#include "calc_business/DetailRecords.h"
 #include "runtime/NumberText.h"
 #include "shared/CommonImage.h"
+#include "shared/DataFileWalk.h"
+#include "shared/EntryFields.h"
 #include "shared/JULDATE2.h"
 #include "shared/TextHelpers.h"
 #include "standins/EndOfChain.h"
@@ -166,10 +167,10 @@ TEST_F(Stage3, SamplePartnership) {
   std::vector<Partner> partners;
   double percents = 0;
   rt::Currency ending;
-  DetailRecords::ForEachRecord(S(), 2, [&](int32_t) {
+  DataFileWalk::Walk(S(), 2, DataFileWalk::kFormWalk, [&](int32_t) {
     partners.push_back({Field(276), Field(277)});
     percents += rt::Val(Field(276));
-    ending += DetailRecords::ValueD(S(), 277);
+    ending += FieldAmount(S(), 'D', 277);
   });
   ASSERT_EQ(partners.size(), 3u);
   for (std::size_t i = 0; i < partners.size(); ++i) {
