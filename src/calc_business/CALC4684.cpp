@@ -17,9 +17,30 @@ namespace {
 using rt::Currency;
 
 constexpr Form4684Bases kBases[] = {
-    {'C', 588, 152, 2, 50, 17, 436, std::nullopt},
-    {'S', 452, 705, 4, 36, 18, 284, 104},
-    {'P', 188, 625, 4, 15, 18, 228, 112},
+    {.type = 'C',
+     .l = 588,
+     .firstCasualtyLoss = 152,
+     .dataFile = 2,
+     .casualtyDate = 50,
+     .firstDescription = 17,
+     .firstAmount = 436,
+     .kind = std::nullopt},
+    {.type = 'S',
+     .l = 452,
+     .firstCasualtyLoss = 705,
+     .dataFile = 4,
+     .casualtyDate = 36,
+     .firstDescription = 18,
+     .firstAmount = 284,
+     .kind = 104},
+    {.type = 'P',
+     .l = 188,
+     .firstCasualtyLoss = 625,
+     .dataFile = 4,
+     .casualtyDate = 15,
+     .firstDescription = 18,
+     .firstAmount = 228,
+     .kind = 112},
 };
 
 constexpr int kRowWidth = 3;

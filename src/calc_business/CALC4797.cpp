@@ -20,11 +20,39 @@ using CALCMSC1::LesserNotBelowZero;
 using rt::Currency;
 
 constexpr Form4797Bases kBases[] = {
-    {'C', 618, 648, 348, 612, 722, 0, B::kToScheduleD},
-    {'S', 477, 502, 430, 476, 557, 0, B::kNetOrdinary},
-    {'P', 218, 248, 299, 212, 309, 0, B::kNetOrdinary},
+    {.type = 'C',
+     .b = 618,
+     .r = 648,
+     .d = 348,
+     .k = 612,
+     .i = 722,
+     .firstCleared = 0,
+     .lastB = B::kToScheduleD},
+    {.type = 'S',
+     .b = 477,
+     .r = 502,
+     .d = 430,
+     .k = 476,
+     .i = 557,
+     .firstCleared = 0,
+     .lastB = B::kNetOrdinary},
+    {.type = 'P',
+     .b = 218,
+     .r = 248,
+     .d = 299,
+     .k = 212,
+     .i = 309,
+     .firstCleared = 0,
+     .lastB = B::kNetOrdinary},
     // The fiduciary's long-term columns are filled before this routine adds to them.
-    {'F', 611, 800, 1118, std::nullopt, 682, B::kCasualtyGain, B::kToScheduleD},
+    {.type = 'F',
+     .b = 611,
+     .r = 800,
+     .d = 1118,
+     .k = std::nullopt,
+     .i = 682,
+     .firstCleared = B::kCasualtyGain,
+     .lastB = B::kToScheduleD},
 };
 
 // The fiduciary's Form 4684 results are entered, not computed.

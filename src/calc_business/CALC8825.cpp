@@ -10,8 +10,8 @@ namespace taxsuite::CALC8825 {
 namespace {
 
 constexpr Form8825Bases kBases[] = {
-    {'S', 411, 593, 704, 411 + 51},
-    {'P', 427, 336, 394, 427 + 39},
+    {.type = 'S', .amounts = 411, .totals = 593, .hasForm = 704, .depreciation = 411 + 51},
+    {.type = 'P', .amounts = 427, .totals = 336, .hasForm = 394, .depreciation = 427 + 39},
 };
 
 constexpr int kExpenseCount = 12;

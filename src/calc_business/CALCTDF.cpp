@@ -15,9 +15,9 @@ struct ForeignAccountBases {
 };
 
 constexpr ForeignAccountBases kBases[] = {
-    {'C', 795, 58, 3},
-    {'S', 618, 81, 5},
-    {'P', 642, 108, 5},
+    {.type = 'C', .countSlot = 795, .codeField = 58, .dataFile = 3},
+    {.type = 'S', .countSlot = 618, .codeField = 81, .dataFile = 5},
+    {.type = 'P', .countSlot = 642, .codeField = 108, .dataFile = 5},
 };
 
 }  // namespace

@@ -19,8 +19,13 @@ struct Line {
 };
 constexpr int kDebtFinancedField = 45;
 constexpr Line kLines[] = {
-    {43, 37, 0.70}, {44, 38, 0.80}, {kDebtFinancedField, 39, 0.0}, {46, 40, 0.42}, {47, 41, 0.48},
-    {48, 42, 0.70}, {49, 43, 0.80},
+    {.field = 43, .slot = 37, .rate = 0.70},
+    {.field = 44, .slot = 38, .rate = 0.80},
+    {.field = kDebtFinancedField, .slot = 39, .rate = 0.0},
+    {.field = 46, .slot = 40, .rate = 0.42},
+    {.field = 47, .slot = 41, .rate = 0.48},
+    {.field = 48, .slot = 42, .rate = 0.70},
+    {.field = 49, .slot = 43, .rate = 0.80},
 };
 constexpr int kFullDeductionField = 50, kFullDeductionSlot = 44;
 // Deductions entered as they stand: fields 52 to 54 into slots 46 to 48.

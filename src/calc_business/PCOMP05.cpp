@@ -20,10 +20,10 @@ struct ItemisedLine {
   int totalField;
   int flagField;
 };
-constexpr ItemisedLine kCasualtyGains{9, 42, 30};
-constexpr ItemisedLine kCasualtyLoss{12, 47, 33};
-constexpr ItemisedLine kCredits{16, 59, 37};
-constexpr ItemisedLine kAmtItems{17, 68, 39};
+constexpr ItemisedLine kCasualtyGains{.list = 9, .totalField = 42, .flagField = 30};
+constexpr ItemisedLine kCasualtyLoss{.list = 12, .totalField = 47, .flagField = 33};
+constexpr ItemisedLine kCredits{.list = 16, .totalField = 59, .flagField = 37};
+constexpr ItemisedLine kAmtItems{.list = 17, .totalField = 68, .flagField = 39};
 
 void Post(Machine& m, const ItemisedLine& line, std::string_view description, rt::Currency amount) {
   LOADLIST::PostToLine(m, line.list, description, amount, line.totalField, line.flagField);
