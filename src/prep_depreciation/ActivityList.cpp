@@ -2,6 +2,7 @@
 
 #include "calc_business/DetailRecords.h"
 #include "runtime/NumberText.h"
+#include "shared/DataFileWalk.h"
 #include "shared/DepreciationActivity.h"
 #include "shared/EntryFields.h"
 #include "shared/INPUT8.h"
@@ -64,7 +65,7 @@ bool ReadProperty(Machine& m, int32_t record) {
     int16_t saved;
     ~Restore() { cb.CurrentDataFile = saved; }
   } restore{m.cb, m.cb.CurrentDataFile};
-  if (!DetailRecords::DataFileExists(m, kPropertyFile)) return false;
+  if (!DataFileWalk::Exists(m, kPropertyFile, DataFileWalk::kFormWalk)) return false;
   m.cb.CurrentDataFile = kPropertyFile;
   INPUT8::ReadLayout(m);
   INPUT8::OpenDataFile(m);

@@ -7,6 +7,7 @@
 #include "calc_business/DetailRecords.h"
 #include "runtime/DynArray.h"
 #include "runtime/NumberText.h"
+#include "shared/DataFileWalk.h"
 #include "shared/EntryFields.h"
 #include "shared/FLASHMSG.h"
 #include "shared/INDASH.h"
@@ -134,7 +135,7 @@ class PeriodStatement {
       : m_(m), b_(b), short_(shortTerm), firstElement_(firstElement) {}
 
   void Print() {
-    if (!DetailRecords::DataFileExists(m_, b_.casualtyFile)) return;
+    if (!DataFileWalk::Exists(m_, b_.casualtyFile, DataFileWalk::kFormWalk)) return;
     m_.cb.CurrentChannel = 1;
     SUPPINFO::OpenChannel(m_);
     if (SUPPINFO::LineCount(m_) == 0) PRTMISC0::ScheduleHeader(m_);
@@ -147,11 +148,11 @@ class PeriodStatement {
     PrintHeading();
     const Casualty c(m_, b_);
     int withProperties = 0;
-    DetailRecords::ForEachRecord(m_, b_.casualtyFile,
-                                 [&](int32_t) { withProperties += c.Count() > 0 ? 1 : 0; });
+    DataFileWalk::Walk(m_, b_.casualtyFile, DataFileWalk::kFormWalk,
+                       [&](int32_t) { withProperties += c.Count() > 0 ? 1 : 0; });
     int printed = 0;
     Currency totals[3];
-    DetailRecords::ForEachRecord(m_, b_.casualtyFile, [&](int32_t) {
+    DataFileWalk::Walk(m_, b_.casualtyFile, DataFileWalk::kFormWalk, [&](int32_t) {
       Currency columns[3];  // business loss, income-producing loss, gains
       for (int i = 0; i < kProperties; ++i) {
         if (!c.Has(i) || c.IsShort(i) != short_) continue;
@@ -222,7 +223,7 @@ void PartTwoLine(Machine& m, const Bases& b, int countSlot, bool shortTerm, int 
   } else if (count > Currency()) {
     const Casualty c(m, b);
     int casualties = 0;
-    DetailRecords::ForEachRecord(m, b.casualtyFile, [&](int32_t) {
+    DataFileWalk::Walk(m, b.casualtyFile, DataFileWalk::kFormWalk, [&](int32_t) {
       if (!c.HasOfPeriod(shortTerm)) return;
       // The part has two rows; the field after them is already the next line of the form.
       if (casualties < kRowsOnForm) m.cb.FormLines(firstElement + 4 * casualties) = c.Description();

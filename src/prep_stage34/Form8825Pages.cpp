@@ -5,6 +5,7 @@
 #include "calc_business/DetailRecords.h"
 #include "prep_stage34/Stage4Statement.h"
 #include "runtime/NumberText.h"
+#include "shared/DataFileWalk.h"
 #include "shared/EntryFields.h"
 #include "shared/INDASH.h"
 #include "shared/PADSTR.h"
@@ -33,7 +34,7 @@ class Form8825 {
   Form8825(Machine& m, const Bases& bases, bool second) : m_(m), b_(bases), second_(second) {}
 
   void Run() {
-    if (!DetailRecords::DataFileExists(m_, kPropertyFile)) return;
+    if (!DataFileWalk::Exists(m_, kPropertyFile, DataFileWalk::kFormWalk)) return;
     Stage4Statement::DataFilePass pass(m_, kPropertyFile);
     const int32_t n = pass.Records();
     const int32_t first = second_ ? m_.cb.FormInstance + kColumns : 1;

@@ -6,6 +6,7 @@
 #include "calc_business/DetailRecords.h"
 #include "prep_stage1/CSZLIMIT.h"
 #include "prep_stage34/Stage4Statement.h"
+#include "shared/DataFileWalk.h"
 #include "shared/EntryFields.h"
 #include "shared/INDASH.h"
 #include "shared/PageText.h"
@@ -57,7 +58,7 @@ class Form90221 {
   Form90221(Machine& m, const Bases& b) : m_(m), b_(b) {}
 
   void Run() {
-    if (b_.corporation && !DetailRecords::DataFileExists(m_, b_.accountFile)) return;
+    if (b_.corporation && !DataFileWalk::Exists(m_, b_.accountFile, DataFileWalk::kFormWalk)) return;
     Counts n = Count();
     FilerBlock();
     const bool thirdKindLeftOut = BoxAnswers();
@@ -87,7 +88,7 @@ class Form90221 {
   // which would create it empty in the return's set.
   template <typename Visit>
   void Pass(Visit visit) {
-    if (!DetailRecords::DataFileExists(m_, b_.accountFile)) return;
+    if (!DataFileWalk::Exists(m_, b_.accountFile, DataFileWalk::kFormWalk)) return;
     Stage4Statement::DataFilePass pass(m_, b_.accountFile);
     const int32_t records = pass.RoundedRecords();
     for (int32_t r = 1; r <= records; ++r) {
