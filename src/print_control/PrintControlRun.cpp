@@ -22,6 +22,7 @@
 #include "shared/FEDPREP.h"
 #include "shared/FIXLINE.h"
 #include "shared/FLASHMSG.h"
+#include "shared/RunModes.h"
 #include "shared/STATENAM.h"
 #include "shared/TextHelpers.h"
 #include "toolkit/Box.h"
@@ -165,7 +166,7 @@ rt::TrapAnswer Run::OnError(const rt::RuntimeError& error) {
   int16_t choice = ERRDISP::kRetry;
   ERRDISP::ShowError(m_, ERRDISP::TrappedError{error.Number(), 0}, lines, cb_.ProgramId, choice, cb_.BoxAttr);
   if (choice == ERRDISP::kRetry) return rt::TrapAnswer::kRetry;
-  if (cb_.RunMode != 110) cb_.RunMode = 10;
+  if (cb_.RunMode != RunModes::kKeptOnError) cb_.RunMode = RunModes::kErrorExit;
   if (cb_.ProgramId.empty()) throw error;  // no program of ours to leave by: the error ends the chain
   // An error in the close-out must not come back here: with the trap gone it is passed over, and the run
   // ends in BATCH all the same.
@@ -260,7 +261,7 @@ void Run::SelectForms() {
       Try([&] { RemoveSelection(m_); });
       const bool filtered = !cb_.FormCodeFilter.empty();
       if (cb_.PrintCopyLimit == 1 && Ctl().FederalChoice() == 'S') {
-        if (cb_.RunMode == 666 || cb_.RunMode == 111 || filtered) {
+        if (cb_.RunMode == RunModes::kEveryForm || cb_.RunMode == RunModes::kFilteredNoMenu || filtered) {
           Try([&] { PrintJobList::SelectFiltered(m_, jobs_, program_.kind); });
         } else {
           ShowScreen("PRINT2");
@@ -271,11 +272,11 @@ void Run::SelectForms() {
             CancelRun();
           }
         }
-      } else if (cb_.PrintCopyLimit != 1 && filtered && cb_.RunMode != 666) {
+      } else if (cb_.PrintCopyLimit != 1 && filtered && cb_.RunMode != RunModes::kEveryForm) {
         Try([&] { PrintJobList::SelectFiltered(m_, jobs_, program_.kind); });
       }
     }
-    if (cb_.RunMode != 666 && phase == 0) {
+    if (cb_.RunMode != RunModes::kEveryForm && phase == 0) {
       Try([&] { PrintJobList::BuildPrintJobs(m_, jobs_); });
       if (Ctl().JobCount() != 0) Try([&] { SaveSelection(m_, jobs_); });
     }
@@ -435,7 +436,8 @@ void Run::PointStateChannels(bool deleteOld) {
 // ---- the planner passes
 
 void Run::PlannerBlock() {
-  if (cb_.RunMode == 666 || Ctl().PlannerChoice() == 'N' || cancelled_ || AllBelowLimit(kPlannerWords))
+  if (cb_.RunMode == RunModes::kEveryForm || Ctl().PlannerChoice() == 'N' || cancelled_ ||
+      AllBelowLimit(kPlannerWords))
     return;
   if (Ctl().Phase() == 0) Ctl().SetPhase(1);
   Ctl().SetPlannerPassCounter(static_cast<int16_t>(Ctl().PlannerPassCounter() + 1));
@@ -504,7 +506,7 @@ void Run::DestinationMenu() {
   cancelled_ = false;
   cb_.SecondOutputMode = 0;
   cb_.PrintPhaseFlagC = 0;
-  if (cb_.RunMode == 666 || cb_.RunMode == 111) {
+  if (cb_.RunMode == RunModes::kEveryForm || cb_.RunMode == RunModes::kFilteredNoMenu) {
     cb_.SecondOutputMode = -1;
     return;
   }

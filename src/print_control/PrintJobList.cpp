@@ -10,6 +10,7 @@
 #include "runtime/Errors.h"
 #include "runtime/NumberText.h"
 #include "shared/INPUT8.h"
+#include "shared/RunModes.h"
 #include "shared/TextHelpers.h"
 #include "toolkit/BitString.h"
 
@@ -388,7 +389,7 @@ JobList LoadFormsList(Machine& m, PrintProgram program, RequiredRule rule) {
   for (int k = 1; k <= m.cb.PrintQueue.UBound(); ++k) {
     const PrintQueueRecord& f = m.cb.PrintQueue(k);
     int16_t keep = 0;
-    if ((m.cb.RunMode == 666 && m.cb.RunModeOverride == 0) || !m.cb.FormCodeFilter.empty()) {
+    if ((m.cb.RunMode == RunModes::kEveryForm && m.cb.RunModeOverride == 0) || !m.cb.FormCodeFilter.empty()) {
       keep = -1;
     } else if (m.cb.FormsFilterOn != 0) {
       const std::string code = Text::Trim(f.PrintCode());
@@ -445,7 +446,7 @@ void SelectFiltered(Machine& m, JobList& jobs, PrintProgram program) {
     }
     if (job.PrintCode().find('#') == std::string::npos) break;
   }
-  if (m.cb.RunMode != 666) return;
+  if (m.cb.RunMode != RunModes::kEveryForm) return;
   for (int i = 1; i <= last; ++i) {
     if (jobs(i).PrintCode().find(kind) != std::string::npos) SetMarked(jobs(i), true);
   }
