@@ -50,8 +50,8 @@ std::string Field(const std::string& record, Span f) {
 
 std::string Today(Machine& m) {
   const rt::Date d = m.rt.Clock().Today();
-  return ZFILL::ZFILL(rt::ToCurrency(d.month), 2) + ZFILL::ZFILL(rt::ToCurrency(d.day), 2) +
-         ZFILL::ZFILL(rt::ToCurrency(d.year), 2);
+  return ZFILL::ZFILL(rt::Currency::FromInt(d.month), 2) + ZFILL::ZFILL(rt::Currency::FromInt(d.day), 2) +
+         ZFILL::ZFILL(rt::Currency::FromInt(d.year), 2);
 }
 
 // "Last, Suffix, First I." of one person.

@@ -13,6 +13,7 @@
 #include "runtime/NumberText.h"
 #include "runtime/Paths.h"
 #include "shared/ERRMSG.h"
+#include "shared/EntryFields.h"
 #include "shared/FIXLINE.h"
 #include "shared/FLASHMSG.h"
 #include "shared/TextHelpers.h"
@@ -503,7 +504,7 @@ void MenuLoop(Program& p) {
     saved.Restore();
     Colour(m, 4, 55, 23, 80, m.cb.LineAttr);
     Colour(m, 4, 3, 23, 54, m.cb.BoxAttr);
-    for (int i = 1; i <= menu.marks.UBound(); ++i) menu.marks(i) = 0;
+    ClearSlots(menu.marks, 1, menu.marks.UBound());
     menu.markCount = 0;
   }
 }

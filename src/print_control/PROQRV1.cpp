@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "print_control/EntryScreen.h"
+#include "shared/EntryFields.h"
 #include "shared/TextHelpers.h"
 #include "toolkit/Box.h"
 #include "toolkit/Calculator.h"
@@ -354,7 +355,7 @@ void InputSheetList(Machine& m, rt::DynArray<std::string>& descriptions,
       kit::Calculator(m.rt.Screen(), m.rt.Keyboard(), m.cb.CalculatorWork, m.cb.BoxAttr);
       keyCode = 0;
     } else if (keyCode == kCodeAltM) {
-      for (int i = 1; i <= capacity; ++i) marks(i) = 0;
+      ClearSlots(marks, 1, capacity);
       markCount = 0;
       for (int i = 1; i <= n && i <= capacity; ++i) {
         marks(i) = static_cast<int16_t>(i);
@@ -363,7 +364,7 @@ void InputSheetList(Machine& m, rt::DynArray<std::string>& descriptions,
       }
       mode = kRedraw;
     } else if (keyCode == kCodeAltC) {
-      for (int i = 1; i <= capacity; ++i) marks(i) = 0;
+      ClearSlots(marks, 1, capacity);
       for (int i = 1; i <= n; ++i) {
         if (HasMark(descriptions(i))) SetMarkCell(descriptions(i), ' ');
       }

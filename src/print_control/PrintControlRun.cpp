@@ -241,7 +241,7 @@ void Run::Main() {
   FederalHandOver();
 }
 
-// Steps 7 to 10: the forms list, the selection made or read back, and PrintJobs.
+// The forms list, the selection made or read back, and PrintJobs.
 void Run::SelectForms() {
   Try([&] { jobs_ = PrintJobList::LoadFormsList(m_, program_.kind, RequiredRuleOf(program_.kind)); });
   const int16_t phase = Ctl().Phase();
@@ -284,7 +284,8 @@ void Run::SelectForms() {
   Try([&] { PrintJobList::BuildPrintJobs(m_, jobs_); });
 }
 
-// Step 11: with the states chosen one by one, each state's input program before the federal forms.
+// The first state pass: with the states chosen one by one, each state's input program before the federal
+// forms.
 void Run::FirstStatePass() {
   if (Ctl().StateChoice() != 'S' || Ctl().Phase() >= 2) return;
   Ctl().SetCurrentState(static_cast<int16_t>(Ctl().CurrentState() + 1));
@@ -305,7 +306,8 @@ void Run::FirstStatePass() {
   HandOver(cb_.ReturnTypeLetter + "FRM");
 }
 
-// Step 14.
+// The federal hand-over (choice "A" or "S", or the override): to NATFORMS, or back to the state pass when
+// no federal form reaches the copy limit; with any other choice, on to the second state pass.
 void Run::FederalHandOver() {
   const char federal = Ctl().FederalChoice();
   if (federal == 'A' || federal == 'S' || cb_.RunModeOverride != 0) {
@@ -322,7 +324,7 @@ void Run::FederalHandOver() {
   SecondStatePass();
 }
 
-// Step 3: a second state pass under way goes on with its next state, or the run ends.
+// A second state pass under way goes on with its next state, or the run ends.
 void Run::StatePassOver() {
   cb_.PrintRunFlags(1) = 0;
   cb_.StatePassCounter = 0;
@@ -333,7 +335,7 @@ void Run::StatePassOver() {
   NextStateOfSecondPass();
 }
 
-// Step 15.
+// The second state pass: each state's input program after the federal forms, or the end of the run.
 void Run::SecondStatePass() {
   if (!ProgramExists("REGENTRY.EXE")) {
     FIXLINE::FIXLINE(m_);

@@ -52,7 +52,7 @@ void MarkTdf(Machine& m, int i, PrintProgram program) {
   if (selection == 0) return;  // no copies to choose: the job prints once
   const rt::Currency slot = m.cb.AmountsArray(TdfCountSlot(program));
   int n = 1;
-  if (slot > rt::ToCurrency(1)) n = rt::ToInt16(slot);  // nearest, halves to even
+  if (slot > rt::Currency::FromInt(1)) n = rt::ToInt16(slot);  // nearest, halves to even
   std::string& bits = SelectionOf(m, selection);
   // The count is held to the copies the string carries: a larger one would set bits past its end.
   const int carried = static_cast<int>(bits.size()) * 8 - 1;
