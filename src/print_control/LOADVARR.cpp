@@ -9,6 +9,7 @@
 #include "print_control/STRIPZER.h"
 #include "runtime/Clock.h"
 #include "shared/CSZ.h"
+#include "shared/EntryFields.h"
 #include "shared/FEDPREP.h"
 #include "shared/INDASH.h"
 #include "shared/TextHelpers.h"
@@ -89,8 +90,8 @@ void IndividualNames(Machine& m, rt::DynArray<std::string>& h) {
   h(5) = h(8);
   h(9) = "";
   if (cb.FilingStatus == kJoint) {
-    const bool spouseOff = BeginsWithY(cb.ReturnFlags(kLeaveSpouseOff).View());
-    if (BeginsWithY(cb.ReturnFlags(kLeaveTaxpayerOff).View())) h(5) = "";
+    const bool spouseOff = FlagIs(m, kLeaveSpouseOff, 'Y');
+    if (FlagIs(m, kLeaveTaxpayerOff, 'Y')) h(5) = "";
     if (!spouseOff) {
       std::string& joint = h(5);
       if (!joint.empty()) joint += " & ";
