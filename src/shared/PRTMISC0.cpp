@@ -10,6 +10,7 @@
 #include "runtime/NumberText.h"
 #include "shared/CommonAccess.h"
 #include "shared/EntryFields.h"
+#include "shared/HeadingVars.h"
 #include "shared/INDASH.h"
 #include "shared/PADSTR.h"
 #include "shared/SUPPINFO.h"
@@ -23,8 +24,8 @@ constexpr int kTotalRuleWidth = 11;
 
 std::string NameLine(const SharedCommon& cb) {
   std::string type = Text::Trim(cb.ReturnTypeLetter);
-  const std::string& name = cb.HeadingVars(1);
-  const std::string& number = cb.HeadingVars(6);
+  const std::string& name = cb.HeadingVars(Heading::kEntityName);
+  const std::string& number = cb.HeadingVars(Heading::kIdentifyingNumber);
   if (type == "I")
     return PADSTR::LeftJustify("Name: " + name, " ", 57) + " SSN: " + INDASH::INDASH(number, "S");
   if (type == "F")
