@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <tuple>
 
 #include "prep_stage1/CoverPage.h"
 #include "prep_stage1/Form1120APages.h"
@@ -94,31 +93,32 @@ void DropLeadZero(Machine& m, int field, int16_t line) {
   text = text.empty() ? text : text.substr(1);
 }
 
+// Lines whose field text loses its first character when the entered field (EntryText15) begins with "0".
+struct LeadZero {
+  int field;
+  int16_t line;
+};
+constexpr LeadZero kPage2LeadZeros[] = {{.field = 37, .line = 3}, {.field = 42, .line = 9}};
+
+constexpr ReturnPages::Answer kPage2Answers[] = {
+    {.kind = AnswerKind::kOneOf,
+     .fieldClass = 'A',
+     .field = 13,
+     .lines = {11, 12, 13},
+     .values = "CLO",
+     .otherClass = 'H',
+     .otherField = 4,
+     .otherLine = 14,
+     .trimOther = true},
+    {.kind = AnswerKind::kYes, .fieldClass = 'A', .field = 62, .lines = {15}},
+    {.kind = AnswerKind::kYes, .fieldClass = 'A', .field = 14, .lines = {16}},
+    {.kind = AnswerKind::kYesNo, .fieldClass = 'A', .field = 15, .lines = {18, 19}},
+    {.kind = AnswerKind::kYesNo, .fieldClass = 'A', .field = 101, .lines = {20, 21}},
+};
+
 void Form1120Page2(Machine& m) {
-  SharedCommon& cb = m.cb;
-  DropLeadZero(m, 37, 3);
-  DropLeadZero(m, 42, 9);
-  switch (FlagOf(m, 13)) {
-    case 'C':
-      Mark(m, 11);
-      break;
-    case 'L':
-      Mark(m, 12);
-      break;
-    case 'O':
-      Mark(m, 13);
-      cb.FormLines(14) = Text::RTrim(cb.EntryText73(4).View());
-      break;
-    default:
-      break;
-  }
-  if (FlagIs(m, 62, 'Y')) Mark(m, 15);
-  if (FlagIs(m, 14, 'Y')) Mark(m, 16);
-  for (const auto& [flag, yes, no] : {std::tuple{15, 18, 19}, std::tuple{101, 20, 21}}) {
-    const char c = FlagOf(m, flag);
-    if (c == 'Y') Mark(m, static_cast<int16_t>(yes));
-    if (c == 'N') Mark(m, static_cast<int16_t>(no));
-  }
+  for (const LeadZero& z : kPage2LeadZeros) DropLeadZero(m, z.field, z.line);
+  ReturnPages::MarkAnswers(m, kPage2Answers);
 }
 
 // Page 3: the credit questions, answered only when slot 58 is not 0.
@@ -133,28 +133,30 @@ constexpr ReturnPages::CreditLines kCredits = {
     .line532 = 36,
     .line77 = 37};
 
+constexpr ReturnPages::Answer kPage3First[] = {
+    {.kind = AnswerKind::kYes, .fieldClass = 'A', .field = 17, .lines = {3}},
+    {.kind = AnswerKind::kYes, .fieldClass = 'A', .field = 3, .lines = {9}},
+};
+constexpr ReturnPages::Answer kPage3Method[] = {
+    {.kind = AnswerKind::kOneOf,
+     .fieldClass = 'A',
+     .field = 18,
+     .lines = {42, 43, 44},
+     .values = "CAO",
+     .otherClass = 'D',
+     .otherField = 84,
+     .otherLine = 45,
+     .trimOther = true},
+};
+
 void Form1120Page3(Machine& m) {
   SharedCommon& cb = m.cb;
-  if (FlagIs(m, 17, 'Y')) Mark(m, 3);
-  if (FlagIs(m, 3, 'Y')) Mark(m, 9);
+  ReturnPages::MarkAnswers(m, kPage3First);
   if (!IsEmpty15(m, 74)) Mark(m, 13);
   if (!IsEmpty15(m, 75)) Mark(m, 14);
   ReturnPages::MarkCredits(m, kCredits);
   DropLeadZero(m, 78, 41);
-  switch (FlagOf(m, 18)) {
-    case 'C':
-      Mark(m, 42);
-      break;
-    case 'A':
-      Mark(m, 43);
-      break;
-    case 'O':
-      Mark(m, 44);
-      cb.FormLines(45) = Text::RTrim(cb.EntryText15(84).View());
-      break;
-    default:
-      break;
-  }
+  ReturnPages::MarkAnswers(m, kPage3Method);
   // Yes/no pairs: "Y" marks the first line and writes the further lines, anything else marks the second.
   const bool y19 = FlagIs(m, 19, 'Y');
   Mark(m, y19 ? 54 : 55);
