@@ -27,7 +27,8 @@ using ReturnPages::AnswerKind;
 
 // Form 1120 page 1.
 
-constexpr ReturnPages::SlotRange kCasualtySlots[] = {{594, 598}, {608, 612}};
+constexpr ReturnPages::SlotRange kCasualtySlots[] = {{.first = 594, .last = 598},
+                                                     {.first = 608, .last = 612}};
 constexpr int16_t kOtherGroup1[] = {618, 619, 620, 621, 622, 623, 624, 628, 630, 631};
 constexpr int16_t kOtherGroup2[] = {637, 638, 639};
 constexpr int16_t kOtherGroup3[] = {673, 674};

@@ -22,7 +22,8 @@ void Mark(Machine& m, int16_t line) {
 // Page 1.
 
 // The short form has no lines for slots 620 and 628 among the other sale amounts.
-constexpr ReturnPages::SlotRange kCasualtySlots[] = {{594, 598}, {608, 612}};
+constexpr ReturnPages::SlotRange kCasualtySlots[] = {{.first = 594, .last = 598},
+                                                     {.first = 608, .last = 612}};
 constexpr int16_t kOtherGroup1[] = {618, 619, 621, 622, 623, 624, 630, 631};
 constexpr int16_t kOtherGroup2[] = {637, 638, 639};
 constexpr int16_t kOtherGroup3[] = {673, 674};

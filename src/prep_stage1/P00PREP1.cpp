@@ -15,7 +15,7 @@ namespace {
 
 using ReturnPages::AnswerKind;
 
-constexpr ReturnPages::SlotRange kCasualtySlots[] = {{188, 212}};
+constexpr ReturnPages::SlotRange kCasualtySlots[] = {{.first = 188, .last = 212}};
 constexpr int16_t kReferenceGroup1[] = {218, 219, 221, 222, 223, 224, 230, 231, 288};
 constexpr int16_t kReferenceGroup2[] = {237, 238, 239};
 constexpr int16_t kReferenceGroup3[] = {273, 274};

@@ -23,7 +23,7 @@ namespace {
 
 using ReturnPages::AnswerKind;
 
-constexpr ReturnPages::SlotRange kCasualtySlots[] = {{452, 476}};
+constexpr ReturnPages::SlotRange kCasualtySlots[] = {{.first = 452, .last = 476}};
 constexpr int16_t kReferenceGroup1[] = {477, 478, 479, 480, 481, 482, 483, 487, 489, 490, 492};
 constexpr int16_t kReferenceGroup2[] = {496, 497, 498};
 constexpr int16_t kReferenceGroup3[] = {527, 528};
