@@ -63,7 +63,7 @@ void Form1120Page1(Machine& m) {
   ReturnPages::FiscalYear(m);
   cb.FormLines(kCityLine) = ReturnPages::CityStateZip(m);
   ReturnPages::MarkAnswers(m, kPage1Checks);
-  const char flag = cb.ReturnFlags(kLine66Flag).View()[0];
+  const char flag = FlagOf(m, kLine66Flag);
   if (cb.AmountsArray(kLine66Slot) > rt::Currency()) cb.FormLines(kLine66) = "X";
   if (flag == 'F') cb.FormLines(kLine66) = "X";
   if (flag == 'S') cb.FormLines(kLine66) = " ";

@@ -87,7 +87,7 @@ void PreparePage2(Machine& m, const Fields& f) {
   }
   int16_t line = kFirstLetterLine;
   for (int16_t i = f.firstLetter; i <= f.lastLetter; ++i, line = static_cast<int16_t>(line + 2)) {
-    const char c = cb.ReturnFlags(i).View()[0];
+    const char c = FlagOf(m, i);
     if (c >= 'A' && c <= 'H') cb.FormLines(line) = std::string(1, static_cast<char>(c - 'A' + 'a'));
   }
   if (!RepresentativesAnswered(m, f)) ClearSlots(cb.FormLines, kFirstLetterLine, kLastClearedLetterLine);

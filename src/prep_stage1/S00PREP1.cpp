@@ -111,7 +111,7 @@ void Form1120SPage1Lines(Machine& m) {
     cb.FormLines(kLine53Code) = "T";
     cb.FormLines(kLine53Amount) = ReturnPages::NumberText(line53);
   }
-  const char flag = cb.ReturnFlags(kLine56Flag).View()[0];
+  const char flag = FlagOf(m, kLine56Flag);
   if (!cb.AmountsArray(kLine56Slot).IsZero()) cb.FormLines(kLine56) = "X";
   if (flag == 'F') cb.FormLines(kLine56) = "X";
   if (flag == 'S') cb.FormLines(kLine56) = " ";

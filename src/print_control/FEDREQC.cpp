@@ -71,7 +71,7 @@ void RequiredFormsC(Machine& m, const std::string& code, int16_t& required) {
     // Schedule D: the terms' sales, installment sales, Form 4797 gains, nets and counts (103 to 114).
     need(AnySlotSet(m, {{103, 114}}, true) || AnyFieldSet(m, 168, 170));
   } else if (code == "1120W") {
-    const char c = m.cb.ReturnFlags(41).View()[0];
+    const char c = FlagOf(m, 41);
     need(c != ' ' && c != '\0');
   } else if (code == "2220" || code == "2220A") {
     EstimatedTax(m, required);

@@ -19,6 +19,7 @@
 #include "runtime/Errors.h"
 #include "runtime/NumberText.h"
 #include "shared/ERRMSG.h"
+#include "shared/EntryFields.h"
 #include "shared/FEDPREP.h"
 #include "shared/FIXLINE.h"
 #include "shared/FLASHMSG.h"
@@ -748,7 +749,7 @@ std::string StatementSetOf(Machine& m, const std::string& code) {
   if (type == "S") flag = 9;
   if (type == "P") flag = 67;
   if (flag == 0 || (code != "NJ" && code != "OH")) return code;
-  const std::string variant = code + std::string(1, m.cb.ReturnFlags(flag).View()[0]);
+  const std::string variant = code + std::string(1, FlagOf(m, flag));
   struct Variant {
     std::string_view from, to;
   };

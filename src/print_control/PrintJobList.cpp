@@ -9,6 +9,7 @@
 #include "runtime/Currency.h"
 #include "runtime/Errors.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
 #include "shared/INPUT8.h"
 #include "shared/RunModes.h"
 #include "shared/TextHelpers.h"
@@ -437,7 +438,7 @@ void SelectFiltered(Machine& m, JobList& jobs, PrintProgram program) {
                (code == "65K1" && program == PrintProgram::kP)) {
       kind = "LET";
     } else if (code == "1120" && program == PrintProgram::kC) {
-      if (m.cb.ReturnFlags(kShortFormFlag).View().starts_with('Y')) {
+      if (FlagIs(m, kShortFormFlag, 'Y')) {
         SetMarked(job, false);
         if (i < last) SetMarked(jobs(i + 1), true);
       }
