@@ -116,7 +116,8 @@ void RequiredFormsC(Machine& m, const std::string& code, int16_t& required) {
   } else if (code == "AMTNOL") {
     need(AnySlotSet(m, {{310, 314}}, false));
   } else if (code == "TDF") {
-    ForeignAccountRule(m, {3, 56, 57, 15, 58}, required);
+    ForeignAccountRule(m, {.file = 3, .stopFlag1 = 56, .stopFlag2 = 57, .accountField = 15, .kindFlag = 58},
+                       required);
   }
 }
 
