@@ -36,8 +36,10 @@ constexpr int kTaxpayerNumberField = 3, kSpouseNumberField = 6, kEntityNumberFie
 struct Span {
   std::size_t at, width;
 };
-constexpr Span kPrepName{5, 30}, kPrepNumber{35, 9}, kSelfEmployed{44, 1}, kFirmNo{52, 9}, kFirmName{61, 30},
-    kAddress{91, 30}, kRecCity{121, 20}, kRecState{141, 2}, kRecZip{143, 9};
+constexpr Span kPrepName{.at = 5, .width = 30}, kPrepNumber{.at = 35, .width = 9},
+    kSelfEmployed{.at = 44, .width = 1}, kFirmNo{.at = 52, .width = 9}, kFirmName{.at = 61, .width = 30},
+    kAddress{.at = 91, .width = 30}, kRecCity{.at = 121, .width = 20}, kRecState{.at = 141, .width = 2},
+    kRecZip{.at = 143, .width = 9};
 
 bool BeginsWithY(std::string_view s) {
   return !s.empty() && s[0] == 'Y';

@@ -299,7 +299,7 @@ void ShowMenuScreen(Program& p) {
 
 // The box of the stop dialog: the title in its top border, two lines between blank rows, a shadow.
 void StopBox(Machine& m, std::string_view first, std::string_view second) {
-  constexpr kit::BoxArea kBox{15, 14, 20, 65};
+  constexpr kit::BoxArea kBox{.top = 15, .left = 14, .bottom = 20, .right = 65};
   rt::Screen& s = m.rt.Screen();
   m.rt.Sound().Tone(525, 3);
   const int attr = m.cb.BoxAttr;

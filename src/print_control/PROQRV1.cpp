@@ -17,7 +17,7 @@ namespace {
 constexpr int kWidth = 48;
 constexpr int kBottomRow = 21;
 constexpr int kPanelLabels = 54;
-constexpr kit::BoxArea kPanel{5, 57, 22, 77};
+constexpr kit::BoxArea kPanel{.top = 5, .left = 57, .bottom = 22, .right = 77};
 constexpr uint8_t kRuleChar = 196;
 
 // Modes of the list window.
@@ -244,7 +244,7 @@ void HelpBox(Machine& m, const ListSettings& settings) {
       "<DOWN>.....:  Move down one entry",    "<PgUp>.....:  Move up one page",
       "<PgDn>.....:  Move down one page",
   };
-  constexpr kit::BoxArea kBox{5, 13, 20, 63};
+  constexpr kit::BoxArea kBox{.top = 5, .left = 13, .bottom = 20, .right = 63};
   rt::Screen& s = m.rt.Screen();
   kit::SavedScreen saved(s);
   s.SetCursorVisible(false);
