@@ -2,6 +2,7 @@
 
 #include "calc_business/DetailRecords.h"
 #include "runtime/NumberText.h"
+#include "shared/DepreciationActivity.h"
 #include "shared/INPUT8.h"
 #include "shared/TextHelpers.h"
 
@@ -27,8 +28,16 @@ double ValueOf(const Machine& m, int n) {
   return rt::Val(m.cb.ActivityTitles(n).View());
 }
 
-bool SlotSet(const Machine& m, int a, int b) {
-  return m.cb.AmountsArray(a) != rt::Currency() || m.cb.AmountsArray(b) != rt::Currency();
+char ReturnLetter(ReturnKind kind) {
+  switch (kind) {
+    case ReturnKind::kPartnership:
+      return 'P';
+    case ReturnKind::kSCorporation:
+      return 'S';
+    case ReturnKind::kCorporation:
+      break;
+  }
+  return 'C';
 }
 
 char KindOf(const std::string& field0) {
@@ -72,6 +81,24 @@ bool RentalQualifies(const Machine& m, ReturnKind kind) {
   const int amount = partnership ? 466 : 462;
   const int flag = partnership ? 105 : 91;
   return rt::Val(m.cb.EntryText15(amount).View()) != 0 && DetailRecords::IsYes(m, flag);
+}
+
+bool RecordQualifies(Machine& m, ReturnKind kind, const std::string& field0) {
+  if (kind == ReturnKind::kCorporation) return true;
+  const bool partnership = kind == ReturnKind::kPartnership;
+  switch (KindOf(field0)) {
+    case 'A':
+      return DepreciationActivity::TradeOrBusinessQualifies(m.cb, ReturnLetter(kind));
+    case 'B':
+      if (partnership) return rt::Val(m.cb.EntryText15(223).View()) != 0 && DetailRecords::IsYes(m, 76);
+      break;
+    case 'C':
+      if (!partnership) return false;
+      break;
+    default:
+      return false;
+  }
+  return ReadProperty(m, PropertyOf(field0)) && RentalQualifies(m, kind);
 }
 
 }  // namespace taxsuite::ActivityList

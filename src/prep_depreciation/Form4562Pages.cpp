@@ -4,7 +4,6 @@
 
 #include "calc_business/CALCMSC1.h"
 #include "calc_business/DEPRC40F.h"
-#include "calc_business/DetailRecords.h"
 #include "prep_depreciation/PROCAUTO.h"
 #include "prep_stage34/PageText.h"
 #include "runtime/NumberText.h"
@@ -45,48 +44,24 @@ Currency ValueOf(std::string_view text) {
   return rt::ToCurrency(rt::Val(text));
 }
 
-bool RentalQualifies(Machine& m, ReturnKind kind, const std::string& field0) {
-  return ActivityList::ReadProperty(m, ActivityList::PropertyOf(field0)) &&
-         ActivityList::RentalQualifies(m, kind);
-}
-
 class Form4562 {
  public:
   Form4562(Machine& m, ReturnKind kind) : m_(m), kind_(kind) {}
 
-  // Reads records 1, 2, ... up to the one the copy takes (or the last) and fills ActivityTitles from it.
-  void FindRecord(DEPRC40F::ListDataFile& list) {
+  // Copy n is the n-th record that qualifies, the way print control numbers the copies: ActivityTitles
+  // filled from it. False, with nothing filled, when the file has no n-th such record.
+  bool FindRecord(DEPRC40F::ListDataFile& list) {
     const int64_t count = list.RecordCount();
-    const int16_t copy = m_.cb.FormInstance;
-    int a = 0, b = 0, c = 0;
+    int qualifying = 0;
     for (int64_t r = 1; r <= count; ++r) {
       list.Read(r);
-      if (kind_ == ReturnKind::kCorporation) {
-        if (r == copy) break;
-        continue;
-      }
-      const std::string field0 = list.Field(0);
-      const char letter = ActivityList::KindOf(field0);
-      if (kind_ == ReturnKind::kSCorporation) {
-        const bool qualifies = letter == 'A'   ? ActivityList::SlotSet(m_, 10, 682)
-                               : letter == 'B' ? RentalQualifies(m_, kind_, field0)
-                                               : false;
-        if (qualifies && r == copy) break;
-        continue;
-      }
-      if (letter == 'A' && ActivityList::SlotSet(m_, 9, 389)) {
-        ++a;
-        if (r == copy) break;
-      } else if (letter == 'B' && rt::Val(m_.cb.EntryText15(223).View()) != 0 &&
-                 DetailRecords::IsYes(m_, 76)) {
-        ++b;
-        if (r == copy) break;
-      } else if (letter == 'C' && RentalQualifies(m_, kind_, field0)) {
-        ++c;
-        if (a + b + c == copy) break;
+      if (!ActivityList::RecordQualifies(m_, kind_, list.Field(0))) continue;
+      if (++qualifying == m_.cb.FormInstance) {
+        ActivityList::FillTitles(m_, list);
+        return true;
       }
     }
-    ActivityList::FillTitles(m_, list);
+    return false;
   }
 
   std::string ActivityTitle() {
@@ -231,12 +206,16 @@ class Form4562 {
 void Page1(Machine& m, ReturnKind kind) {
   if (!DEPRC40F::ListDataFile::Exists(m)) return;
   Form4562 form(m, kind);
+  bool found = false;
   {
     DEPRC40F::ListDataFile list(m);
-    form.FindRecord(list);
-    form.FillPage1(list.RecordCount());
-    form.VehicleStatement();
+    found = form.FindRecord(list);
+    if (found) {
+      form.FillPage1(list.RecordCount());
+      form.VehicleStatement();
+    }
   }
+  if (!found) m.cb.SkipPageFlag = -1;
   m.cb.ActivityTitles.Erase();
   SUPPINFO::CloseChannel(m);
 }
@@ -246,12 +225,17 @@ void Page2(Machine& m, ReturnKind kind) {
   if (!DEPRC40F::ListDataFile::Exists(m)) {
     m.cb.SkipPageFlag = -1;
   } else {
+    bool found = false;
     {
       DEPRC40F::ListDataFile list(m);
-      form.FindRecord(list);
-      form.FillPage2();
+      found = form.FindRecord(list);
+      if (found) form.FillPage2();
     }
     m.cb.ActivityTitles.Erase();
+    if (!found) {
+      m.cb.SkipPageFlag = -1;
+      return;
+    }
   }
   if (!form.AnythingOnPage2()) m.cb.SkipPageFlag = -1;
 }

@@ -98,7 +98,8 @@ void SCorpOwnerAmounts(Machine& m, Currency& percentage, const int16_t& owner) {
                                      [&](int i, Currency share) { a(kFirstSlot + i) = share; });
     if (!DetailRecords::StartsBlank(cb.EntryText15(260).View())) a(3042) = DetailRecords::ValueD(m, 260);
     for (int k = 1; k <= 3; ++k) a(3042 + k) = DetailRecords::ValueD(m, 260 + k);
-    a(3001) = a(608);
+    // The letter's line 2 is the one page 1 prints.
+    a(3001) = ShareholderShares::Line2(m, a(3001));
   });
   if (cb.StatementSet.empty()) percentage = rt::ToCurrency(percent);
 }

@@ -191,21 +191,15 @@ void Page8(Machine& m) {
 }
 
 void Page9(Machine& m) {
-  const bool prepared = FillPage9(m);
+  // The last shareholder's form set ends here, on every path: its figures are not left on disk.
+  const OwnerAllocation::EndOfFormSet end(m, IsLastShareholder(m));
   auto& cb = m.cb;
-  if (prepared) cb.FormLines(87) = Label(m);
+  if (FillPage9(m)) cb.FormLines(87) = Label(m);
   cb.CurrentChannel = kChannel;
   if (cb.ChannelLineCount(kChannel) != 0) {
     SUPPINFO::OpenChannel(m);
     SUPPINFO::NewPage(m);
     SUPPINFO::CloseChannel(m);
-  }
-  if (prepared && IsLastShareholder(m)) {
-    try {
-      m.rt.Files().Kill(OwnerAllocation::ScratchFileName(cb));
-    } catch (const rt::RuntimeError&) {
-      // a scratch file that cannot go is left for the next pass to delete
-    }
   }
 }
 

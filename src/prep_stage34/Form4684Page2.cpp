@@ -8,6 +8,7 @@
 #include "prep_stage34/PageText.h"
 #include "runtime/DynArray.h"
 #include "runtime/NumberText.h"
+#include "shared/FLASHMSG.h"
 #include "shared/INDASH.h"
 #include "shared/INPUT8.h"
 #include "shared/JULDATE.h"
@@ -219,10 +220,20 @@ void PartTwoLine(Machine& m, const Bases& b, int countSlot, bool shortTerm, int 
     PeriodStatement(m, b, shortTerm, firstElement).Print();
   } else if (count > Currency()) {
     const Casualty c(m, b);
-    int row = 0;
+    int casualties = 0;
     DetailRecords::ForEachRecord(m, b.casualtyFile, [&](int32_t) {
-      if (c.HasOfPeriod(shortTerm)) m.cb.FormLines(firstElement + 4 * row++) = c.Description();
+      if (!c.HasOfPeriod(shortTerm)) return;
+      // The part has two rows; the field after them is already the next line of the form.
+      if (casualties < kRowsOnForm) m.cb.FormLines(firstElement + 4 * casualties) = c.Description();
+      ++casualties;
     });
+    // The count slot said the rows would do: it is what disagrees with the casualty file.
+    if (casualties > kRowsOnForm) {
+      FLASHMSG::FLASHMSG(m, std::string(" Form 4684 line ") + (shortTerm ? "29" : "34") + ": " +
+                                std::to_string(casualties) + " casualties, " + std::to_string(kRowsOnForm) +
+                                " rows; AmountsArray(" + std::to_string(countSlot) +
+                                ") = " + Text::LTrim(rt::Str(count)) + " ");
+    }
   }
 }
 

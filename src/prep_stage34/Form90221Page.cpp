@@ -74,9 +74,11 @@ class Form90221 {
   char Kind() const { return Flag(b_.kind); }
   bool HasCoOwners() const { return Flag(b_.coOwnerAnswer) == 'Y'; }
 
-  // Every record of the account file in order, until the visitor says stop.
+  // Every record of the account file in order, until the visitor says stop. A missing file is not opened,
+  // which would create it empty in the return's set.
   template <typename Visit>
   void Pass(Visit visit) {
+    if (!DetailRecords::DataFileExists(m_, b_.accountFile)) return;
     Stage4Statement::DataFilePass pass(m_, b_.accountFile);
     const int32_t records = pass.RoundedRecords();
     for (int32_t r = 1; r <= records; ++r) {

@@ -70,17 +70,8 @@ class Layout {
     }
   }
 
-  // A fixed block is counted on the pages before the copy's own and printed on copy 1 only; on the own page
-  // of a later copy it takes no lines.
-  void PlaceFixed(const Lines& lines) {
-    if (!OnOwnPage()) {
-      line_ += static_cast<int>(lines.size());
-    } else if (copy_ == 1) {
-      Place(lines);
-    }
-  }
-
-  // The check after each list record and before each passive record: a page whose next line lies beyond
+  // The check after each fixed block, after each list record and before each passive record: a page whose
+  // next line lies beyond
   // the body turns over while walking, and completes the copy on its own page.
   Check PageCheck() {
     if (line_ <= kLastBodyLine) return Check::kRoom;
@@ -131,16 +122,21 @@ std::string FixedAmountLine(Machine& m, const FixedLine& line) {
                                                          rt::Str(m.cb.AmountsArray(line.slot)), width);
 }
 
-bool AnyRoundedNonZero(Machine& m, std::span<const FixedLine> lines) {
+// One test for a heading and its lines, so an amount under half a dollar prints no line without a heading.
+bool Shows(Machine& m, const FixedLine& line) {
+  return rt::RoundHalfUp(m.cb.AmountsArray(line.slot)) != rt::Currency();
+}
+
+bool AnyShown(Machine& m, std::span<const FixedLine> lines) {
   for (const FixedLine& line : lines) {
-    if (rt::RoundHalfUp(m.cb.AmountsArray(line.slot)) != rt::Currency()) return true;
+    if (Shows(m, line)) return true;
   }
   return false;
 }
 
-void AppendNonZero(Machine& m, Lines& out, std::span<const FixedLine> lines) {
+void AppendShown(Machine& m, Lines& out, std::span<const FixedLine> lines) {
   for (const FixedLine& line : lines) {
-    if (m.cb.AmountsArray(line.slot) != rt::Currency()) out.push_back(FixedAmountLine(m, line));
+    if (Shows(m, line)) out.push_back(FixedAmountLine(m, line));
   }
 }
 
@@ -169,22 +165,22 @@ constexpr FixedBlock kLaterBlocks[] = {
 
 Lines BlockLines(Machine& m, const FixedBlock& block) {
   Lines out;
-  if (AnyRoundedNonZero(m, block.lines)) Append(out, Heading(" ", block.title));
-  AppendNonZero(m, out, block.lines);
+  if (AnyShown(m, block.lines)) Append(out, Heading(" ", block.title));
+  AppendShown(m, out, block.lines);
   return out;
 }
 
 Lines ScheduleALines(Machine& m) {
   Lines out;
-  const bool contributions = AnyRoundedNonZero(m, kContributions);
-  const bool home = AnyRoundedNonZero(m, kHomeOfScheduleA);
+  const bool contributions = AnyShown(m, kContributions);
+  const bool home = AnyShown(m, kHomeOfScheduleA);
   if (contributions || home) Append(out, Heading(" ", "Schedule A"));
-  AppendNonZero(m, out, kContributions);
+  AppendShown(m, out, kContributions);
   if (home) {
     if (contributions) out.emplace_back();
     out.emplace_back("Business Use of Home:");
   }
-  AppendNonZero(m, out, kHomeOfScheduleA);
+  AppendShown(m, out, kHomeOfScheduleA);
   return out;
 }
 
@@ -378,17 +374,26 @@ bool RunPassiveList(Machine& m, Layout& layout, const PassiveList& list) {
 
 // ---- the page ----
 
+// A fixed block goes where the walk stands, on whichever page that is, and is followed by the page check
+// of a list record, so each block lands on exactly one copy. False when the check completed the copy.
+bool PlaceFixed(Layout& layout, const Lines& lines) {
+  layout.Place(lines);
+  return layout.PageCheck() != Layout::Check::kComplete;
+}
+
 void PrepareSchedule(Machine& m) {
   if (std::string(m.cb.FormCode) != "CRRY" || m.cb.FormPage != 1) return;
   // Copy numbers count from 1; a copy below 1 is taken as the first page.
   const int copy = m.cb.FormInstance > 1 ? m.cb.FormInstance : 1;
   Layout layout(m, copy);
   WriteHeader(m, layout, copy);
-  layout.PlaceFixed(ScheduleALines(m));
+  if (!PlaceFixed(layout, ScheduleALines(m))) return;
   if (!RunDataList(m, layout, kBusinesses)) return;
-  layout.PlaceFixed(BlockLines(m, kScheduleD));
+  if (!PlaceFixed(layout, BlockLines(m, kScheduleD))) return;
   if (!RunDataList(m, layout, kRentals)) return;
-  for (const FixedBlock& block : kLaterBlocks) layout.PlaceFixed(BlockLines(m, block));
+  for (const FixedBlock& block : kLaterBlocks) {
+    if (!PlaceFixed(layout, BlockLines(m, block))) return;
+  }
   for (const PassiveList& list : kPassiveLists) {
     if (!RunPassiveList(m, layout, list)) return;
   }

@@ -1,5 +1,6 @@
 #include "print_control/PassThroughRules.h"
 
+#include "shared/DepreciationActivity.h"
 #include "shared/EntryFields.h"
 #include "shared/TextHelpers.h"
 
@@ -39,7 +40,7 @@ void Depreciation(Machine& m, const Numbers& n, bool firstOnly, int16_t& require
   ScanDepreciationList(m, [&](int64_t record, char kind, int16_t property) {
     bool counts = false;
     if (kind == 'A') {
-      for (const int16_t s : n.kindASlots) counts = counts || SlotSet(m, s, false);
+      counts = DepreciationActivity::TradeOrBusinessQualifies(m.cb, n.activityReturnType);
     } else if (kind == 'B') {
       counts = n.kindBPropertyField != 0 ? propertySet(record, property, n.kindBPropertyField)
                                          : FieldValueSet(m, n.kindBReturnField);

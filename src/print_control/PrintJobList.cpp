@@ -9,6 +9,7 @@
 #include "runtime/Currency.h"
 #include "runtime/Errors.h"
 #include "runtime/NumberText.h"
+#include "shared/DepreciationActivity.h"
 #include "shared/EntryFields.h"
 #include "shared/INPUT8.h"
 #include "shared/RunModes.h"
@@ -141,11 +142,11 @@ std::string ListRecordSheet(Machine& m, int32_t listRecord, char kind, int32_t p
                             PrintProgram program) {
   const std::string rental = "8825 #" + std::to_string(property);
   if (program == PrintProgram::kS) {
-    if (kind == 'A') return m.cb.AmountsArray(10) != rt::Currency{} ? "1120-S" : "";
+    if (kind == 'A') return DepreciationActivity::TradeOrBusinessQualifies(m.cb, 'S') ? "1120-S" : "";
     if (kind == 'B') return PropertyPasses(m, listRecord, property, 462, 91) ? rental : "";
     return "";
   }
-  if (kind == 'A') return m.cb.AmountsArray(9) != rt::Currency{} ? "1065" : "";
+  if (kind == 'A') return DepreciationActivity::TradeOrBusinessQualifies(m.cb, 'P') ? "1065" : "";
   if (kind == 'B') return FieldNumberSet(m, 223) && IsYesFlag(m, 76) ? "Sch F" : "";
   if (kind == 'C') return PropertyPasses(m, listRecord, property, 466, 105) ? rental : "";
   return "";

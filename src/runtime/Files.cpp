@@ -502,6 +502,17 @@ void FileTable::Kill(std::string_view name) {
   DeleteFile(name, CurrentSettings());
 }
 
+void FileTable::CreatePrivate(std::string_view name) {
+  if (DeviceName(name)) Raise(kErrBadFileMode, std::string(TrimDosName(name)) + " is a device");
+  const fs::path path = ResolvePath(name, CurrentSettings());
+  // The mode is given at creation, so no one else can open the file in between; the umask can only narrow
+  // it, and the owner's own rights are put back after.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (fd < 0) RaiseErrno(errno == ENOENT ? ENOTDIR : errno, std::string(TrimDosName(name)));
+  ::fchmod(fd, S_IRUSR | S_IWUSR);
+  ::close(fd);
+}
+
 void FileTable::Copy(std::string_view from, std::string_view to) {
   CopyFile(from, to, CurrentSettings());
 }

@@ -105,6 +105,9 @@ class FileTable {
   bool Exists(std::string_view name);
   int64_t Size(std::string_view name);
   void Kill(std::string_view name);
+  // A new empty file that only its owner may read and write, for scratch files with a client's figures;
+  // error 58 when the name exists already (a link included), 54 for a device.
+  void CreatePrivate(std::string_view name);
   void Copy(std::string_view from, std::string_view to);
   std::vector<std::string> Matching(std::string_view wildcards);
 

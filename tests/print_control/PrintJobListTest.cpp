@@ -410,6 +410,7 @@ TEST_F(SingleFormTest, ListDataCopies) {
   };
   const Step kSteps[] = {
       {"S, slot 10 clear: property 2 only", PrintProgram::kS, 0, 0, "", 0, 1},
+      {"S, slot 682 alone: the trade or business too", PrintProgram::kS, 682, 0, "", 0, 2},
       {"S, slot 10 set", PrintProgram::kS, 10, 0, "", 0, 2},
       {"P, slot 9 clear: the property test of kind C", PrintProgram::kP, 0, 0, "", 0, 1},
       {"P, slot 9 set, Schedule F without its flag", PrintProgram::kP, 9, 223, "1200", 0, 2},

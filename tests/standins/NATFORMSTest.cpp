@@ -184,6 +184,27 @@ TEST_F(PrintRunTest, StateFormThroughRegformsAndAFormWithoutStage) {
   EXPECT_EQ(Transcript(), path);
 }
 
+// A job whose print code is in no queue record is passed over with a message, first, between or last; the
+// other forms print.
+TEST_F(PrintRunTest, AJobOfNoFormIsPassedOver) {
+  const std::vector<std::vector<std::string>> kCases = {
+      {"ZZZ", "NOS"}, {"NOS", "ZZZ"}, {"ZZZ", "NOS", "YYY"}, {"NOS", "ZZZ", "NOS"}};
+  for (const std::vector<std::string>& jobs : kCases) {
+    Reset();
+    const std::string what = jobs[0] + " " + jobs[1];
+    ASSERT_EQ(Run(jobs), kExitNormal) << what << ": " << err.str();
+    std::string expected;
+    for (const std::string& job : jobs) {
+      if (job == "NOS") expected += Page("FORM NOS PAGE 1 COPY 1", {"   4 no stage here"});
+    }
+    EXPECT_EQ(test::ReadFile("SAMPLE.prt"), expected) << what;
+    const std::string last = jobs.back() == "NOS" ? "ZZZ" : jobs.back();
+    EXPECT_NE(m->rt.Screen().RowText(24).find("Print code \"" + last + "\" is not in the forms list"),
+              std::string::npos)
+        << what << ": " << m->rt.Screen().RowText(24);
+  }
+}
+
 TEST_F(PrintRunTest, AStageThatChangesThePageIdentityStopsTheRun) {
   struct Case {
     StageFault fault;
@@ -212,9 +233,6 @@ TEST_F(PrintRunTest, BadRunsFailByName) {
     std::string message;
   };
   const Case kCases[] = {
-      {{"ZZZ"},
-       "",
-       "Run-time error 5: Illegal function call (print job 1: no form \"ZZZ\" in PrintQueue) in NATFORMS"},
       {{"BBB"},
        "select 1: 4\nPrintJobs(1).CopyCount = 4\n",
        "Run-time error 63: Bad Record Number (SAMPLE.P02: copy 4 of form \"BBB\", the file holds 3 records) "
