@@ -104,17 +104,9 @@ int ShareholderSheetCopies(Machine& m, PrintProgram program) {
   return static_cast<int>(copies);
 }
 
-bool IsYesFlag(Machine& m, int flag) {
-  return m.cb.ReturnFlags(flag).View().starts_with('Y');
-}
-
-bool FieldNumberSet(Machine& m, int field) {
-  return rt::Val(m.cb.EntryText15(field).View()) != 0;
-}
-
 // Does the property record of data file 1 carry a non-zero field and a "Y" flag? A record the file does not
 // hold is not counted, as a missing file is not.
-bool PropertyPasses(Machine& m, int32_t listRecord, int32_t record, int field, int flag) {
+bool PropertyPasses(Machine& m, int32_t listRecord, int32_t record, int16_t field, int flag) {
   m.cb.CurrentDataFile = 1;
   INPUT8::ReadLayout(m);
   const std::string data = Text::Trim(m.cb.DataFileTable(1).Data());
@@ -127,7 +119,7 @@ bool PropertyPasses(Machine& m, int32_t listRecord, int32_t record, int field, i
     } else {
       INPUT8::ReadRecord(m, record);
       INPUT8::UnpackRecord(m);
-      passes = FieldNumberSet(m, field) && IsYesFlag(m, flag);
+      passes = RequiredFormsCommon::FieldValueSet(m, field) && FlagIs(m, flag, 'Y');
     }
   } catch (...) {
     INPUT8::CloseDataFile(m, 1);
@@ -147,7 +139,7 @@ std::string ListRecordSheet(Machine& m, int32_t listRecord, char kind, int32_t p
     return "";
   }
   if (kind == 'A') return DepreciationActivity::TradeOrBusinessQualifies(m.cb, 'P') ? "1065" : "";
-  if (kind == 'B') return FieldNumberSet(m, 223) && IsYesFlag(m, 76) ? "Sch F" : "";
+  if (kind == 'B') return RequiredFormsCommon::FieldValueSet(m, 223) && FlagIs(m, 76, 'Y') ? "Sch F" : "";
   if (kind == 'C') return PropertyPasses(m, listRecord, property, 466, 105) ? rental : "";
   return "";
 }
