@@ -6,20 +6,22 @@
 
 namespace taxsuite::RunModes {
 
-// Forms are kept without the forms list's print flags (unless `RunModeOverride`), the selection is the
-// filtered one and is not built or saved in phase 0, every job of the supplement kind is marked, the
-// destination menu, the planner block and the Form 4684 copy search are skipped, and page 1 of a form
-// starts channel 1's file empty.
+// Without `RunModeOverride`, every form of the forms list is kept whatever its print flag and rule say, and
+// the Form 4684 copy search is left out. With the federal choice "S" the selection is the filtered one, which
+// also marks every supplement (or letter) job; no selection is saved. The destination menu (the second output
+// is taken) and the planner block are skipped, and the individual forms stage starts channel 1's statement
+// file afresh on page 1 of a form.
 inline constexpr int16_t kEveryForm = 666;
 
-// The selection is the filtered one, the destination menu is skipped (the second output is taken), and
-// page 1 of a form starts channel 1's file empty.
+// With the federal choice "S" the selection is the filtered one; the destination menu is skipped (the second
+// output is taken), and the individual forms stage starts channel 1's statement file afresh on page 1 of a
+// form.
 inline constexpr int16_t kFilteredNoMenu = 111;
 
-// The print programs' error exit leaves this mode as it is.
+// The print-control programs' error exit leaves this mode as it is (the individual forms stage's does not).
 inline constexpr int16_t kKeptOnError = 110;
 
-// Set by the print programs' error exit (any other mode) before the run ends in "BATCH".
+// Set by the error exit of the print programs before the run ends in "BATCH".
 inline constexpr int16_t kErrorExit = 10;
 
 }  // namespace taxsuite::RunModes
