@@ -287,8 +287,10 @@ void Form1120Page4(Machine& m) {
   StatementPage::Prepare(m, kPage4);
 }
 
-constexpr PageBlock k1120Pages[] = {
-    {1, Form1120Page1}, {2, Form1120Page2}, {3, Form1120Page3}, {4, Form1120Page4}};
+constexpr PageBlock k1120Pages[] = {{.page = 1, .run = Form1120Page1},
+                                    {.page = 2, .run = Form1120Page2},
+                                    {.page = 3, .run = Form1120Page3},
+                                    {.page = 4, .run = Form1120Page4}};
 
 // Schedule D.
 
@@ -314,12 +316,14 @@ constexpr Form2220Pages::Bases k2220 = {.flags = {63, 43, 44},
                                         .statementKey = "C2220"};
 constexpr Form3468Page::Bases k3468 = {.marker = 909, .statementKey = "C3468"};
 
-constexpr PageBlock kCoverPages[] = {{1, CoverPage::PreparePage1}};
-constexpr PageBlock k1120APages[] = {{1, Form1120APages::PreparePage1}, {2, Form1120APages::PreparePage2}};
-constexpr PageBlock kScheduleDPages[] = {{1, ScheduleDPage::Page1<kScheduleD>}};
-constexpr PageBlock k1120WPages[] = {{1, Form1120WPage::Page1}};
-constexpr PageBlock k2220Pages[] = {{1, Form2220Pages::Page1Of<k2220>}, {2, Form2220Pages::Page2Of<k2220>}};
-constexpr PageBlock k3468Pages[] = {{1, Form3468Page::Page1Of<k3468>}};
+constexpr PageBlock kCoverPages[] = {{.page = 1, .run = CoverPage::PreparePage1}};
+constexpr PageBlock k1120APages[] = {{.page = 1, .run = Form1120APages::PreparePage1},
+                                     {.page = 2, .run = Form1120APages::PreparePage2}};
+constexpr PageBlock kScheduleDPages[] = {{.page = 1, .run = ScheduleDPage::Page1<kScheduleD>}};
+constexpr PageBlock k1120WPages[] = {{.page = 1, .run = Form1120WPage::Page1}};
+constexpr PageBlock k2220Pages[] = {{.page = 1, .run = Form2220Pages::Page1Of<k2220>},
+                                    {.page = 2, .run = Form2220Pages::Page2Of<k2220>}};
+constexpr PageBlock k3468Pages[] = {{.page = 1, .run = Form3468Page::Page1Of<k3468>}};
 
 constexpr Form2848Page::Fields k2848 = {
     .telephone = 494,
@@ -331,7 +335,8 @@ constexpr Form2848Page::Fields k2848 = {
     .firstLetter = 150,
     .lastLetter = 156,
 };
-constexpr PageBlock k2848Pages[] = {{1, Form2848Page::Page1<k2848>}, {2, Form2848Page::Page2<k2848>}};
+constexpr PageBlock k2848Pages[] = {{.page = 1, .run = Form2848Page::Page1<k2848>},
+                                    {.page = 2, .run = Form2848Page::Page2<k2848>}};
 
 // The form codes in the order the program tests them.
 constexpr FormBranch kForms[] = {{"20W", k1120WPages}, {"2848", k2848Pages},    {"20A", k1120APages},

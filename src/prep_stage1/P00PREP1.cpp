@@ -189,14 +189,14 @@ constexpr ScheduleDPage::Form kScheduleD = {
                  .title = "Line 6 - Long-Term Capital Gains and Losses"},
     .supplistKey = "PSCHD"};
 
-constexpr PageBlock k1065Pages[] = {{1, ReturnPages::Page1<k1065>},
-                                    {2, ReturnPages::Page2<k1065>},
-                                    {3, ReturnPages::Page3<k1065>},
-                                    {4, Form1065Page4}};
-constexpr PageBlock kCoverPages[] = {{1, CoverPage::PreparePage1}};
-constexpr PageBlock kScheduleDPages[] = {{1, ScheduleDPage::Page1<kScheduleD>}};
+constexpr PageBlock k1065Pages[] = {{.page = 1, .run = ReturnPages::Page1<k1065>},
+                                    {.page = 2, .run = ReturnPages::Page2<k1065>},
+                                    {.page = 3, .run = ReturnPages::Page3<k1065>},
+                                    {.page = 4, .run = Form1065Page4}};
+constexpr PageBlock kCoverPages[] = {{.page = 1, .run = CoverPage::PreparePage1}};
+constexpr PageBlock kScheduleDPages[] = {{.page = 1, .run = ScheduleDPage::Page1<kScheduleD>}};
 constexpr Form3468Page::Bases k3468 = {.marker = 0, .statementKey = "P3468"};
-constexpr PageBlock k3468Pages[] = {{1, Form3468Page::Page1Of<k3468>}};
+constexpr PageBlock k3468Pages[] = {{.page = 1, .run = Form3468Page::Page1Of<k3468>}};
 
 constexpr Form2848Page::Fields k2848 = {.telephone = 522,
                                         .representatives = 128,
@@ -206,8 +206,10 @@ constexpr Form2848Page::Fields k2848 = {.telephone = 522,
                                         .page2Checks = {96, 130, 131, 132},
                                         .firstLetter = 133,
                                         .lastLetter = 139};
-constexpr PageBlock k2848Pages[] = {{1, Form2848Page::Page1<k2848>}, {2, Form2848Page::Page2<k2848>}};
-constexpr PageBlock kScheduleFPages[] = {{1, ScheduleFPage::Page1}, {2, ScheduleFPage::Page2}};
+constexpr PageBlock k2848Pages[] = {{.page = 1, .run = Form2848Page::Page1<k2848>},
+                                    {.page = 2, .run = Form2848Page::Page2<k2848>}};
+constexpr PageBlock kScheduleFPages[] = {{.page = 1, .run = ScheduleFPage::Page1},
+                                         {.page = 2, .run = ScheduleFPage::Page2}};
 
 // The form codes in the order the program tests them. "WSD2" is recognised and prepares nothing.
 constexpr FormBranch kForms[] = {

@@ -276,12 +276,12 @@ constexpr ScheduleDPage::Form kScheduleD = {
                  .title = "Line 7 - Long-Term Capital Gains and Losses"},
     .supplistKey = "SSCHD2"};
 
-constexpr PageBlock k1120SPages[] = {{1, ReturnPages::Page1<k1120S>},
-                                     {2, ReturnPages::Page2<k1120S>},
-                                     {3, ReturnPages::Page3<k1120S>},
-                                     {4, Form1120SPage4}};
-constexpr PageBlock kScheduleDPages[] = {{1, ScheduleDPage::Page1<kScheduleD>}};
-constexpr PageBlock kCoverPages[] = {{1, CoverPage::PreparePage1}};
+constexpr PageBlock k1120SPages[] = {{.page = 1, .run = ReturnPages::Page1<k1120S>},
+                                     {.page = 2, .run = ReturnPages::Page2<k1120S>},
+                                     {.page = 3, .run = ReturnPages::Page3<k1120S>},
+                                     {.page = 4, .run = Form1120SPage4}};
+constexpr PageBlock kScheduleDPages[] = {{.page = 1, .run = ScheduleDPage::Page1<kScheduleD>}};
+constexpr PageBlock kCoverPages[] = {{.page = 1, .run = CoverPage::PreparePage1}};
 
 constexpr Form2848Page::Fields k2848 = {.telephone = 525,
                                         .representatives = 120,
@@ -291,14 +291,16 @@ constexpr Form2848Page::Fields k2848 = {.telephone = 525,
                                         .page2Checks = {97, 122, 123, 124},
                                         .firstLetter = 125,
                                         .lastLetter = 131};
-constexpr PageBlock k2848Pages[] = {{1, Form2848Page::Page1<k2848>}, {2, Form2848Page::Page2<k2848>}};
+constexpr PageBlock k2848Pages[] = {{.page = 1, .run = Form2848Page::Page1<k2848>},
+                                    {.page = 2, .run = Form2848Page::Page2<k2848>}};
 constexpr Form2220Pages::Bases k2220 = {.flags = {96, 65, 66},
                                         .page1Dates = {1007, 1087, 1167, 1247},
                                         .page2Dates = {1025, 1105, 1185, 1265},
                                         .statementKey = "S2220"};
 constexpr Form3468Page::Bases k3468 = {.marker = 0, .statementKey = "S3468"};
-constexpr PageBlock k2220Pages[] = {{1, Form2220Pages::Page1Of<k2220>}, {2, Form2220Pages::Page2Of<k2220>}};
-constexpr PageBlock k3468Pages[] = {{1, Form3468Page::Page1Of<k3468>}};
+constexpr PageBlock k2220Pages[] = {{.page = 1, .run = Form2220Pages::Page1Of<k2220>},
+                                    {.page = 2, .run = Form2220Pages::Page2Of<k2220>}};
+constexpr PageBlock k3468Pages[] = {{.page = 1, .run = Form3468Page::Page1Of<k3468>}};
 
 // The form codes in the order the program tests them. "WSD1" is recognised and prepares nothing.
 constexpr FormBranch kForms[] = {{"2848", k2848Pages}, {"2220", k2220Pages}, {"20S", k1120SPages},

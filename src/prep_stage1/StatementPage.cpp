@@ -153,7 +153,8 @@ std::vector<std::string> CorporationOwnerRows(Machine& m) {
   struct Owner {
     int name, number, percent;  // EntryText21, EntryText15, EntryText7
   };
-  constexpr Owner kOwners[] = {{3, 86, 20}, {4, 87, 21}};
+  constexpr Owner kOwners[] = {{.name = 3, .number = 86, .percent = 20},
+                               {.name = 4, .number = 87, .percent = 21}};
   const SharedCommon& cb = m.cb;
   std::vector<std::string> rows;
   for (const Owner& o : kOwners) {
