@@ -150,6 +150,7 @@ RecordField<R> Field(std::string_view name, V (R::*get)() const, void (R::*set)(
             if constexpr (std::is_same_v<V, std::string>) {
               x = ParseFixed(v, (R{}.*get)().size());  // the width of the record's text
             } else {
+              static_cast<void>(get);  // only texts need it
               Parse(v, x);
             }
             (r.*set)(x);
@@ -164,6 +165,7 @@ RecordField<R> Indexed(std::string_view name, V (R::*get)(int) const, void (R::*
             if constexpr (std::is_same_v<V, std::string>) {
               x = ParseFixed(v, (R{}.*get)(k).size());
             } else {
+              static_cast<void>(get);
               Parse(v, x);
             }
             (r.*set)(k, x);
