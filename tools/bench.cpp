@@ -65,7 +65,8 @@ int InProcess(long rounds, const std::string& program, const std::vector<std::st
     for (const std::string& ret : returns) {
       std::ostringstream out;
       std::ostringstream err;
-      if (const int status = taxsuite::RunCommandLine({"run", program, "--return", ret}, out, err); status != 0) {
+      if (const int status = taxsuite::RunCommandLine({"run", program, "--return", ret}, out, err);
+          status != 0) {
         std::cerr << ret << " ended with status " << status << ":\n" << err.str();
         return 1;
       }

@@ -290,8 +290,8 @@ bool VisitMember(Block& cb, std::string_view name, F&& f) {
   const auto* found = std::lower_bound(kMembersByName.begin(), kMembersByName.end(), name, by);
   if (name.empty() || found == kMembersByName.end() || found->name != name) return false;
   switch (found->offset) {
-#define TAXSUITE_MEMBER(off, size, kind, type, name)                \
-  case off:                                                         \
+#define TAXSUITE_MEMBER(off, size, kind, type, name)                 \
+  case off:                                                          \
     f(MemberLayout{#name, off, size, MemberKind::k##kind}, cb.name); \
     break;
 #define TAXSUITE_RESERVED(off, size)
