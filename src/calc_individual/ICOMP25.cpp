@@ -1,17 +1,17 @@
 #include "calc_individual/ICOMP25.h"
 
 #include "calc_business/CALCMSC1.h"
-#include "calc_individual/TaxHelpers.h"
-#include "calc_individual/DataFileWalk.h"
 #include "calc_individual/K1Entries.h"
+#include "calc_individual/TaxHelpers.h"
+#include "shared/DataFileWalk.h"
 #include "shared/INPUT8.h"
 
 namespace taxsuite::ICOMP25 {
 
 namespace {
 
-using TaxHelpers::IsYes;
 using K1Entries::Kind;
+using TaxHelpers::IsYes;
 
 // Where a kind's figures go on Schedule E; an estate or trust has no section 179 column.
 struct Columns {

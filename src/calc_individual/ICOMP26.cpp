@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "calc_individual/TaxHelpers.h"
-#include "calc_individual/DataFileWalk.h"
 #include "calc_individual/SPPASNUM.h"
+#include "calc_individual/TaxHelpers.h"
 #include "runtime/Errors.h"
 #include "runtime/NumberText.h"
+#include "shared/DataFileWalk.h"
 
 namespace taxsuite::ICOMP26 {
 

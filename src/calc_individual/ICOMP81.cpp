@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "calc_individual/DataFileWalk.h"
 #include "calc_individual/IncomeAmounts.h"
 #include "runtime/Currency.h"
+#include "shared/DataFileWalk.h"
 
 namespace taxsuite::ICOMP81 {
 

@@ -3,10 +3,10 @@
 #include <array>
 
 #include "calc_business/CALCMSC1.h"
-#include "calc_individual/TaxHelpers.h"
-#include "calc_individual/DataFileWalk.h"
 #include "calc_individual/K1Entries.h"
+#include "calc_individual/TaxHelpers.h"
 #include "runtime/Currency.h"
+#include "shared/DataFileWalk.h"
 #include "shared/TextHelpers.h"
 
 namespace taxsuite::SPPASNUM {

@@ -2,7 +2,9 @@
 
 #include "calc_business/DetailRecords.h"
 #include "runtime/NumberText.h"
+#include "shared/DataFileWalk.h"
 #include "shared/DepreciationActivity.h"
+#include "shared/EntryFields.h"
 #include "shared/INPUT8.h"
 #include "shared/TextHelpers.h"
 
@@ -63,7 +65,7 @@ bool ReadProperty(Machine& m, int32_t record) {
     int16_t saved;
     ~Restore() { cb.CurrentDataFile = saved; }
   } restore{m.cb, m.cb.CurrentDataFile};
-  if (!DetailRecords::DataFileExists(m, kPropertyFile)) return false;
+  if (!DataFileWalk::Exists(m, kPropertyFile, DataFileWalk::kFormWalk)) return false;
   m.cb.CurrentDataFile = kPropertyFile;
   INPUT8::ReadLayout(m);
   INPUT8::OpenDataFile(m);
@@ -80,7 +82,7 @@ bool RentalQualifies(const Machine& m, ReturnKind kind) {
   const bool partnership = kind == ReturnKind::kPartnership;
   const int amount = partnership ? 466 : 462;
   const int flag = partnership ? 105 : 91;
-  return rt::Val(m.cb.EntryText15(amount).View()) != 0 && DetailRecords::IsYes(m, flag);
+  return rt::Val(m.cb.EntryText15(amount).View()) != 0 && FlagIs(m, flag, 'Y');
 }
 
 bool RecordQualifies(Machine& m, ReturnKind kind, const std::string& field0) {
@@ -90,7 +92,7 @@ bool RecordQualifies(Machine& m, ReturnKind kind, const std::string& field0) {
     case 'A':
       return DepreciationActivity::TradeOrBusinessQualifies(m.cb, ReturnLetter(kind));
     case 'B':
-      if (partnership) return rt::Val(m.cb.EntryText15(223).View()) != 0 && DetailRecords::IsYes(m, 76);
+      if (partnership) return rt::Val(m.cb.EntryText15(223).View()) != 0 && FlagIs(m, 76, 'Y');
       break;
     case 'C':
       if (!partnership) return false;

@@ -5,6 +5,7 @@
 #include "runtime/Errors.h"
 #include "runtime/FormatUsing.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
 #include "shared/FIXLINE.h"
 #include "shared/FLASHMSG.h"
 #include "shared/INDASH.h"
@@ -35,10 +36,6 @@ const BookFields& FieldsOfBook(int b) {
   if (b == kStateBookNumber) return DEPRSUBS::kStateBook;
   if (b == kAmtBookNumber) return DEPRSUBS::kAmtBook;
   return DEPRSUBS::kFederalBook;
-}
-
-Currency AmountOf(const std::string& text) {
-  return rt::ToCurrency(rt::Val(text));
 }
 
 Currency Rounded(Currency c) {
@@ -179,9 +176,6 @@ void Pass::Run() {
   files.Open(DEPRSUBS::kAssetFile, name, rt::FileMode::kRandom, DEPRSUBS::kAssetRecordLength);
   rt::CloseOnExit closeAssets(files, DEPRSUBS::kAssetFile);
   count_ = DEPRSUBS::AssetRecordCount(m_);
-  if (files.Lof(DEPRSUBS::kAssetFile) % DEPRSUBS::kAssetRecordLength != 0)
-    rt::Raise(rt::kErrInputPastEnd,
-              name + ": record " + std::to_string(count_ + 1) + " is shorter than 187 bytes");
 
   for (int64_t n = 1; n <= count_; ++n) {
     AssetRecord r;

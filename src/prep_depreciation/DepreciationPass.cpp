@@ -3,9 +3,9 @@
 #include <string>
 
 #include "calc_business/DEPRC40F.h"
-#include "calc_business/DetailRecords.h"
 #include "prep_depreciation/DEPRSCH1.h"
 #include "runtime/NumberText.h"
+#include "shared/DataFileWalk.h"
 #include "shared/DepreciationActivity.h"
 #include "shared/SUPPINFO.h"
 #include "shared/TextHelpers.h"
@@ -45,8 +45,8 @@ void ActivityRun(Machine& m, char kind, int32_t property, const std::string& tit
 
 // Data file 1's qualifying properties, each a run of the rental kind.
 void RentalRuns(Machine& m, ReturnKind kind, char letter) {
-  if (!DetailRecords::DataFileExists(m, ActivityList::kPropertyFile)) return;
-  DetailRecords::ForEachRecord(m, ActivityList::kPropertyFile, [&](int32_t r) {
+  if (!DataFileWalk::Exists(m, ActivityList::kPropertyFile, DataFileWalk::kFormWalk)) return;
+  DataFileWalk::Walk(m, ActivityList::kPropertyFile, DataFileWalk::kFormWalk, [&](int32_t r) {
     if (ActivityList::RentalQualifies(m, kind)) {
       ActivityRun(m, letter, r, "Form 8825 Rental Real Estate ", true);
     }

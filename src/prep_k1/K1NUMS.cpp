@@ -8,6 +8,7 @@
 #include "prep_k1/Shareholder8825.h"
 #include "prep_k1/ShareholderShares.h"
 #include "runtime/NumberText.h"
+#include "shared/DataFileWalk.h"
 #include "shared/FIXLINE.h"
 #include "shared/FLASHMSG.h"
 #include "shared/INPUT8.h"
@@ -28,7 +29,7 @@ void WithOwnerRecord(Machine& m, int16_t owner, const std::function<void(int16_t
   auto& cb = m.cb;
   const int16_t saved = cb.CurrentDataFile;
   cb.CurrentDataFile = kOwnerFile;
-  const bool opened = DetailRecords::DataFileExists(m, kOwnerFile);
+  const bool opened = DataFileWalk::Exists(m, kOwnerFile, DataFileWalk::kFormWalk);
   if (opened) {
     INPUT8::CloseDataFile(m, kOwnerFile);
     INPUT8::ReadLayout(m);

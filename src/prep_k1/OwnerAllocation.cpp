@@ -9,6 +9,7 @@
 #include "runtime/Errors.h"
 #include "runtime/NumberText.h"
 #include "runtime/Paths.h"
+#include "shared/DataFileWalk.h"
 #include "shared/FIXLINE.h"
 #include "shared/FLASHMSG.h"
 #include "shared/INPUT8.h"
@@ -113,7 +114,7 @@ OwnerAllocationRecord ReadScratchRecord(Machine& m, int32_t record) {
 }
 
 void AllocateOwner8825(Machine& m, PassState& pass) {
-  if (!DetailRecords::DataFileExists(m, kPropertyFile)) return;
+  if (!DataFileWalk::Exists(m, kPropertyFile, DataFileWalk::kFormWalk)) return;
   const K1Shares::Fractions fr = K1Shares::PartnerFractions(m);
   auto& a = m.cb.AmountsArray;
   const bool last = IsLastPartner(m);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "calc_business/DetailRecords.h"
 #include "prep_k1/K1Headers.h"
 #include "prep_k1/K1Owner8825.h"
 #include "prep_k1/OwnerAllocation.h"
+#include "shared/DataFileWalk.h"
 #include "shared/INPUT8.h"
 #include "shared/SUPPINFO.h"
 
@@ -18,7 +18,7 @@ constexpr int16_t kChannel = 5;
 
 void FillPage(Machine& m) {
   auto& cb = m.cb;
-  if (cb.FormPrintFlags(177) == "S" || !DetailRecords::DataFileExists(m, kPropertyFile)) {
+  if (cb.FormPrintFlags(177) == "S" || !DataFileWalk::Exists(m, kPropertyFile, DataFileWalk::kFormWalk)) {
     cb.SkipPageFlag = -1;
     return;
   }

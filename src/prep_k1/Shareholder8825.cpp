@@ -4,6 +4,7 @@
 #include "prep_k1/K1Shares.h"
 #include "prep_k1/OwnerAllocation.h"
 #include "prep_k1/ShareholderShares.h"
+#include "shared/DataFileWalk.h"
 #include "shared/FLASHMSG.h"
 #include "shared/INPUT8.h"
 
@@ -46,7 +47,7 @@ void TotalExpenses(Machine& m, OwnerAllocationRecord& r) {
 }  // namespace
 
 void AllocateShareholder8825(Machine& m, PassState& pass) {
-  if (!DetailRecords::DataFileExists(m, kPropertyFile)) return;
+  if (!DataFileWalk::Exists(m, kPropertyFile, DataFileWalk::kFormWalk)) return;
   const double f = ShareholderShares::OwnershipFraction(m);
   auto& a = m.cb.AmountsArray;
   const bool inPass = IsLastShareholder(m);

@@ -14,6 +14,7 @@
 #include "prep_k1/ShareholderShares.h"
 #include "runtime/Currency.h"
 #include "runtime/Errors.h"
+#include "shared/DataFileWalk.h"
 #include "shared/INDASH.h"
 #include "shared/INPUT8.h"
 #include "shared/SUPPINFO.h"
@@ -120,7 +121,8 @@ class PropertyFile {
 };
 
 bool Form8825Skipped(Machine& m) {
-  if (m.cb.FormPrintFlags(kForm8825Choice) == "S" || !DetailRecords::DataFileExists(m, kPropertyFile)) {
+  if (m.cb.FormPrintFlags(kForm8825Choice) == "S" ||
+      !DataFileWalk::Exists(m, kPropertyFile, DataFileWalk::kFormWalk)) {
     m.cb.SkipPageFlag = -1;
     return true;
   }

@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "prep_stage34/ItemReader.h"
-#include "prep_stage34/PageText.h"
 #include "runtime/Currency.h"
 #include "runtime/DynArray.h"
 #include "runtime/Files.h"
+#include "shared/PageText.h"
 #include "shared/TextHelpers.h"
 
 namespace taxsuite::AUTOLOAD {

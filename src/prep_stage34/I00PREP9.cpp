@@ -140,10 +140,12 @@ void AppendShown(Machine& m, Lines& out, std::span<const FixedLine> lines) {
   }
 }
 
-constexpr FixedLine kContributions[] = {{"50% Contributions", 63, "", 761},
-                                        {"30% Contributions", 63, "", 760}};
-constexpr FixedLine kHomeOfScheduleA[] = {{"Operating Expenses", 61, "  ", 3527},
-                                          {"Excess Casualty Losses and Depreciation", 61, "  ", 3528}};
+constexpr FixedLine kContributions[] = {
+    {.caption = "50% Contributions", .fillTo = 63, .indent = "", .slot = 761},
+    {.caption = "30% Contributions", .fillTo = 63, .indent = "", .slot = 760}};
+constexpr FixedLine kHomeOfScheduleA[] = {
+    {.caption = "Operating Expenses", .fillTo = 61, .indent = "  ", .slot = 3527},
+    {.caption = "Excess Casualty Losses and Depreciation", .fillTo = 61, .indent = "  ", .slot = 3528}};
 
 struct FixedBlock {
   std::string_view title;
@@ -151,17 +153,32 @@ struct FixedBlock {
 };
 
 constexpr FixedBlock kScheduleD = {
-    "Schedule D", {{{"Short-term Capital Loss", 63, "", 290}, {"Long-term Capital Loss", 63, "", 457}}}};
+    .title = "Schedule D",
+    .lines = {{{.caption = "Short-term Capital Loss", .fillTo = 63, .indent = "", .slot = 290},
+               {.caption = "Long-term Capital Loss", .fillTo = 63, .indent = "", .slot = 457}}}};
 constexpr FixedBlock kLaterBlocks[] = {
-    {"Form 2106 #1, Business Use of Home",
-     {{{"Operating Expenses", 63, "", 3553}, {"Excess Casualty Losses and Depreciation", 63, "", 3554}}}},
-    {"Form 2106 #2, Business Use of Home",
-     {{{"Operating Expenses", 63, "", 3582}, {"Excess Casualty Losses and Depreciation", 63, "", 3583}}}},
+    {.title = "Form 2106 #1, Business Use of Home",
+     .lines = {{{.caption = "Operating Expenses", .fillTo = 63, .indent = "", .slot = 3553},
+                {.caption = "Excess Casualty Losses and Depreciation",
+                 .fillTo = 63,
+                 .indent = "",
+                 .slot = 3554}}}},
+    {.title = "Form 2106 #2, Business Use of Home",
+     .lines = {{{.caption = "Operating Expenses", .fillTo = 63, .indent = "", .slot = 3582},
+                {.caption = "Excess Casualty Losses and Depreciation",
+                 .fillTo = 63,
+                 .indent = "",
+                 .slot = 3583}}}},
     // Both captions are longer than the room beside the amount: AmountLine cuts them.
-    {"Miscellaneous",
-     {{{"Form 4952 - Disallowed Inv. Interest from 1995 Form 4952, Line 7", 75, "", 1105},
-       {"Form 4562 - Disallowed Section 179 Deduction", 75, "", 901}}}},
-};
+    {.title = "Miscellaneous",
+     .lines = {{{.caption = "Form 4952 - Disallowed Inv. Interest from 1995 Form 4952, Line 7",
+                 .fillTo = 75,
+                 .indent = "",
+                 .slot = 1105},
+                {.caption = "Form 4562 - Disallowed Section 179 Deduction",
+                 .fillTo = 75,
+                 .indent = "",
+                 .slot = 901}}}}};
 
 Lines BlockLines(Machine& m, const FixedBlock& block) {
   Lines out;
@@ -200,16 +217,18 @@ struct DataList {
 };
 
 constexpr DataList kBusinesses = {
-    1,
-    "Schedule C - Business Use of Home Carryovers",
-    "  Business Name:  ",
-    222,
-    {{{"Operating Expenses", 1349}, {"Excess Casualty Losses and Depreciation", 1350}}}};
-constexpr DataList kRentals = {2,
-                               "Schedule E - Vacation Rental Carryovers",
-                               "  Description:  ",
-                               234,
-                               {{{"Unused Rental Expenses", 1354}, {"Unused Rental Depreciation", 1353}}}};
+    .file = 1,
+    .title = "Schedule C - Business Use of Home Carryovers",
+    .nameCaption = "  Business Name:  ",
+    .nameField = 222,
+    .amounts = {{{.caption = "Operating Expenses", .field = 1349},
+                 {.caption = "Excess Casualty Losses and Depreciation", .field = 1350}}}};
+constexpr DataList kRentals = {.file = 2,
+                               .title = "Schedule E - Vacation Rental Carryovers",
+                               .nameCaption = "  Description:  ",
+                               .nameField = 234,
+                               .amounts = {{{.caption = "Unused Rental Expenses", .field = 1354},
+                                            {.caption = "Unused Rental Depreciation", .field = 1353}}}};
 
 // Closes the list's data file by its number and clears its flags; an empty file is kept.
 void CloseListFile(Machine& m, DataFileEntry& entry) {

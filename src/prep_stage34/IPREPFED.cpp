@@ -223,8 +223,7 @@ void LoadDetailRecord(Machine& m, int16_t kept, int16_t copy) {
   if (file != 2 && file != 3) {
     const int32_t record = CopyRecord(m);
     DataFileEntry& entry = cb.DataFileTable(file);
-    const int64_t size = m.rt.Files().Lof(entry.FileNumber());
-    if (record < 1 || (record - 1) * int64_t{entry.RecordLength()} >= size) {
+    if (record < 1 || record > INPUT8::RecordCount(m)) {
       const std::string where = std::string(rt::TrimDosName(entry.Data())) + " has no record " +
                                 std::to_string(record) + " for copy " + std::to_string(copy);
       // closed as it is: an empty file of the return stays

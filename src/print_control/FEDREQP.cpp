@@ -42,7 +42,7 @@ const PassThroughRules::Numbers kNumbers = {
     .form8586Slot = 637,
     .form8800Flag = 144,
     .form8736Flag = 2,
-    .foreignAccounts = {5, 93, 94, 19, 108},
+    .foreignAccounts = {.file = 5, .stopFlag1 = 93, .stopFlag2 = 94, .accountField = 19, .kindFlag = 108},
 };
 
 }  // namespace

@@ -34,7 +34,7 @@ void CopiesOfForm(Machine& m, const std::string& code, int16_t& copies) {
   m.cb.CurrentDataFile = file;  // the loader restores it
   INPUT8::ReadLayout(m);
   const int64_t length = m.cb.DataFileTable(file).RecordLength();
-  if (length > 0) copies = static_cast<int16_t>(m.rt.Files().Size(data) / length);
+  if (length > 0) copies = static_cast<int16_t>(m.rt.Files().RecordCountOf(data, static_cast<int>(length)));
 }
 
 std::string Upper(const std::string& name) {

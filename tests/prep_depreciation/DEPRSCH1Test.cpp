@@ -372,13 +372,34 @@ TEST_F(DEPRSCH1Test, MissingTableIsNamedWhenAnAssetNeedsIt) {
   }
 }
 
-TEST_F(DEPRSCH1Test, ShortLastRecordIsAnErrorNamingFileAndRecord) {
+TEST_F(DEPRSCH1Test, ShortLastRecordIsAnErrorNamingFileSizeAndRecordLength) {
   test::WriteFile("ASSETS.DAT", std::string(187 + 50, ' '));
   auto e = test::ErrorOf([&] { DEPRSCH1::DepreciationSchedules(m, "A01", "T"); });
   ASSERT_TRUE(e);
-  EXPECT_EQ(e->Number(), rt::kErrInputPastEnd);
-  EXPECT_NE(std::string(e->what()).find("ASSETS.DAT: record 2"), std::string::npos) << e->what();
+  EXPECT_EQ(e->Number(), rt::kErrBadRecordLength);
+  EXPECT_EQ(e->Detail(), "ASSETS.DAT is 237 bytes, not a whole number of 187-byte records");
   EXPECT_FALSE(m.rt.Files().IsOpen(DEPRSUBS::kAssetFile));
+}
+
+// A DOS editor's end-of-file byte after the last record is no record: both assets are listed.
+TEST_F(DEPRSCH1Test, AnEndOfFileByteAfterTheLastRecordIsIgnored) {
+  NoMinimumTaxPages();
+  test::WriteAssetMaster("ASSETS.DAT",
+                         {
+                             RecordOf({"A01", "Computer", "N", "031595", "5000", "1", "5", "2000"}),
+                             RecordOf({"A01", "Desk", "N", "060195", "3000", "1", "5", "1000"}),
+                         });
+  test::WriteFile("ASSETS.DAT", test::ReadFile("ASSETS.DAT") + "\x1A");
+  DEPRSCH1::DepreciationSchedules(m, "A01", " Form 1065 Line 16a ");
+  m.rt.Files().CloseAll();
+  const std::string printed = test::ReadFile("DEPR.PRN");
+  // As in the listing above: 5,000 - 2,000 = 3,000 x 0.2 = 600; 3,000 - 1,000 = 2,000 x 0.2 = 400.
+  EXPECT_NE(printed.find("  1 Computer     N 031595 100% N    5000  1 HY    5       0   2000     600"),
+            std::string::npos)
+      << printed;
+  EXPECT_NE(printed.find("  2 Desk         N 060195 100% N    3000  1 HY    5       0   1000     400"),
+            std::string::npos)
+      << printed;
 }
 
 TEST_F(DEPRSCH1Test, TableReadsColumnTwelveFirstAndRejectsShortOrBadFiles) {

@@ -38,9 +38,12 @@ struct Numbers {
   int identification, date, property, amount;
   int mark;  // 0: none in the record
 };
-constexpr Numbers kCorporation = {2, 13, 50, 17, 436, 0};
-constexpr Numbers kPartnership = {4, 18, 15, 18, 228, 112};
-constexpr Numbers kSCorporation = {4, 44, 36, 18, 284, 104};
+constexpr Numbers kCorporation = {
+    .file = 2, .identification = 13, .date = 50, .property = 17, .amount = 436, .mark = 0};
+constexpr Numbers kPartnership = {
+    .file = 4, .identification = 18, .date = 15, .property = 18, .amount = 228, .mark = 112};
+constexpr Numbers kSCorporation = {
+    .file = 4, .identification = 44, .date = 36, .property = 18, .amount = 284, .mark = 104};
 
 struct CasualtyRecord {
   std::string description, date;
