@@ -4,10 +4,10 @@
 #include <charconv>
 #include <limits>
 
-#include "prep_stage34/PageText.h"
 #include "runtime/Errors.h"
 #include "shared/FieldClasses.h"
 #include "shared/INPUT4.h"
+#include "shared/PageText.h"
 
 namespace taxsuite {
 
