@@ -53,7 +53,8 @@ std::string FileName(const SharedCommon& cb, std::string_view code);
 
 // Reads a definition text. Errors (2, with `fileName:line: message`): a line that is no form, page or field
 // line, a missing or second form line, a page outside 1 to the page count or given twice, a field number
-// below 1 or given twice on a page, a width below 0.
+// below 1 or given twice on a page, a width below 0, a line that is neither a field of the return nor an
+// amount with a whole number of 0 or more.
 FormDefinition Parse(std::string_view text, std::string_view fileName);
 
 // What the dispatcher puts into the field's line: the field of the return (error 9 outside its class), the
