@@ -2,14 +2,11 @@
 
 #include <span>
 
-#include "calc_individual/TaxHelpers.h"
-
 namespace taxsuite::CALCTAX {
 
 namespace {
 
 using rt::Currency;
-using TaxHelpers::Dollars;
 
 struct Bracket {
   int64_t floorCents;  // hundredths, so the 36 percent base of Y-2 (18,309.25) stays exact
@@ -52,8 +49,8 @@ Currency ScheduleTax(std::span<const Bracket> schedule, bool floorReachedTopsZ, 
     bool reached = (floorReachedTopsZ && i == 3) ? t >= floor : t > floor;
     if (reached) use = &schedule[i];
   }
-  return TaxHelpers::Rounded(FromCents(use->baseCents).ToDouble() +
-                             (t - FromCents(use->floorCents)).ToDouble() * use->rate);
+  return rt::RoundedProduct(FromCents(use->baseCents).ToDouble() +
+                            (t - FromCents(use->floorCents)).ToDouble() * use->rate);
 }
 
 }  // namespace
@@ -61,23 +58,25 @@ Currency ScheduleTax(std::span<const Bracket> schedule, bool floorReachedTopsZ, 
 void ComputeRegularTax(Machine& m, int16_t status, rt::Currency income, rt::Currency& tax) {
   m.cb.TaxMethod = 1;
   Currency t;
-  if (income >= Dollars(100000)) {
+  if (income >= Currency::FromInt(100000)) {
     t = income;
-  } else if (income >= Dollars(3000)) {
+  } else if (income >= Currency::FromInt(3000)) {
     // the midpoint of the table row of 50 dollars that holds the income
     int64_t n = rt::ToInt64(rt::RoundHalfUp(income));
-    t = Dollars(n / 50 * 50 + 25);
-  } else if (income >= Dollars(25)) {
+    t = Currency::FromInt(n / 50 * 50 + 25);
+  } else if (income >= Currency::FromInt(25)) {
     int64_t n = rt::ToInt64(rt::RoundHalfUp(income));
-    t = Dollars(n / 25 * 25) + FromCents(1250);
+    t = Currency::FromInt(n / 25 * 25) + FromCents(1250);
   } else {
-    tax = income >= Dollars(15) ? Dollars(3) : income >= Dollars(5) ? Dollars(2) : Currency();
+    tax = income >= Currency::FromInt(15)  ? Currency::FromInt(3)
+          : income >= Currency::FromInt(5) ? Currency::FromInt(2)
+                                           : Currency();
     return;
   }
 
   Currency result;
-  if (t < Dollars(19000)) {
-    result = TaxHelpers::Rounded(t.ToDouble() * 0.15);
+  if (t < Currency::FromInt(19000)) {
+    result = rt::RoundedProduct(t.ToDouble() * 0.15);
   } else {
     std::span<const Bracket> schedule = kScheduleZ;
     int16_t method = 5;
@@ -95,7 +94,7 @@ void ComputeRegularTax(Machine& m, int16_t status, rt::Currency income, rt::Curr
       isZ = true;
     }
     result = ScheduleTax(schedule, isZ, t);
-    if (income >= Dollars(100000)) m.cb.TaxMethod = method;
+    if (income >= Currency::FromInt(100000)) m.cb.TaxMethod = method;
   }
   tax = rt::RoundHalfUp(result);
 }

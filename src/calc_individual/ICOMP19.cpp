@@ -1,8 +1,8 @@
 #include "calc_individual/ICOMP19.h"
 
 #include "calc_business/CALCMSC1.h"
-#include "calc_individual/TaxHelpers.h"
 #include "runtime/Currency.h"
+#include "shared/EntryFields.h"
 
 namespace taxsuite::ICOMP19 {
 
@@ -10,7 +10,6 @@ namespace {
 
 using CALCMSC1::ExcessOverZero;
 using CALCMSC1::LesserNotBelowZero;
-using TaxHelpers::ValueC;
 
 constexpr int kFirstPriorYear = 946;  // net section 1231 results of the five prior years, oldest first
 constexpr int kLastPriorYear = 950;
@@ -19,10 +18,10 @@ constexpr int kLastPriorYear = 950;
 // set back to 0 whenever a gain lifts it above 0.
 rt::Currency NonrecapturedLosses(const Machine& m) {
   int first = kFirstPriorYear;
-  while (first <= kLastPriorYear && ValueC(m, first) >= rt::Currency()) ++first;
+  while (first <= kLastPriorYear && FieldAmount(m, 'C', first) >= rt::Currency()) ++first;
   rt::Currency total;
   for (int field = first; field <= kLastPriorYear; ++field) {
-    const rt::Currency year = ValueC(m, field);
+    const rt::Currency year = FieldAmount(m, 'C', field);
     total += year;
     if (year > rt::Currency() && total > rt::Currency()) total = rt::Currency();
   }
@@ -58,7 +57,7 @@ void ComputePartI(Machine& m) {
 void ComputeOrdinary(Machine& m) {
   auto& a = m.cb.AmountsArray;
   a(1041) = a(1033) + a(1035) + a(1038) + a(956);
-  a(1042) = a(1034) + a(1036) + a(1037) + a(1039) + a(1040) + ValueC(m, 951) + a(957);
+  a(1042) = a(1034) + a(1036) + a(1037) + a(1039) + a(1040) + FieldAmount(m, 'C', 951) + a(957);
   a(1043) = a(1042) - a(1041);
   a(1044) = rt::Currency();
   const bool scheduleALosses = !rt::RoundHalfUp(a(1003)).IsZero() || !rt::RoundHalfUp(a(1015)).IsZero();

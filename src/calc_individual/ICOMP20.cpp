@@ -1,15 +1,12 @@
 #include "calc_individual/ICOMP20.h"
 
 #include "calc_business/CALCMSC1.h"
-#include "calc_individual/TaxHelpers.h"
 #include "runtime/Currency.h"
+#include "shared/EntryFields.h"
 
 namespace taxsuite::ICOMP20 {
 
 namespace {
-
-using TaxHelpers::Dollars;
-using TaxHelpers::ValueD;
 
 constexpr int16_t kFilingJoint = 2;
 constexpr int16_t kFilingSeparate = 3;
@@ -31,8 +28,8 @@ constexpr TermList kLongTerm = {267, 249, 252, 3880, 3882};
 void EnterAdjustment(Machine& m, const TermList& list, rt::Currency amount, int sign) {
   auto& a = m.cb.AmountsArray;
   auto& p = m.cb.PersonAmounts;
-  a(list.counter) += Dollars(1);
-  const int slot = a(list.counter) <= Dollars(3) ? list.firstEntries : list.laterEntries;
+  a(list.counter) += rt::Currency::FromInt(1);
+  const int slot = a(list.counter) <= rt::Currency::FromInt(3) ? list.firstEntries : list.laterEntries;
   rt::Currency taxpayer, spouse;
   CALCMSC1::AllocateTaxpayerSpouse(m, amount, a(list.taxpayerBase), a(list.spouseBase), taxpayer, spouse);
   if (sign > 0) {
@@ -71,18 +68,18 @@ void NetAdjustedLists(Machine& m) {
     longTerm = true;
   }
   if (shortTerm) {
-    a(245) = a(233) + a(236) + a(239) + a(243) + ValueD(m, 322);
+    a(245) = a(233) + a(236) + a(239) + a(243) + FieldAmount(m, 'D', 322);
     a(246) = a(234) + a(237) + a(240) + a(244);
     a(247) = a(246) - a(245);
   }
   if (longTerm) {
-    a(263) = a(249) + a(252) + a(255) + a(259) + ValueD(m, 323);
+    a(263) = a(249) + a(252) + a(255) + a(259) + FieldAmount(m, 'D', 323);
     a(264) = a(250) + a(253) + a(256) + a(260) + a(261);
     a(265) = a(264) - a(263);
   }
   a(270) = a(247) + a(265);
   if (a(270) <= rt::Currency()) {
-    const rt::Currency limit = Dollars(m.cb.FilingStatus == kFilingSeparate ? 1500 : 3000);
+    const rt::Currency limit = rt::Currency::FromInt(m.cb.FilingStatus == kFilingSeparate ? 1500 : 3000);
     a(271) = CALCMSC1::LesserNotBelowZero(rt::Abs(a(270)), limit);
   }
 }
@@ -103,7 +100,7 @@ void ShareLongTermGain(Machine& m) {
 void LimitPersonLosses(Machine& m) {
   rt::Currency& taxpayer = m.cb.PersonAmounts(124);
   rt::Currency& spouse = m.cb.PersonAmounts(125);
-  const rt::Currency limit = Dollars(3000);
+  const rt::Currency limit = rt::Currency::FromInt(3000);
   const rt::Currency total = taxpayer + spouse;
   if (total >= limit) return;
   const bool both = !rt::RoundHalfUp(taxpayer).IsZero() && !rt::RoundHalfUp(spouse).IsZero();

@@ -1,16 +1,15 @@
 #include "calc_individual/ICOMP25.h"
 
 #include "calc_business/CALCMSC1.h"
-#include "calc_individual/TaxHelpers.h"
 #include "calc_individual/DataFileWalk.h"
 #include "calc_individual/K1Entries.h"
+#include "shared/EntryFields.h"
 #include "shared/INPUT8.h"
 
 namespace taxsuite::ICOMP25 {
 
 namespace {
 
-using TaxHelpers::IsYes;
 using K1Entries::Kind;
 
 // Where a kind's figures go on Schedule E; an estate or trust has no section 179 column.
@@ -36,8 +35,8 @@ void TotalEntry(Machine& m, int32_t r) {
                      : letter == 'P' ? K1Entries::kPartnership
                                      : K1Entries::kSCorporation;
   const Columns& columns = letter == 'E' ? kPartIII : kPartsII;
-  const bool nonpassive =
-      IsYes(m, kind.firstAnswer) || IsYes(m, K1Entries::kCommonAnswer) || IsYes(m, kind.thirdAnswer);
+  const bool nonpassive = FlagIs(m, kind.firstAnswer, 'Y') || FlagIs(m, K1Entries::kCommonAnswer, 'Y') ||
+                          FlagIs(m, kind.thirdAnswer, 'Y');
 
   EntryFigures f;
   const rt::Currency ordinary = a(K1Entries::kOrdinaryBase + r);
@@ -67,7 +66,7 @@ void TotalEntry(Machine& m, int32_t r) {
   m.cb.PersonAmounts(kind.personElement) += taxpayer;
   m.cb.PersonAmounts(kind.personElement + 1) += spouse;
 
-  if (!IsYes(m, kind.firstAnswer) && !IsYes(m, kind.firstAnswer + 1)) a(913) += ordinary;
+  if (!FlagIs(m, kind.firstAnswer, 'Y') && !FlagIs(m, kind.firstAnswer + 1, 'Y')) a(913) += ordinary;
 }
 
 // The entry being edited goes back into the class arrays when data file 3 is the caller's own.

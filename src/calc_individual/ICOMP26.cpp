@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "calc_individual/TaxHelpers.h"
 #include "calc_individual/DataFileWalk.h"
 #include "calc_individual/SPPASNUM.h"
 #include "runtime/Errors.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
 
 namespace taxsuite::ICOMP26 {
 
@@ -41,7 +41,7 @@ void ComputeScheduleESummary(Machine& m) {
   const auto& c = m.cb.EntryText7;
   a(339) = rt::ToCurrency(rt::Val(c(2430).View()) + rt::Val(c(2431).View()));
   a(342) = a(343) + p(61) + p(62);
-  a(342) = TaxHelpers::ValueC(m, 1491) + a(342);
+  a(342) = FieldAmount(m, 'C', 1491) + a(342);
   a(341) = a(1798) + a(327) + a(338) + a(339) + a(340);
   a(341) += a(1732);
 

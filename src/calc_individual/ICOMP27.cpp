@@ -1,9 +1,9 @@
 #include "calc_individual/ICOMP27.h"
 
 #include "calc_business/CALCMSC1.h"
-#include "calc_individual/TaxHelpers.h"
 #include "runtime/Currency.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
 #include "shared/TextHelpers.h"
 
 namespace taxsuite::ICOMP27 {
@@ -12,10 +12,7 @@ namespace {
 
 using CALCMSC1::ExcessOverZero;
 using CALCMSC1::LesserNotBelowZero;
-using TaxHelpers::Dollars;
-using TaxHelpers::IsYes;
-using TaxHelpers::StartsBlank;
-using TaxHelpers::ValueC;
+using Text::StartsBlank;
 
 constexpr int16_t kFilingSeparate = 3;
 
@@ -27,12 +24,12 @@ rt::Currency Group(const Machine& m, int firstField) {
 
 // Limits and caps that a separate filer has at half.
 rt::Currency ByStatus(const Machine& m, int64_t whole) {
-  return Dollars(m.cb.FilingStatus == kFilingSeparate ? whole / 2 : whole);
+  return rt::Currency::FromInt(m.cb.FilingStatus == kFilingSeparate ? whole / 2 : whole);
 }
 
 rt::Currency ModifiedIncome(const Machine& m) {
   const auto& field = m.cb.EntryText7(1218);
-  return Text::IsBlank(field.View()) ? m.cb.AmountsArray(1735) : ValueC(m, 1218);
+  return Text::IsBlank(field.View()) ? m.cb.AmountsArray(1735) : FieldAmount(m, 'C', 1218);
 }
 
 // The four lines of an allowance from first on: what the income stays below its limit, half of it rounded
@@ -51,7 +48,7 @@ void StoreAllowanceLeft(Machine& m, int first, rt::Currency belowLimit) {
 // left to consider (then the tax on passive income and group 1 are all).
 rt::Currency SpecialAllowances(Machine& m) {
   auto& a = m.cb.AmountsArray;
-  const rt::Currency passiveTax = ValueC(m, 1391);
+  const rt::Currency passiveTax = FieldAmount(m, 'C', 1391);
   bool group1 = false;
   if (!a(4250).IsZero()) {
     a(4256) = LesserNotBelowZero(a(4250), a(4255));
@@ -61,7 +58,7 @@ rt::Currency SpecialAllowances(Machine& m) {
       a(4263) = rt::Currency();
     } else {
       StoreAllowanceLeft(m, 4259, a(4257) - a(4258));
-      a(4263) = LesserNotBelowZero(a(4256), ValueC(m, 1392));
+      a(4263) = LesserNotBelowZero(a(4256), FieldAmount(m, 'C', 1392));
       group1 = true;
     }
   }
@@ -73,7 +70,7 @@ rt::Currency SpecialAllowances(Machine& m) {
     if (a(4268).IsZero()) return passiveTax + a(4263);
     a(4269) = LesserNotBelowZero(a(4251), a(4268));
     if (group1 && a(4258) <= ByStatus(m, 100000)) {
-      a(2637) = ValueC(m, 1392);  // no phase-out: the tax of the group 1 allowance
+      a(2637) = FieldAmount(m, 'C', 1392);  // no phase-out: the tax of the group 1 allowance
       a(4276) = a(4267);
       a(4277) = ExcessOverZero(a(2637), a(4276));
       a(4278) = LesserNotBelowZero(a(4269), a(4277));
@@ -84,7 +81,7 @@ rt::Currency SpecialAllowances(Machine& m) {
         a(4278) = rt::Currency();
       } else {
         StoreAllowanceLeft(m, 4272, a(4270) - a(4271));
-        a(2637) = ValueC(m, 1443);
+        a(2637) = FieldAmount(m, 'C', 1443);
         a(4276) = a(4267);
         a(4277) = ExcessOverZero(a(2637), a(4276));
         a(4278) = LesserNotBelowZero(a(4269), a(4277));
@@ -100,7 +97,7 @@ rt::Currency SpecialAllowances(Machine& m) {
       a(4283) = rt::Currency();
     } else {
       a(4282) = LesserNotBelowZero(a(4252), a(4281));
-      a(4283) = LesserNotBelowZero(a(4282), ValueC(m, 1444));
+      a(4283) = LesserNotBelowZero(a(4282), FieldAmount(m, 'C', 1444));
     }
   }
   return passiveTax + a(4263) + a(4278) + a(4283);
@@ -110,11 +107,11 @@ rt::Currency CreditAllowed(Machine& m) {
   auto& a = m.cb.AmountsArray;
   for (int group = 0; group < 4; ++group) a(4250 + group) = Group(m, 1383 + 2 * group);
   a(4254) = a(4250) + a(4251) + a(4252) + a(4253);
-  const rt::Currency passiveTax = ValueC(m, 1391);
+  const rt::Currency passiveTax = FieldAmount(m, 'C', 1391);
   a(4255) = ExcessOverZero(a(4254), passiveTax);
   if (a(4255).IsZero()) return a(4254);  // the tax on net passive income covers every credit
   // A separate filer who lived with the spouse has no special allowance, only the tax on passive income.
-  if (m.cb.FilingStatus == kFilingSeparate && IsYes(m, 158)) return passiveTax;
+  if (m.cb.FilingStatus == kFilingSeparate && FlagIs(m, 158, 'Y')) return passiveTax;
   return SpecialAllowances(m);
 }
 
@@ -124,9 +121,9 @@ void ComputeForm8582CR(Machine& m) {
   auto& a = m.cb.AmountsArray;
   for (int slot = 4250; slot <= 4285; ++slot) a(slot) = rt::Currency();
   a(2637) = rt::Currency();
-  if (!IsYes(m, 277)) return;
+  if (!FlagIs(m, 277, 'Y')) return;
   a(4284) = CreditAllowed(m);
-  a(4285) = StartsBlank(m.cb.EntryText7(1445).View()) ? a(4284) : ValueC(m, 1445);
+  a(4285) = StartsBlank(m.cb.EntryText7(1445).View()) ? a(4284) : FieldAmount(m, 'C', 1445);
 }
 
 }  // namespace taxsuite::ICOMP27

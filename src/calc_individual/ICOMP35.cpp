@@ -3,18 +3,16 @@
 #include "calc_business/CALCMSC1.h"
 #include "calc_individual/IncomeAmounts.h"
 #include "runtime/Currency.h"
+#include "shared/EntryFields.h"
+#include "shared/TextHelpers.h"
 
 namespace taxsuite::ICOMP35 {
 
 namespace {
 using CALCMSC1::ExcessOverZero;
 using CALCMSC1::LesserNotBelowZero;
-using IncomeAmounts::C;
-using IncomeAmounts::D;
-using IncomeAmounts::Dollars;
-using IncomeAmounts::FlagOf;
 using IncomeAmounts::Half;
-using IncomeAmounts::StartsBlank;
+using Text::StartsBlank;
 
 // The schedule's rates are held as amounts, so their products are exact (500 x 15.3 percent is 76.50).
 constexpr rt::Currency kNetEarningsRate = rt::Currency::FromRaw(9235);
@@ -26,14 +24,14 @@ constexpr float kBothNetEarningsRate = 0.9235f;
 constexpr float kNonfarmTestPercent = 72.189f;
 constexpr double kTwoThirds = 0.667;  // held as 0.667, so that 1,000 x two-thirds is 667
 
-const rt::Currency kWageBase = Dollars(61200);
+const rt::Currency kWageBase = rt::Currency::FromInt(61200);
 const rt::Currency kTaxAboveWageBase = rt::ToCurrency(7588.80);  // 61,200 x 12.4 percent
-const rt::Currency kMinimumEarnings = Dollars(400);
-const rt::Currency kMinimumChurchEarnings = Dollars(100);
+const rt::Currency kMinimumEarnings = rt::Currency::FromInt(400);
+const rt::Currency kMinimumChurchEarnings = rt::Currency::FromInt(100);
 const rt::Currency kChurchIncomeShortLimit = rt::ToCurrency(108.27);
-const rt::Currency kFarmGrossLimit = Dollars(2400);
-const rt::Currency kProfitLimit = Dollars(1733);
-const rt::Currency kOptionalMaximum = Dollars(1600);
+const rt::Currency kFarmGrossLimit = rt::Currency::FromInt(2400);
+const rt::Currency kProfitLimit = rt::Currency::FromInt(1733);
+const rt::Currency kOptionalMaximum = rt::Currency::FromInt(1600);
 
 // "Rounded": the whole-number part of the value + 0.5.
 rt::Currency Rounded(rt::Currency x, double rate) {
@@ -129,7 +127,7 @@ class PersonPass {
   rt::Currency& A(int slot) { return m_.cb.AmountsArray(slot); }
   bool Is(int flag, char c) const { return FlagOf(m_, flag) == c; }
   rt::Currency EnteredIfGiven(int dField) const {
-    return StartsBlank(m_.cb.EntryText15(dField).View()) ? rt::Currency{} : D(m_, dField);
+    return StartsBlank(m_.cb.EntryText15(dField).View()) ? rt::Currency{} : FieldAmount(m_, 'D', dField);
   }
 
   void OptionalMethodTests() {
@@ -150,8 +148,9 @@ class PersonPass {
   }
 
   bool ChoosesLongSchedule() const {
-    const rt::Currency earnings = in_.wages + in_.farmProfit + in_.nonfarmProfit + D(m_, who_.farmEntered) +
-                                  D(m_, who_.nonfarmEntered) + in_.line8aMore + C(m_, who_.furtherLine2);
+    const rt::Currency earnings =
+        in_.wages + in_.farmProfit + in_.nonfarmProfit + FieldAmount(m_, 'D', who_.farmEntered) +
+        FieldAmount(m_, 'D', who_.nonfarmEntered) + in_.line8aMore + FieldAmount(m_, 'C', who_.furtherLine2);
     const bool exempt = Is(who_.exemption, 'Y');
     if (earnings > kWageBase || in_.tipsTest > rt::Currency{}) return true;
     if (exempt && !StartsBlank(m_.cb.EntryText7(who_.furtherLine2).View())) return true;
@@ -171,7 +170,8 @@ class PersonPass {
   void ProfitLines(int first) {
     A(first) = in_.farmProfit + EnteredIfGiven(who_.farmEntered);
     rt::Currency nonfarm = in_.nonfarmProfit + EnteredIfGiven(who_.nonfarmEntered);
-    if (!Is(who_.exemption, 'Y') && !Is(who_.secondAnswer, 'Y')) nonfarm += C(m_, who_.furtherLine2);
+    if (!Is(who_.exemption, 'Y') && !Is(who_.secondAnswer, 'Y'))
+      nonfarm += FieldAmount(m_, 'C', who_.furtherLine2);
     if (Is(who_.exemption, 'Y')) nonfarm -= in_.exemptEarnings;
     A(first + 1) = nonfarm;
   }
@@ -209,7 +209,7 @@ class PersonPass {
     }
     A(l_ + 5) = A(l_ + 3) + A(l_ + 4);
 
-    A(l_ + 6) = D(m_, who_.churchEntered) + in_.church;
+    A(l_ + 6) = FieldAmount(m_, 'D', who_.churchEntered) + in_.church;
     if (!A(l_ + 6).IsZero() && A(l_ + 5) < kMinimumEarnings) A(l_ + 5) = rt::Currency{};
     if (Is(who_.secondAnswer, 'Y')) A(l_ + 6) -= in_.church;
     if (A(l_ + 5) < kMinimumEarnings && A(l_ + 6).IsZero()) return;
@@ -263,8 +263,10 @@ void ComputeScheduleSE(Machine& m) {
   PersonPass(m, kTaxpayer, false).Run();
   PersonPass(m, kSpouse, true).Run();
 
-  const rt::Currency both = D(m, 327) + a(403) + D(m, 328) + a(433) + D(m, 329) + a(404) + D(m, 330) +
-                            a(434) + D(m, 68) + a(3453) + D(m, 69) + a(3454) + C(m, 2521) + C(m, 2522);
+  const rt::Currency both = FieldAmount(m, 'D', 327) + a(403) + FieldAmount(m, 'D', 328) + a(433) +
+                            FieldAmount(m, 'D', 329) + a(404) + FieldAmount(m, 'D', 330) + a(434) +
+                            FieldAmount(m, 'D', 68) + a(3453) + FieldAmount(m, 'D', 69) + a(3454) +
+                            FieldAmount(m, 'C', 2521) + FieldAmount(m, 'C', 2522);
   a(622) = Rounded(both, double(kBothNetEarningsRate));
 }
 

@@ -7,20 +7,17 @@
 #include "calc_individual/IncomeAmounts.h"
 #include "runtime/Currency.h"
 #include "runtime/Errors.h"
+#include "shared/EntryFields.h"
 #include "shared/TextHelpers.h"
 
 namespace taxsuite::ICOMP44 {
 
 namespace {
 using CALCMSC1::LesserNotBelowZero;
-using IncomeAmounts::C;
-using IncomeAmounts::Dollars;
-using IncomeAmounts::FlagIs;
-using IncomeAmounts::FlagOf;
 using IncomeAmounts::JointHalves;
 using IncomeAmounts::Shares;
 using IncomeAmounts::SplitTaxpayerSpouse;
-using IncomeAmounts::StartsBlank;
+using Text::StartsBlank;
 
 constexpr int kWages = 3;
 constexpr int kTotalIncome = 22;
@@ -86,8 +83,8 @@ void Exemptions(Columns& c) {
       (m.cb.FilingStatus == IncomeAmounts::kMarriedSeparately && FlagIs(m, 159, 'Y') && spouseCanBeClaimed)) {
     ++boxes;
   }
-  c.A(1) = Dollars(boxes);
-  c.A(2) = c.A(1) + IncomeAmounts::B(m, 4) + IncomeAmounts::B(m, 5) + IncomeAmounts::B(m, 6);
+  c.A(1) = rt::Currency::FromInt(boxes);
+  c.A(2) = c.A(1) + FieldAmount(m, 'B', 4) + FieldAmount(m, 'B', 5) + FieldAmount(m, 'B', 6);
 }
 
 // A negative result in the person's slot is a reimbursement above the expenses, and so wages, unless the
@@ -105,7 +102,7 @@ void Wages(Columns& c) {
   c.A(kWages) += ExcessReimbursement(c, 212, 485, 3816);
   c.A(676) = c.A(kWages) - c.P(29) - c.P(28);
   c.A(1150) = c.P(28) + c.P(29);
-  c.A(1153) = C(m, 1672);
+  c.A(1153) = FieldAmount(m, 'C', 1672);
 
   const Shares benefits = c.ByOwner(FlagIs(m, 244, 'Y') ? 247 : 248, c.A(674));
   c.P(110) += benefits.taxpayer + c.A(844);
@@ -120,11 +117,11 @@ void InterestDividendsAndRefunds(Columns& c) {
   c.A(4) = c.A(194);
   c.A(5) = c.A(188) + c.A(189) + c.A(205) + c.A(3896);
   c.A(6) = c.A(202);
-  c.A(7) = C(m, 124);
+  c.A(7) = FieldAmount(m, 'C', 124);
   c.P(120) = rt::Currency{};
   c.P(121) = rt::Currency{};
   c.P(FlagIs(m, 117, 'S') ? 121 : 120) = c.A(7);
-  c.A(35) = C(m, 123) + C(m, 1448);
+  c.A(35) = FieldAmount(m, 'C', 123) + FieldAmount(m, 'C', 1448);
   c.Set(118, JointHalves(m, c.A(35)));
 }
 
@@ -132,11 +129,11 @@ void OtherIncome(Columns& c) {
   Machine& m = c.m;
   rt::Currency& other = c.A(21);
   for (int i = 0; i < 10; ++i) {
-    const rt::Currency amount = C(m, 131 + i);
+    const rt::Currency amount = FieldAmount(m, 'C', 131 + i);
     other += amount;
     c.Add(146, c.ByOwner(118 + 3 * i, amount));
   }
-  c.A(4295) = rt::Abs(C(m, 130) + c.A(1451));
+  c.A(4295) = rt::Abs(FieldAmount(m, 'C', 130) + c.A(1451));
   other -= c.A(4295);
   const Shares taken = JointHalves(m, c.A(4295));
   c.P(146) -= rt::Abs(taken.taxpayer);
@@ -166,9 +163,9 @@ void HealthInsurance(Columns& c) {
   c.P(156) = rt::Currency{};
   c.P(157) = rt::Currency{};
   if (FlagIs(m, 531, 'Y')) {
-    c.A(kHealthInsurance) = C(m, 141) + C(m, 142);
-    c.P(156) = C(m, 141);
-    c.P(157) = C(m, 142);
+    c.A(kHealthInsurance) = FieldAmount(m, 'C', 141) + FieldAmount(m, 'C', 142);
+    c.P(156) = FieldAmount(m, 'C', 141);
+    c.P(157) = FieldAmount(m, 'C', 142);
     return;
   }
   struct Person {
@@ -177,7 +174,7 @@ void HealthInsurance(Columns& c) {
   const Person taxpayer{141, 143, 84, 467, 396, 156, 82, 3443};
   const Person spouse{142, 144, 85, 468, 426, 157, 83, 3444};
   const auto deduct = [&c, &m](const Person& p) {
-    const rt::Currency premiums = C(m, p.premiums);
+    const rt::Currency premiums = FieldAmount(m, 'C', p.premiums);
     const rt::Currency candidate = rt::RoundHalfUp(premiums * rt::ToCurrency(0.3));
     rt::Currency taken = c.P(p.plan);
     if (!c.A(p.shortHalf).IsZero()) {
@@ -185,7 +182,7 @@ void HealthInsurance(Columns& c) {
     } else if (!c.A(p.longHalf).IsZero()) {
       taken += c.A(p.longHalf);
     }
-    const rt::Currency limit = CALCMSC1::ExcessOverZero(C(m, p.earnedIncome), taken);
+    const rt::Currency limit = CALCMSC1::ExcessOverZero(FieldAmount(m, 'C', p.earnedIncome), taken);
     const rt::Currency deduction = LesserNotBelowZero(candidate, limit);
     c.A(kHealthInsurance) += deduction;
     c.P(p.deduction) = deduction;
@@ -193,18 +190,20 @@ void HealthInsurance(Columns& c) {
     c.A(p.notDeductedSlot) = premiums - deduction;
   };
   c.A(kHealthInsurance) = rt::Currency{};
-  if (C(m, taxpayer.premiums) > rt::Currency{}) deduct(taxpayer);
-  if (IncomeAmounts::IsJoint(m) && C(m, spouse.premiums) > rt::Currency{}) deduct(spouse);
+  if (FieldAmount(m, 'C', taxpayer.premiums) > rt::Currency{}) deduct(taxpayer);
+  if (IncomeAmounts::IsJoint(m) && FieldAmount(m, 'C', spouse.premiums) > rt::Currency{}) deduct(spouse);
 }
 
 void EmployeeExpenses(Columns& c) {
   Machine& m = c.m;
-  c.A(kEmployeeExpenses) = C(m, 149) + C(m, 150) + C(m, 151) + C(m, 152);
+  c.A(kEmployeeExpenses) = FieldAmount(m, 'C', 149) + FieldAmount(m, 'C', 150) + FieldAmount(m, 'C', 151) +
+                           FieldAmount(m, 'C', 152);
   c.P(182) = rt::Currency{};
   c.P(183) = rt::Currency{};
   for (int i = 0; i < 4; ++i) {
     const int field = 149 + i;
-    if (!StartsBlank(m.cb.EntryText7(field).View())) c.Add(182, c.ByOwner(148 + 2 * i, C(m, field)));
+    if (!StartsBlank(m.cb.EntryText7(field).View()))
+      c.Add(182, c.ByOwner(148 + 2 * i, FieldAmount(m, 'C', field)));
   }
   c.A(kEmployeeExpenses) += c.A(704);
   c.Add(182, JointHalves(m, c.A(704)));
@@ -236,12 +235,12 @@ void ComputeIncomeLines(Machine& m) {
   c.A(16) = c.A(341);
   c.A(17) = SumOfRecordAmounts(m, kScheduleFDataFile, kScheduleFProfitBase);
 
-  c.A(18) = C(m, 125) + C(m, 126);
-  c.P(140) = C(m, 125);
-  c.P(141) = C(m, 126);
-  c.A(19) = C(m, 127) + C(m, 128);
-  c.P(142) = C(m, 127);
-  c.P(143) = C(m, 128);
+  c.A(18) = FieldAmount(m, 'C', 125) + FieldAmount(m, 'C', 126);
+  c.P(140) = FieldAmount(m, 'C', 125);
+  c.P(141) = FieldAmount(m, 'C', 126);
+  c.A(19) = FieldAmount(m, 'C', 127) + FieldAmount(m, 'C', 128);
+  c.P(142) = FieldAmount(m, 'C', 127);
+  c.P(143) = FieldAmount(m, 'C', 128);
   c.A(20) = rt::Currency{};
   c.A(21) = rt::Currency{};
   OtherIncome(c);
@@ -255,27 +254,29 @@ void ComputeIncomeLines(Machine& m) {
   c.Set(152, JointHalves(m, c.A(10)));
 
   c.A(25) = c.A(467) + c.A(396) + c.A(468) + c.A(426);
-  c.P(84) = C(m, 1371) + C(m, 1373);
-  c.P(85) = IncomeAmounts::IsJoint(m) ? C(m, 1372) + C(m, 1374) : rt::Currency{};
+  c.P(84) = FieldAmount(m, 'C', 1371) + FieldAmount(m, 'C', 1373);
+  c.P(85) =
+      IncomeAmounts::IsJoint(m) ? FieldAmount(m, 'C', 1372) + FieldAmount(m, 'C', 1374) : rt::Currency{};
   c.A(27) = c.P(84) + c.P(85);
   c.P(158) = c.P(84);
   c.P(159) = c.P(85);
-  c.P(160) = C(m, 145);
-  c.P(161) = C(m, 107);
-  c.A(613) = C(m, 145) + C(m, 107);
+  c.P(160) = FieldAmount(m, 'C', 145);
+  c.P(161) = FieldAmount(m, 'C', 107);
+  c.A(613) = FieldAmount(m, 'C', 145) + FieldAmount(m, 'C', 107);
 
   c.P(162) = rt::Currency{};
   c.P(163) = rt::Currency{};
-  for (int i = 0; i < 3; ++i) c.P(FlagIs(m, 274 + i, 'S') ? 163 : 162) += C(m, 146 + i);
+  for (int i = 0; i < 3; ++i) c.P(FlagIs(m, 274 + i, 'S') ? 163 : 162) += FieldAmount(m, 'C', 146 + i);
 
   c.P(154) = c.A(396) + c.A(467);
   c.P(155) = c.A(468) + c.A(426);
   HealthInsurance(c);
 
-  c.A(28) = C(m, 146) + C(m, 147) + C(m, 148);
+  c.A(28) = FieldAmount(m, 'C', 146) + FieldAmount(m, 'C', 147) + FieldAmount(m, 'C', 148);
   EmployeeExpenses(c);
 
-  c.A(30) = c.A(25) + c.A(26) + c.A(27) + c.A(28) + c.A(29) + C(m, 145) + C(m, 107) + c.A(10);
+  c.A(30) = c.A(25) + c.A(26) + c.A(27) + c.A(28) + c.A(29) + FieldAmount(m, 'C', 145) +
+            FieldAmount(m, 'C', 107) + c.A(10);
   c.A(31) = c.A(kTotalIncome) - c.A(30);
 }
 

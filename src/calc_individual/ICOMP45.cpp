@@ -3,16 +3,16 @@
 #include "calc_business/CALCMSC1.h"
 #include "calc_individual/IncomeAmounts.h"
 #include "runtime/Currency.h"
+#include "shared/EntryFields.h"
+#include "shared/TextHelpers.h"
 
 namespace taxsuite::ICOMP45 {
 
 namespace {
 using CALCMSC1::ExcessOverZero;
 using CALCMSC1::LesserNotBelowZero;
-using IncomeAmounts::C;
-using IncomeAmounts::Dollars;
 using IncomeAmounts::Half;
-using IncomeAmounts::StartsBlank;
+using Text::StartsBlank;
 
 constexpr int kTotalIncome = 22;
 constexpr int kAdjustedGrossIncome = 31;
@@ -32,12 +32,14 @@ struct StatusAmounts {
 
 StatusAmounts AmountsOf(const Machine& m) {
   if (m.cb.FilingStatus == IncomeAmounts::kMarriedJointly) {
-    return {Dollars(32000), Dollars(12000), Dollars(6000), Dollars(44000), false};
+    return {rt::Currency::FromInt(32000), rt::Currency::FromInt(12000), rt::Currency::FromInt(6000),
+            rt::Currency::FromInt(44000), false};
   }
-  if (m.cb.FilingStatus == IncomeAmounts::kMarriedSeparately && IncomeAmounts::FlagIs(m, 158, 'Y')) {
+  if (m.cb.FilingStatus == IncomeAmounts::kMarriedSeparately && FlagIs(m, 158, 'Y')) {
     return {{}, {}, {}, {}, true};
   }
-  return {Dollars(25000), Dollars(9000), Dollars(4500), Dollars(34000), false};
+  return {rt::Currency::FromInt(25000), rt::Currency::FromInt(9000), rt::Currency::FromInt(4500),
+          rt::Currency::FromInt(34000), false};
 }
 
 // 85 percent: the whole-number part of x x 0.85 + 0.5.
@@ -83,11 +85,11 @@ void SharePerPerson(Machine& m) {
   p(145) = rt::Currency{};
   const rt::Currency taxable = m.cb.AmountsArray(kTaxableBenefits);
   if (taxable.IsZero()) return;
-  const rt::Currency taxpayerBenefits = C(m, 127);
-  const rt::Currency spouseBenefits = C(m, 128);
-  const rt::Currency hundred = Dollars(100);
-  rt::Currency taxpayerPercent = Dollars(50);
-  rt::Currency spousePercent = Dollars(50);
+  const rt::Currency taxpayerBenefits = FieldAmount(m, 'C', 127);
+  const rt::Currency spouseBenefits = FieldAmount(m, 'C', 128);
+  const rt::Currency hundred = rt::Currency::FromInt(100);
+  rt::Currency taxpayerPercent = rt::Currency::FromInt(50);
+  rt::Currency spousePercent = rt::Currency::FromInt(50);
   if (taxpayerBenefits > rt::Currency{} && spouseBenefits > rt::Currency{}) {
     // The fraction is held in currency, so to four decimal places, before it becomes a percentage.
     taxpayerPercent = rt::ToCurrency(rt::Divide(taxpayerBenefits, taxpayerBenefits + spouseBenefits)) * 100;
@@ -133,7 +135,7 @@ void ComputeTaxableSocialSecurity(Machine& m, int16_t& callCounter) {
   const StatusAmounts amounts = AmountsOf(m);
   a(746) = a(19);
   a(747) = Half(a(19));
-  a(748) = a(kTotalIncome) + C(m, 1792) + a(697);
+  a(748) = a(kTotalIncome) + FieldAmount(m, 'C', 1792) + a(697);
   if (m.cb.BenefitsCode == kBenefitsCodeWithInterest) {
     a(2631) = a(4) + a(5);
     a(749) = a(747) + a(748);
@@ -141,7 +143,7 @@ void ComputeTaxableSocialSecurity(Machine& m, int16_t& callCounter) {
     a(3586) = a(5);
     a(749) = a(747) + a(748) + a(3586);
   }
-  a(750) = C(m, 129) + a(kAdjustments);
+  a(750) = FieldAmount(m, 'C', 129) + a(kAdjustments);
   a(751) = ExcessOverZero(a(749), a(750));
   a(752) = amounts.base;
   a(753) = ExcessOverZero(a(751), a(752));
@@ -164,7 +166,7 @@ void ComputeTaxableSocialSecurity(Machine& m, int16_t& callCounter) {
   if (secondCall) {
     if (!StartsBlank(m.cb.EntryText7(108).View())) {
       // A taxable amount entered on the return replaces the one worked out.
-      a(kTaxableBenefits) = C(m, 108);
+      a(kTaxableBenefits) = FieldAmount(m, 'C', 108);
       a(kTotalIncome) = a(kTotalIncome) - a(kTaxableFound) + a(kTaxableBenefits);
       a(kAdjustedGrossIncome) = a(kTotalIncome) - a(kAdjustments);
     } else {
@@ -181,7 +183,7 @@ void ComputeTaxableSocialSecurity(Machine& m, int16_t& callCounter) {
   if (firstCall) {
     a(3832) = ExcessOverZero(a(748), a(750));
     a(3833) = a(747);
-    a(3834) = a(3832) + a(3833) + a(5) + C(m, 129);
+    a(3834) = a(3832) + a(3833) + a(5) + FieldAmount(m, 'C', 129);
     SideWorksheet(m, amounts, a(3834), kBeforeIraDeduction);
     a(3838) = a(kTaxableFound);
   }

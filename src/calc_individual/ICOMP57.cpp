@@ -3,16 +3,17 @@
 #include <cstdint>
 
 #include "calc_business/CALCMSC1.h"
-#include "calc_individual/TaxHelpers.h"
 #include "runtime/Currency.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
+#include "shared/TextHelpers.h"
 
 namespace taxsuite::ICOMP57 {
 
 namespace {
-using namespace TaxHelpers;
 using CALCMSC1::ExcessOverZero;
 using CALCMSC1::LesserNotBelowZero;
+using Text::StartsBlank;
 
 constexpr int kFirstSlot = 650;
 constexpr int kLastSlot = 664;
@@ -28,15 +29,15 @@ double Persons(const Machine& m, int field) {
 }
 
 rt::Currency DollarLimit(double persons) {
-  return Dollars(persons > 1 ? 4800 : 2400);
+  return rt::Currency::FromInt(persons > 1 ? 4800 : 2400);
 }
 
 // The credit percentage of an adjusted gross income: 30 percent up to 10,000, one point less for each
 // 2,000 or part of it above, and 20 percent above 28,000.
 rt::Currency CreditPercentage(rt::Currency income) {
   if (income <= rt::Currency{}) return rt::Currency{};
-  if (income <= Dollars(10000)) return rt::ToCurrency(0.30);
-  if (income > Dollars(28000)) return rt::ToCurrency(0.20);
+  if (income <= rt::Currency::FromInt(10000)) return rt::ToCurrency(0.30);
+  if (income > rt::Currency::FromInt(28000)) return rt::ToCurrency(0.20);
   // The division works on the income taken to a whole number, as an integer division does.
   const int64_t steps = (28000 - rt::ToInt64(income)) / 2000;
   return rt::ToCurrency(0.20 + static_cast<double>(steps + 1) / 100);
@@ -51,11 +52,11 @@ rt::Currency RoundedCredit(rt::Currency expenses, rt::Currency percentage) {
 void AddEarnedIncomeEntries(const Machine& m, rt::Currency& taxpayer, rt::Currency& spouse) {
   for (int k = 0; k <= 9; ++k) {
     const int flag = 118 + 3 * k;
-    if (!IsYes(m, flag + 1) || IsYes(m, flag + 2)) continue;
+    if (!FlagIs(m, flag + 1, 'Y') || FlagIs(m, flag + 2, 'Y')) continue;
     rt::Currency taxpayerPart;
     rt::Currency spousePart;
     const int16_t owner = static_cast<unsigned char>(m.cb.ReturnFlags(flag).View().front());
-    CALCMSC1::SplitTaxpayerSpouse(m, owner, ValueC(m, 131 + k), taxpayerPart, spousePart);
+    CALCMSC1::SplitTaxpayerSpouse(m, owner, FieldAmount(m, 'C', 131 + k), taxpayerPart, spousePart);
     taxpayer += taxpayerPart;
     spouse += spousePart;
   }
@@ -67,11 +68,11 @@ void CurrentYearCredit(Machine& m) {
   const double persons = Persons(m, kPersons);
 
   a(650) = CALCMSC1::SumFieldRange(m, "C", 432, 434, 1);
-  if (IsYes(m, 245)) a(650) += CALCMSC1::SumFieldRange(m, "C", 441, 443, 1);
+  if (FlagIs(m, 245, 'Y')) a(650) += CALCMSC1::SumFieldRange(m, "C", 441, 443, 1);
   a(651) = a(650);
 
-  if (IsYes(m, 246)) {
-    a(662) = ExcessOverZero(a(651), ValueC(m, 445) - ValueC(m, 2432));
+  if (FlagIs(m, 246, 'Y')) {
+    a(662) = ExcessOverZero(a(651), FieldAmount(m, 'C', 445) - FieldAmount(m, 'C', 2432));
     a(652) = DollarLimit(persons);
     a(653) = a(kExcludedBenefits);
     a(654) = a(652) - a(653);
@@ -85,17 +86,17 @@ void CurrentYearCredit(Machine& m) {
 
   if (a(651) <= rt::Currency{}) return;
   if (a(655).IsZero()) {
-    if (a(651) > Dollars(2400) && persons == 1) a(651) = Dollars(2400);
-    if (a(651) > Dollars(4800) && persons >= 2) a(651) = Dollars(4800);
+    if (a(651) > rt::Currency::FromInt(2400) && persons == 1) a(651) = rt::Currency::FromInt(2400);
+    if (a(651) > rt::Currency::FromInt(4800) && persons >= 2) a(651) = rt::Currency::FromInt(4800);
   }
 
   rt::Currency spouseEntries;
-  a(656) = ValueC(m, 435) + p(13);
+  a(656) = FieldAmount(m, 'C', 435) + p(13);
   AddEarnedIncomeEntries(m, a(656), spouseEntries);
   a(656) = a(656) - p(96);
 
   if (m.cb.FilingStatus == 2) {
-    a(657) = ValueC(m, 436) + p(12) + spouseEntries;
+    a(657) = FieldAmount(m, 'C', 436) + p(12) + spouseEntries;
     a(657) = ExcessOverZero(a(657), p(95));
     a(659) = LesserNotBelowZero(LesserNotBelowZero(a(651), a(656)), a(657));
   } else {
@@ -110,15 +111,15 @@ void CurrentYearCredit(Machine& m) {
 // Expenses of the prior year paid this year, at the prior year's percentage.
 void PriorYearCredit(Machine& m) {
   auto& a = m.cb.AmountsArray;
-  const rt::Currency paid = ValueC(m, 104);
-  const rt::Currency expenses = paid + ValueC(m, 437);
+  const rt::Currency paid = FieldAmount(m, 'C', 104);
+  const rt::Currency expenses = paid + FieldAmount(m, 'C', 437);
   const int personsField =
       StartsBlank(m.cb.EntryText21(kPriorYearPersons).View()) ? kPersons : kPriorYearPersons;
   const rt::Currency limit = DollarLimit(Persons(m, personsField));
-  const rt::Currency allowed = LesserNotBelowZero(limit - ValueC(m, 105), ValueC(m, 106));
+  const rt::Currency allowed = LesserNotBelowZero(limit - FieldAmount(m, 'C', 105), FieldAmount(m, 'C', 106));
   const rt::Currency qualified = LesserNotBelowZero(expenses, allowed);
-  const rt::Currency claimed = LesserNotBelowZero(paid, ValueC(m, 106));
-  a(664) = RoundedCredit(qualified - claimed, CreditPercentage(ValueD(m, 101)));
+  const rt::Currency claimed = LesserNotBelowZero(paid, FieldAmount(m, 'C', 106));
+  a(664) = RoundedCredit(qualified - claimed, CreditPercentage(FieldAmount(m, 'D', 101)));
   a(661) += a(664);
 }
 }  // namespace
@@ -127,16 +128,16 @@ void ComputeForm2441(Machine& m) {
   auto& a = m.cb.AmountsArray;
   for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) a(slot) = rt::Currency{};
 
-  if (IsYes(m, 244)) {  // the credit as entered
-    a(661) = ValueC(m, 439);
+  if (FlagIs(m, 244, 'Y')) {  // the credit as entered
+    a(661) = FieldAmount(m, 'C', 439);
     a(663) = a(661);
     return;
   }
   if (Persons(m, kPersons) < 1) return;
-  if (m.cb.FilingStatus == 3 && !IsYes(m, 80)) return;
+  if (m.cb.FilingStatus == 3 && !FlagIs(m, 80, 'Y')) return;
 
   CurrentYearCredit(m);
-  if (IsYes(m, 422)) PriorYearCredit(m);
+  if (FlagIs(m, 422, 'Y')) PriorYearCredit(m);
   if (a(661) < rt::Currency{}) a(661) = rt::Currency{};
 }
 

@@ -7,6 +7,8 @@
 #include "calc_individual/IncomeAmounts.h"
 #include "runtime/Currency.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
+#include "shared/TextHelpers.h"
 
 namespace taxsuite::ICOMP58 {
 
@@ -14,10 +16,8 @@ namespace {
 using CALCMSC1::ExcessOverZero;
 using CALCMSC1::GreaterOf;
 using CALCMSC1::LesserNotBelowZero;
-using IncomeAmounts::Dollars;
-using IncomeAmounts::FlagIs;
-using IncomeAmounts::StartsBlank;
 using rt::Currency;
+using Text::StartsBlank;
 
 constexpr int16_t kExemptFile = 19;
 constexpr int kAdditionalTaxes = 68;
@@ -40,9 +40,6 @@ struct Person {
 constexpr Person kTaxpayer{1221, 1062, 4292, 523, 3594, 189, 2368, 2110, 940, 941, 934, 935, false};
 constexpr Person kSpouse{1246, 1087, 4293, 524, 3595, 190, 2366, 2367, 942, 943, 937, 938, true};
 
-Currency C(const Machine& m, int field) {
-  return IncomeAmounts::C(m, field);
-}
 bool Blank(const Machine& m, int field) {
   return StartsBlank(m.cb.EntryText7(field).View());
 }
@@ -64,10 +61,10 @@ void AddExemptAmounts(Machine& m) {
       [&](int32_t i) {
         if (StartsBlank(m.cb.EntryText21(75 + i).View()) || !FlagIs(m, 1140 + i, 'Y')) return;
         if (!OwnedBySpouse(m, i - 1)) {
-          a(kTaxpayer.b + 8) += C(m, 2554);
+          a(kTaxpayer.b + 8) += FieldAmount(m, 'C', 2554);
         } else if (IncomeAmounts::IsJoint(m)) {
           // only a joint return has the spouse's run; otherwise the spouse's entries count for nobody
-          a(kSpouse.b + 8) += C(m, 2554);
+          a(kSpouse.b + 8) += FieldAmount(m, 'C', 2554);
         }
       },
       DataFileWalk::WalkRules{.roundedCount = true, .restoreCurrentFile = true});
@@ -75,12 +72,13 @@ void AddExemptAmounts(Machine& m) {
 
 // The part of the 10 percent tax that reduces a 15 percent tax with threshold T.
 Currency OffsetAmount(const Machine& m, const Person& p, Currency threshold) {
-  const Currency s = C(m, p.f + 4) + C(m, p.f + 7) + C(m, p.f + 8) + C(m, p.f + 9);
+  const Currency s = FieldAmount(m, 'C', p.f + 4) + FieldAmount(m, 'C', p.f + 7) +
+                     FieldAmount(m, 'C', p.f + 8) + FieldAmount(m, 'C', p.f + 9);
   return s - threshold > Currency() ? Tax(s - threshold, 0.10) : Currency();
 }
 
 Currency Offset(const Machine& m, const Person& p, int enteredField, Currency threshold) {
-  if (!Blank(m, enteredField)) return C(m, enteredField);
+  if (!Blank(m, enteredField)) return FieldAmount(m, 'C', enteredField);
   if (!m.cb.AmountsArray(p.b + 10).IsZero()) return OffsetAmount(m, p, threshold);
   return Currency();
 }
@@ -99,9 +97,9 @@ struct FifteenPercent {
 Currency FifteenPercentTax(Machine& m, const Person& p, const FifteenPercent& t) {
   auto& a = m.cb.AmountsArray;
   const int s = t.first;
-  a(s) = ExcessOverZero(C(m, t.field), C(m, t.takenOut));
-  a(s + 1) = Dollars(Blank(m, t.field + 1) ? t.floor : t.floorWhenEntered);
-  a(s + 2) = GreaterOf(C(m, t.field + 1), a(s + 1));
+  a(s) = ExcessOverZero(FieldAmount(m, 'C', t.field), FieldAmount(m, 'C', t.takenOut));
+  a(s + 1) = Currency::FromInt(Blank(m, t.field + 1) ? t.floor : t.floorWhenEntered);
+  a(s + 2) = GreaterOf(FieldAmount(m, 'C', t.field + 1), a(s + 1));
   a(s + 3) = ExcessOverZero(a(s), a(s + 2));
   a(s + 4) = Tax(a(s + 3), 0.15);
   a(t.offset) = Offset(m, p, t.field + 2, a(s + 2));
@@ -117,7 +115,7 @@ void ComputePerson(Machine& m, const Person& p) {
   for (int k = 0; k < kEntries; ++k) {
     if (!FlagIs(m, 1141 + k, 'Y') || OwnedBySpouse(m, k) != p.spouse) continue;
     const int replaced = 1312 + 5 * k;
-    a(b + 7) += Blank(m, replaced) ? C(m, 1311 + 5 * k) : C(m, replaced);
+    a(b + 7) += Blank(m, replaced) ? FieldAmount(m, 'C', 1311 + 5 * k) : FieldAmount(m, 'C', replaced);
   }
   a(b + 9) = ExcessOverZero(a(b + 7), a(b + 8));
   a(b + 10) = Tax(a(b + 9), 0.10);
@@ -125,23 +123,23 @@ void ComputePerson(Machine& m, const Person& p) {
   if (FlagIs(m, p.noIraExcess, 'Y')) a(b + 11) = Currency();
 
   // Excess contributions: 6 percent, capped by 6 percent of the arrangement's value when that is entered.
-  a(b) = C(m, f) + a(b + 11);
-  a(b + 1) = a(b) - C(m, f + 1);
+  a(b) = FieldAmount(m, 'C', f) + a(b + 11);
+  a(b + 1) = a(b) - FieldAmount(m, 'C', f + 1);
   Currency maximum = a(p.maximum);
-  if (maximum > Dollars(2000)) maximum = Dollars(2000);
-  const Currency contribution = IncomeAmounts::B(m, p.contribution);
+  if (maximum > Currency::FromInt(2000)) maximum = Currency::FromInt(2000);
+  const Currency contribution = FieldAmount(m, 'B', p.contribution);
   if (contribution < maximum) {
     a(b + 1) = maximum - contribution;
     if (a(b + 1) < Currency()) a(b + 1) = Currency();
-    if (a(b + 1) > Dollars(2000)) a(b + 1) = Dollars(2000);
+    if (a(b + 1) > Currency::FromInt(2000)) a(b + 1) = Currency::FromInt(2000);
   }
   if (a(b + 1) < Currency()) a(b + 1) = Currency();
   if (a(b) > Currency()) a(b + 1) = Currency();
 
   const auto& person = m.cb.PersonAmounts;
   a(b + 2) = p.spouse ? person(19) : ExcessOverZero(a(13), person(19));
-  a(b + 3) = a(b + 1) + a(b + 2) + C(m, f + 2);
-  a(b + 4) = ExcessOverZero(C(m, f + 1), a(b + 3));
+  a(b + 3) = a(b + 1) + a(b + 2) + FieldAmount(m, 'C', f + 2);
+  a(b + 4) = ExcessOverZero(FieldAmount(m, 'C', f + 1), a(b + 3));
   a(b + 5) = a(b) + a(b + 4);
 
   a(b + 6) = Tax(a(b + 5), 0.06);
@@ -152,7 +150,7 @@ void ComputePerson(Machine& m, const Person& p) {
   if (a(b + 6) < Currency()) a(b + 6) = Currency();
 
   // Required distributions not taken: 50 percent.
-  a(b + 12) = ExcessOverZero(C(m, f + 17), C(m, f + 18));
+  a(b + 12) = ExcessOverZero(FieldAmount(m, 'C', f + 17), FieldAmount(m, 'C', f + 18));
   a(b + 13) = Tax(a(b + 12), 0.50);
 
   a(b + 19) =

@@ -6,6 +6,7 @@
 #include "calc_business/CALCMSC1.h"
 #include "calc_business/DEPRC40F.h"
 #include "calc_individual/TaxHelpers.h"
+#include "shared/EntryFields.h"
 
 namespace taxsuite::ICOMP64 {
 
@@ -14,8 +15,6 @@ namespace {
 using CALCMSC1::ExcessOverZero;
 using CALCMSC1::LesserNotBelowZero;
 using rt::Currency;
-using TaxHelpers::Dollars;
-using TaxHelpers::Rounded;
 
 constexpr int kWages = 3;
 constexpr int kPage2Income = 36;
@@ -76,10 +75,6 @@ constexpr int kTotalledLines[] = {1713, 1714, 1715, 1717, 1718, 1719, 1720, 1721
 constexpr Currency kRate26 = Currency::FromRaw(2600);
 constexpr Currency kRate28 = Currency::FromRaw(2800);
 
-Currency C(const Machine& m, int field) {
-  return TaxHelpers::Value(m.cb.EntryText7(field));
-}
-
 double ValueOf(const Machine& m, int field) {
   return rt::Val(m.cb.EntryText7(field).View());
 }
@@ -104,13 +99,13 @@ bool FillItemizedLines(Machine& m, bool alternative) {
     a(kTaxesLine) = a(1202);
     a(kMiscLine) = a(1205);
   } else {
-    Currency cap = Rounded(a(kPage2Income).ToDouble() * 0.025);
+    Currency cap = rt::RoundedProduct(a(kPage2Income).ToDouble() * 0.025);
     a(kMedicalLine) = LesserNotBelowZero(a(153), cap);
     a(kTaxesLine) = a(157);
     a(kMiscLine) = a(176);
   }
   a(kRefundLine) = rt::ToCurrency(ValueOf(m, 123) + ValueOf(m, 1448));
-  a(kMinimumTaxForeignCredit) = C(m, 314);
+  a(kMinimumTaxForeignCredit) = FieldAmount(m, 'C', 314);
   if (alternative) return false;
   if (a(kItemized) == a(kDeductionTaken)) return true;
   a(kStandardLine) = a(kDeductionTaken);
@@ -124,16 +119,17 @@ void FillAdjustmentLines(Machine& m, bool alternative) {
   auto& a = m.cb.AmountsArray;
   for (const AdjustmentLine& l : kLines) {
     if (l.line == 1713 && alternative) continue;
-    a(l.line) = C(m, l.field) + a(l.plus);
+    a(l.line) = FieldAmount(m, 'C', l.field) + a(l.plus);
   }
   if (a(1725) < Currency()) a(1725) = Currency();
 
   Currency other = a(1731);
   for (int slot = 1722; slot <= 1729; ++slot) other += a(slot);
-  for (int field : kOtherEnteredLines) other += C(m, field);
+  for (int field : kOtherEnteredLines) other += FieldAmount(m, 'C', field);
   a(kOtherAdjustments) = other;
 
-  Currency total = C(m, 1129) + a(kStandardLine) + C(m, 1132) + a(1730) + a(kOtherAdjustments);
+  Currency total = FieldAmount(m, 'C', 1129) + a(kStandardLine) + FieldAmount(m, 'C', 1132) + a(1730) +
+                   a(kOtherAdjustments);
   for (int slot : kTotalledLines) total += a(slot);
   a(kTotalAdjustments) = total - a(1716);
 }
@@ -148,12 +144,12 @@ ExemptionRule ExemptionByStatus(int64_t status) {
   switch (status) {
     case 1:
     case 4:
-      return {Dollars(33750), Dollars(112500), true};
+      return {Currency::FromInt(33750), Currency::FromInt(112500), true};
     case 2:
     case 5:
-      return {Dollars(45000), Dollars(150000), true};
+      return {Currency::FromInt(45000), Currency::FromInt(150000), true};
     case 3:
-      return {Dollars(22500), Dollars(75000), true};
+      return {Currency::FromInt(22500), Currency::FromInt(75000), true};
     default:
       return {Currency(), Currency(), false};
   }
@@ -179,12 +175,12 @@ Currency PhaseOutBound(int16_t status) {
   switch (status) {
     case 1:
     case 4:
-      return Dollars(247500);
+      return Currency::FromInt(247500);
     case 2:
     case 5:
-      return Dollars(330000);
+      return Currency::FromInt(330000);
     case 3:
-      return Dollars(165000);
+      return Currency::FromInt(165000);
     default:
       return Currency();
   }
@@ -199,11 +195,11 @@ Currency ChildLimit(Machine& m, Currency amti) {
   if (p > 0) {
     double d = ValueOf(m, 1040) + amti.ToDouble();
     Currency ratio = d == 0 ? Currency() : rt::ToCurrency(amti.ToDouble() / d);
-    share = Rounded(p * ratio.ToDouble());
+    share = rt::RoundedProduct(p * ratio.ToDouble());
   }
-  if (share > Dollars(1000)) a(kChildShareFlag) = Dollars(1);
+  if (share > Currency::FromInt(1000)) a(kChildShareFlag) = Currency::FromInt(1);
   return a(kWages) + a(377) + a(382) - a(25) + a(384) + m.cb.PersonAmounts(78) +
-         CALCMSC1::GreaterOf(share, Dollars(1000));
+         CALCMSC1::GreaterOf(share, Currency::FromInt(1000));
 }
 
 Currency Exemption(Machine& m, bool child, bool alternative) {
@@ -217,16 +213,16 @@ Currency Exemption(Machine& m, bool child, bool alternative) {
 
   if (amti >= PhaseOutBound(m.cb.FilingStatus)) return Currency();
   Currency excess = ExcessOverZero(amti, rule.start);
-  Currency reduction = excess > Currency() ? Rounded(excess.ToDouble() * 0.25) : Currency();
+  Currency reduction = excess > Currency() ? rt::RoundedProduct(excess.ToDouble() * 0.25) : Currency();
   Currency reduced = ExcessOverZero(rule.exemption, reduction);
   if (!child) return reduced;
   return LesserNotBelowZero(reduced, ChildLimit(m, amti));
 }
 
 Currency TentativeMinimumTax(int16_t status, Currency base) {
-  Currency top = Dollars(status == 3 ? 87500 : 175000);
+  Currency top = Currency::FromInt(status == 3 ? 87500 : 175000);
   if (base > top) {
-    return rt::RoundHalfUp((base - top) * kRate28) + Dollars(status == 3 ? 22750 : 45500);
+    return rt::RoundHalfUp((base - top) * kRate28) + Currency::FromInt(status == 3 ? 22750 : 45500);
   }
   return rt::RoundHalfUp(base * kRate26);
 }
@@ -258,12 +254,12 @@ void ComputeForm6251(Machine& m) {
   auto& a = m.cb.AmountsArray;
   ClearLines(m);
   if (TaxHelpers::IsEntered(m.cb.EntryText7(1152))) {
-    a(kAmt) = C(m, 1152);
+    a(kAmt) = FieldAmount(m, 'C', 1152);
     a(kEnteredAmt) = a(kAmt);
     return;
   }
-  bool child = m.cb.PersonAges(1) < 14 || TaxHelpers::Is(m.cb.ReturnFlags(455), 'Y');
-  bool alternative = TaxHelpers::Is(m.cb.ReturnFlags(609), 'Y');
+  bool child = m.cb.PersonAges(1) < 14 || FlagIs(m, 455, 'Y');
+  bool alternative = FlagIs(m, 609, 'Y');
 
   for (int slot = 1317; slot <= 1329; ++slot) {
     if (slot != 1326) a(slot) = a(slot + 2502);
@@ -271,32 +267,34 @@ void ComputeForm6251(Machine& m) {
   AddDepreciationList(m);
   if (a(kListAmount) < Currency()) a(kListAmount) = Currency();
 
-  a(kLossDeduction) = rt::Abs(C(m, 130) + a(1451));
+  a(kLossDeduction) = rt::Abs(FieldAmount(m, 'C', 130) + a(1451));
   bool itemizes = FillItemizedLines(m, alternative);
   FillAdjustmentLines(m, alternative);
 
-  a(kTaxableBeforeExemptions) = (alternative ? a(kAltBeforeExemptions) : a(kAfterDeduction)) - C(m, 534);
+  a(kTaxableBeforeExemptions) =
+      (alternative ? a(kAltBeforeExemptions) : a(kAfterDeduction)) - FieldAmount(m, 'C', 534);
   if (!itemizes) a(kOverallLimit) = Currency();
   a(kBeforeNol) = a(kTotalAdjustments) + a(kTaxableBeforeExemptions) - a(kOverallLimit) + a(kLossDeduction);
 
   // the loss deduction is limited to 90 percent of the income before it
-  Currency limit = Rounded(a(kBeforeNol).ToDouble() * 0.9);
+  Currency limit = rt::RoundedProduct(a(kBeforeNol).ToDouble() * 0.9);
   Currency loss = TaxHelpers::IsEntered(m.cb.EntryText7(1368))
                       ? rt::ToCurrency(ValueOf(m, 1368) + ValueOf(m, 1151))
-                      : C(m, 1151) + a(1452);
+                      : FieldAmount(m, 'C', 1151) + a(1452);
   a(kAtNol) = LesserNotBelowZero(limit, loss);
   a(kAmti) = a(kBeforeNol) - a(kAtNol);
 
-  if (m.cb.FilingStatus == 3 && a(kAmti) > Dollars(165000)) {
-    a(kAmti) +=
-        a(kAmti) > Dollars(255000) ? Dollars(22500) : Rounded((a(kAmti) - Dollars(165000)).ToDouble() * 0.25);
+  if (m.cb.FilingStatus == 3 && a(kAmti) > Currency::FromInt(165000)) {
+    a(kAmti) += a(kAmti) > Currency::FromInt(255000)
+                    ? Currency::FromInt(22500)
+                    : rt::RoundedProduct((a(kAmti) - Currency::FromInt(165000)).ToDouble() * 0.25);
   }
 
   a(kExemption) = Exemption(m, child, alternative);
   a(kAfterExemption) = a(kAmti) - a(kExemption);
-  if (alternative && a(kAmti) > a(kAfterExemption) && C(m, 1678) > a(kAfterExemption)) {
-    a(kAfterExemption) = LesserNotBelowZero(a(kAmti), C(m, 1678));
-    a(kGainRuleFlag) = Dollars(1);
+  if (alternative && a(kAmti) > a(kAfterExemption) && FieldAmount(m, 'C', 1678) > a(kAfterExemption)) {
+    a(kAfterExemption) = LesserNotBelowZero(a(kAmti), FieldAmount(m, 'C', 1678));
+    a(kGainRuleFlag) = Currency::FromInt(1);
   }
   if (a(kAfterExemption) <= Currency()) {
     a(kAfterExemption) = Currency();

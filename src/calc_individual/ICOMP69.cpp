@@ -3,10 +3,13 @@
 #include "calc_business/CALCMSC1.h"
 #include "calc_individual/TaxHelpers.h"
 #include "runtime/Currency.h"
+#include "shared/EntryFields.h"
+#include "shared/TextHelpers.h"
 
 namespace taxsuite::ICOMP69 {
 
 namespace {
+using Text::StartsBlank;
 using namespace TaxHelpers;
 using CALCMSC1::ExcessOverZero;
 using CALCMSC1::GreaterOf;
@@ -33,11 +36,11 @@ void LimitByTentativeMinimumTax(Machine& m) {
   auto& a = m.cb.AmountsArray;
   const int16_t status = m.cb.FilingStatus;
   const bool joint = status == 2 || status == 5;
-  const rt::Currency start = Dollars(joint ? 150000 : status == 3 ? 75000 : 112500);
-  const rt::Currency exemption = Dollars(joint ? 45000 : status == 3 ? 22500 : 33750);
+  const rt::Currency start = rt::Currency::FromInt(joint ? 150000 : status == 3 ? 75000 : 112500);
+  const rt::Currency exemption = rt::Currency::FromInt(joint ? 45000 : status == 3 ? 22500 : 33750);
 
   a(3859) = a(kCreditAllowed);
-  a(3860) = a(22) + a(1451) + ValueC(m, 130);
+  a(3860) = a(22) + a(1451) + FieldAmount(m, 'C', 130);
   if (a(3860) > start || HasMinimumTaxItems(m)) {
     a(3863) = a(920);
   } else {
@@ -58,13 +61,13 @@ void LimitByTentativeMinimumTax(Machine& m) {
 
 void Carryforward(Machine& m) {
   auto& a = m.cb.AmountsArray;
-  a(922) = ValueC(m, kCarryforwardFirst) + a(kCurrentYearCredit);
+  a(922) = FieldAmount(m, 'C', kCarryforwardFirst) + a(kCurrentYearCredit);
   a(923) = a(917);
   a(924) = GreaterOf(a(kCreditAllowed), a(922));
   a(925) = a(923) - a(924);
-  a(926) = LesserNotBelowZero(ValueC(m, kCarryforwardThird), a(925));
+  a(926) = LesserNotBelowZero(FieldAmount(m, 'C', kCarryforwardThird), a(925));
   a(927) = a(925) - a(926);
-  a(928) = LesserNotBelowZero(ValueC(m, kCarryforwardSecond), a(927));
+  a(928) = LesserNotBelowZero(FieldAmount(m, 'C', kCarryforwardSecond), a(927));
   a(929) = ExcessOverZero(a(kCurrentYearCredit), a(kCreditAllowed));
 }
 }  // namespace
@@ -72,14 +75,14 @@ void Carryforward(Machine& m) {
 void LimitForm8396Credit(Machine& m) {
   auto& a = m.cb.AmountsArray;
   ClearSlots(m);
-  a(917) = ValueC(m, kCarryforwardFirst) + a(kCurrentYearCredit) + ValueC(m, kCarryforwardSecond) +
-           ValueC(m, kCarryforwardThird);
+  a(917) = FieldAmount(m, 'C', kCarryforwardFirst) + a(kCurrentYearCredit) +
+           FieldAmount(m, 'C', kCarryforwardSecond) + FieldAmount(m, 'C', kCarryforwardThird);
   a(918) = a(52);
   a(919) = a(53) + a(54);
   a(920) = ExcessOverZero(a(918), a(919));
 
   if (!StartsBlank(m.cb.EntryText7(kEnteredCredit).View())) {
-    a(kCreditAllowed) = ValueC(m, kEnteredCredit);
+    a(kCreditAllowed) = FieldAmount(m, 'C', kEnteredCredit);
   } else {
     a(kCreditAllowed) = LesserNotBelowZero(a(917), a(920));
     LimitByTentativeMinimumTax(m);

@@ -3,6 +3,7 @@
 #include "calc_business/CALCMSC1.h"
 #include "calc_individual/TaxHelpers.h"
 #include "runtime/Currency.h"
+#include "shared/EntryFields.h"
 
 namespace taxsuite::ICOMP71 {
 
@@ -30,10 +31,11 @@ void ComputeForm3468(Machine& m) {
   for (int slot = 710; slot <= 734; ++slot) a(slot) = rt::Currency{};
   a(kOtherCredits) = rt::Currency{};
 
-  for (const RatedLine& line : kLines) a(line.slot) = RoundedProduct(ValueC(m, line.field), line.rate);
-  a(kOtherCredits) = ValueC(m, 523) + a(4296);
+  for (const RatedLine& line : kLines)
+    a(line.slot) = RoundedProduct(FieldAmount(m, 'C', line.field), line.rate);
+  a(kOtherCredits) = FieldAmount(m, 'C', 523) + a(4296);
   for (const RatedLine& line : kLines) a(kCreditBeforeLimit) += a(line.slot);
-  a(kCreditBeforeLimit) += ValueC(m, 520) + a(kOtherCredits);
+  a(kCreditBeforeLimit) += FieldAmount(m, 'C', 520) + a(kOtherCredits);
   if (a(kCreditBeforeLimit) <= rt::Currency{}) return;
 
   a(719) = a(52);
@@ -42,9 +44,9 @@ void ComputeForm3468(Machine& m) {
   a(731) = a(921);
   a(722) = a(55);
   a(723) = a(1376);
-  const bool halfThreshold = m.cb.FilingStatus == 3 && IsYes(m, kSeparateHalfThreshold);
+  const bool halfThreshold = m.cb.FilingStatus == 3 && FlagIs(m, kSeparateHalfThreshold, 'Y');
   const TaxLiabilityLimit t = ComputeTaxLiabilityLimit(m, a(720) + a(721) + a(731) + a(722) + a(723),
-                                                       Dollars(halfThreshold ? 12500 : 25000));
+                                                       rt::Currency::FromInt(halfThreshold ? 12500 : 25000));
   StoreTaxLiabilityLimit(m, 724, t);
   a(730) = LesserNotBelowZero(a(kCreditBeforeLimit), a(729));
 }

@@ -1,8 +1,8 @@
 #include "calc_individual/ICOMP77.h"
 
 #include "calc_business/CALCMSC1.h"
-#include "calc_individual/IncomeAmounts.h"
 #include "runtime/Currency.h"
+#include "shared/EntryFields.h"
 
 namespace taxsuite::ICOMP77 {
 
@@ -27,7 +27,7 @@ void Clear(Machine& m) {
 // Taxable income, or the alternative status's income less its deductions when that is computed.
 Currency TaxableIncomeFigure(const Machine& m) {
   const auto& a = m.cb.AmountsArray;
-  if (IncomeAmounts::FlagIs(m, 609, 'Y')) return a(1156) - a(1157);
+  if (FlagIs(m, 609, 'Y')) return a(1156) - a(1157);
   return a(kTaxableIncome);
 }
 }  // namespace

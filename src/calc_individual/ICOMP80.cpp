@@ -5,18 +5,17 @@
 #include <cstdint>
 
 #include "calc_individual/CALCSCHH.h"
-#include "calc_individual/IncomeAmounts.h"
 #include "runtime/Currency.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
 #include "shared/ItemList.h"
+#include "shared/TextHelpers.h"
 
 namespace taxsuite::ICOMP80 {
 
 namespace {
-using IncomeAmounts::C;
-using IncomeAmounts::FlagIs;
-using IncomeAmounts::StartsBlank;
 using rt::Currency;
+using Text::StartsBlank;
 
 constexpr int kTaxAfterCredits = 61;
 constexpr int kSelfEmploymentTax = 62;
@@ -75,9 +74,10 @@ void AddListItems(Machine& m) {
 void TotalColumns(Machine& m) {
   auto& a = m.cb.AmountsArray;
   for (int row = 0; row < 11; ++row) {
-    for (int c = 0; c < kColumns; ++c) a(kColumnTotals + c) += C(m, 1681 + 6 * row + c);
+    for (int c = 0; c < kColumns; ++c) a(kColumnTotals + c) += FieldAmount(m, 'C', 1681 + 6 * row + c);
   }
-  for (int c = 0; c < kColumns; ++c) a(kColumnTotals + c) += a(kListTotals + c) + C(m, kColumnFields[c]);
+  for (int c = 0; c < kColumns; ++c)
+    a(kColumnTotals + c) += a(kListTotals + c) + FieldAmount(m, 'C', kColumnFields[c]);
 
   a(2618) = Rounded(a(2613), 0.1);
   a(2619) = Rounded(a(2614), 0.15);
@@ -103,12 +103,15 @@ void ComputeOtherTaxes(Machine& m) {
   a(kSelfEmploymentTax) = a(379) + a(395) + a(409) + a(425);
   a(kMinimumTax) = a(1345);
   a(kRecapture) = a(887);
-  a(kRecaptureLine) = C(m, 157) + a(kRecapture) + C(m, 2441) + C(m, 2542);
-  a(kTipsTax) = a(3803) + a(3808) + C(m, 158);
-  a(kOtherTaxesLine) =
-      C(m, 160) + C(m, 161) + C(m, 162) + C(m, 163) + C(m, 154) + C(m, 111) + C(m, 112) + C(m, 113);
+  a(kRecaptureLine) =
+      FieldAmount(m, 'C', 157) + a(kRecapture) + FieldAmount(m, 'C', 2441) + FieldAmount(m, 'C', 2542);
+  a(kTipsTax) = a(3803) + a(3808) + FieldAmount(m, 'C', 158);
+  a(kOtherTaxesLine) = FieldAmount(m, 'C', 160) + FieldAmount(m, 'C', 161) + FieldAmount(m, 'C', 162) +
+                       FieldAmount(m, 'C', 163) + FieldAmount(m, 'C', 154) + FieldAmount(m, 'C', 111) +
+                       FieldAmount(m, 'C', 112) + FieldAmount(m, 'C', 113);
   a(kTotalTax) = a(kTaxAfterCredits) + a(kSelfEmploymentTax) + a(kMinimumTax) + a(kRecaptureLine) +
-                 a(kTipsTax) + a(kRetirementTaxes) + a(kOtherTaxesLine) + C(m, kEnteredOtherTax);
+                 a(kTipsTax) + a(kRetirementTaxes) + a(kOtherTaxesLine) +
+                 FieldAmount(m, 'C', kEnteredOtherTax);
 
   Clear(m, 591, kHouseholdTaxes);
   const auto answered = [&](int field) { return !StartsBlank(m.cb.ReturnFlags(field).View()); };
@@ -121,10 +124,10 @@ void ComputeOtherTaxes(Machine& m) {
 
   AddListItems(m);
   TotalColumns(m);
-  a(1163) = Rounded(C(m, 1673), 0.04);
+  a(1163) = Rounded(FieldAmount(m, 'C', 1673), 0.04);
 
   a(1164) = a(kTotalTax) - a(kTaxAfterCredits) + a(1159) + a(3408) + a(kRatedTotal) - a(kSelfEmploymentTax) -
-            C(m, kEnteredOtherTax) - a(kMinimumTax) + a(1163);
+            FieldAmount(m, 'C', kEnteredOtherTax) - a(kMinimumTax) + a(1163);
   a(623) = a(kTotalTax) - a(kTaxAfterCredits) - a(kSelfEmploymentTax);
 }
 
