@@ -76,7 +76,7 @@ void ComputeRegularTax(Machine& m, int16_t status, rt::Currency income, rt::Curr
 
   Currency result;
   if (t < Currency::FromInt(19000)) {
-    result = rt::RoundedProduct(t.ToDouble() * 0.15);
+    result = rt::RoundedProduct(t, 0.15);
   } else {
     std::span<const Bracket> schedule = kScheduleZ;
     int16_t method = 5;

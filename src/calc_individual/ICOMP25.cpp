@@ -85,7 +85,7 @@ void RestoreEditedEntry(Machine& m) {
 
 void ComputeScheduleEK1Totals(Machine& m) {
   auto& a = m.cb.AmountsArray;
-  for (int slot = 320; slot <= 338; ++slot) a(slot) = rt::Currency();
+  ClearSlots(a, 320, 338);
   a(913) = rt::Currency();
   for (int element = 168; element <= 173; ++element) m.cb.PersonAmounts(element) = rt::Currency();
 

@@ -119,7 +119,7 @@ rt::Currency CreditAllowed(Machine& m) {
 
 void ComputeForm8582CR(Machine& m) {
   auto& a = m.cb.AmountsArray;
-  for (int slot = 4250; slot <= 4285; ++slot) a(slot) = rt::Currency();
+  ClearSlots(a, 4250, 4285);
   a(2637) = rt::Currency();
   if (!FlagIs(m, 277, 'Y')) return;
   a(4284) = CreditAllowed(m);

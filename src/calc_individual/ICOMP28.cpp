@@ -4,6 +4,7 @@
 
 #include "calc_business/CALCMSC1.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
 
 namespace taxsuite::ICOMP28 {
 
@@ -53,7 +54,6 @@ void ComputeForm4952(Machine& m) {
   SharedCommon& cb = m.cb;
   rt::DynArray<rt::Currency>& a = cb.AmountsArray;
   auto text = [&](int field) { return cb.EntryText7(field).View(); };
-  auto value = [&](int field) { return rt::ToCurrency(rt::Val(text(field))); };
 
   // Gross investment income keeps what the earlier programs put into it.
   for (int slot = kInterestCarriedIn; slot <= kLine6; ++slot) {
@@ -62,8 +62,8 @@ void ComputeForm4952(Machine& m) {
   a(kLine4e) = a(kLine4b) = a(kLine4c) = rt::Currency();
 
   a(kInterestCarriedIn) = a(kInterestIn) + a(kPriorDisallowedIn);
-  a(kLine1) = value(1032) + ValueOrDefault(text(1048), a(kInterestCarriedIn));
-  a(kLine3) = value(kLine2PriorDisallowed) + a(kLine1);
+  a(kLine1) = FieldAmount(m, 'C', 1032) + ValueOrDefault(text(1048), a(kInterestCarriedIn));
+  a(kLine3) = FieldAmount(m, 'C', kLine2PriorDisallowed) + a(kLine1);
 
   a(kGrossIncome) = a(kGrossIncome) + a(186) + a(185) - a(197) + a(190) - a(199) - a(200) + a(198) +
                     Sum(a, {1524, 1532, 1540, 1548, 1556, 443});
@@ -79,7 +79,7 @@ void ComputeForm4952(Machine& m) {
   a(kLine4b) = ValueOrDefault(text(2085), a(kGain));
   a(kLine4c) = ValueOrDefault(text(2086), a(kCapitalGain));
   a(kLine4d) = ExcessOverZero(a(kLine4b), a(kLine4c));
-  a(kLine4e) = value(1548);
+  a(kLine4e) = FieldAmount(m, 'C', 1548);
   a(kLine4f) = a(kLine4a) + a(kLine4d) + a(kLine4e);
   ComputeFromInvestmentExpenses(m);
   PostScheduleEPart(m, Posting::kPost);
@@ -89,17 +89,17 @@ void ComputeFromInvestmentExpenses(Machine& m) {
   SharedCommon& cb = m.cb;
   rt::DynArray<rt::Currency>& a = cb.AmountsArray;
   auto text = [&](int field) { return cb.EntryText7(field).View(); };
-  auto value = [&](int field) { return rt::ToCurrency(rt::Val(text(field))); };
   for (int slot : {kLine5, kLine6, kLine7, kLine8, kScheduleAPart, kScheduleEPart}) a(slot) = rt::Currency();
 
   a(kLine5) = ValueOrDefault(text(kInvestmentExpenses), a(kExpensesIn));
   a(kLine6) = ExcessOverZero(a(kLine4f), a(kLine5));
   a(kLine7) = ExcessOverZero(a(kLine3), a(kLine6));
-  a(kLine8) = ExcessOverZero(LesserNotBelowZero(a(kLine3), a(kLine6)), value(kDeductionReduction));
+  a(kLine8) =
+      ExcessOverZero(LesserNotBelowZero(a(kLine3), a(kLine6)), FieldAmount(m, 'C', kDeductionReduction));
 
   if (a(kLine8) < a(kLine5)) {
     const rt::Currency shortfall = a(kLine8) - a(kLine5);
-    const rt::Currency priorDisallowed = value(kLine2PriorDisallowed);
+    const rt::Currency priorDisallowed = FieldAmount(m, 'C', kLine2PriorDisallowed);
     if (priorDisallowed + a(kPriorDisallowedIn) < shortfall) {
       a(kScheduleEPart) = shortfall - priorDisallowed - a(kPriorDisallowedIn);
     }
@@ -108,7 +108,7 @@ void ComputeFromInvestmentExpenses(Machine& m) {
   }
   // A blank first character (or the NUL of a fresh field) is no entry.
   const char override = text(kScheduleEOverride)[0];
-  if (override != ' ' && override != '\0') a(kScheduleEPart) = value(kScheduleEOverride);
+  if (override != ' ' && override != '\0') a(kScheduleEPart) = FieldAmount(m, 'C', kScheduleEOverride);
   // An entered Schedule A part (C1038) is not taken here: the split always adds up to the deduction.
   a(kScheduleAPart) = a(kLine8) - a(kScheduleEPart);
 }

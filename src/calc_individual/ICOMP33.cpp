@@ -4,6 +4,7 @@
 
 #include "runtime/Currency.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
 
 namespace taxsuite::ICOMP33 {
 
@@ -43,7 +44,7 @@ double QuantityOf(const Machine& m, int field) {
 
 void ComputeForm4136(Machine& m) {
   auto& a = m.cb.AmountsArray;
-  for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) a(slot) = rt::Currency{};
+  ClearSlots(a, kFirstSlot, kLastSlot);
   a(kForm1040Credit) = rt::Currency{};
 
   // The first two lines are whole-dollar rates per unit and are not rounded.
@@ -55,7 +56,7 @@ void ComputeForm4136(Machine& m) {
     double sum = 0;
     for (int i = 0; i < row.count; ++i)
       sum += QuantityOf(m, row.quantities[i].field) * row.quantities[i].rate;
-    a(row.slot) = rt::RoundHalfUp(rt::ToCurrency(sum));
+    a(row.slot) = rt::RoundedProduct(sum);
     a(kRatedTotal) += a(row.slot);
   }
 

@@ -242,9 +242,6 @@ class PersonPass {
   bool nonfarmMethod_ = false;
 };
 
-void ClearSlots(Machine& m, int first, int last) {
-  for (int slot = first; slot <= last; ++slot) m.cb.AmountsArray(slot) = rt::Currency{};
-}
 }  // namespace
 
 void ComputeScheduleSE(Machine& m) {
@@ -256,8 +253,8 @@ void ComputeScheduleSE(Machine& m) {
     a(who.nonfarmProfitSlot) =
         FlagOf(m, who.exemption) == 'Y' ? in.nonfarmProfit - in.exemptEarnings : in.nonfarmProfit;
   }
-  ClearSlots(m, 375, 399);
-  ClearSlots(m, 405, 429);
+  ClearSlots(a, 375, 399);
+  ClearSlots(a, 405, 429);
   for (int slot : {3453, 3454, 467, 468}) a(slot) = rt::Currency{};
 
   PersonPass(m, kTaxpayer, false).Run();

@@ -34,7 +34,7 @@ constexpr int kReceivedBy = 248;       // "S": the spouse received the benefits
 
 void ComputeDependentCareBenefits(Machine& m) {
   auto& a = m.cb.AmountsArray;
-  for (int slot = kBenefitsReceived; slot <= kTaxableBenefits; ++slot) a(slot) = rt::Currency{};
+  ClearSlots(a, kBenefitsReceived, kTaxableBenefits);
 
   if (FlagIs(m, kEnteredDirectly, 'Y')) {
     a(kTaxableBenefits) = FieldAmount(m, 'C', 440);

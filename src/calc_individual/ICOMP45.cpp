@@ -102,7 +102,7 @@ void SharePerPerson(Machine& m) {
     spousePercent = rt::Currency{};
   }
   const auto part = [taxable](rt::Currency percent) {
-    return rt::RoundHalfUp(rt::ToCurrency(taxable.ToDouble() * percent.ToDouble() / 100));
+    return rt::RoundedProduct(taxable.ToDouble() * percent.ToDouble() / 100);
   };
   p(144) += part(taxpayerPercent);
   p(145) += part(spousePercent);

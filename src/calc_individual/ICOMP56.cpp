@@ -11,6 +11,7 @@
 #include "runtime/Errors.h"
 #include "runtime/NumberText.h"
 #include "runtime/Paths.h"
+#include "shared/EntryFields.h"
 #include "shared/INPUT8.h"
 #include "shared/TextHelpers.h"
 
@@ -46,7 +47,7 @@ Currency NotNegative(Currency c) {
 
 // A percentage of an amount, worked in double precision and rounded.
 Currency Percent(Currency base, double rate) {
-  return rt::RoundHalfUp(rt::ToCurrency(base.ToDouble() * rate));
+  return rt::RoundedProduct(base, rate);
 }
 
 using Text::StartsBlank;
@@ -57,7 +58,7 @@ std::string NameOf(const std::string& field) {
 }
 
 Currency ThresholdFor(bool separate) {
-  return rt::ToCurrency(separate ? kThresholdSeparate : kThreshold);
+  return rt::Currency::FromInt(separate ? kThresholdSeparate : kThreshold);
 }
 
 class ScheduleA {
@@ -105,9 +106,9 @@ class ScheduleA {
          {760, 761, 1310, 1120, 3599, 3600, 686, 690, 691, 694, 695, 698, 1096, 3811, 3812, 3813, 3814}) {
       a_(slot) = Currency();
     }
-    for (int slot = 1202; slot <= 1207; ++slot) a_(slot) = Currency();
-    for (int slot = 1211; slot <= 1213; ++slot) a_(slot) = Currency();
-    for (int slot = 1089; slot <= 1093; ++slot) a_(slot) = Currency();
+    ClearSlots(a_, 1202, 1207);
+    ClearSlots(a_, 1211, 1213);
+    ClearSlots(a_, 1089, 1093);
   }
 
   void Medical() {
@@ -203,7 +204,7 @@ class ScheduleA {
     if (term == 0) term = 360;
     double months = rt::Val(cb_.EntryText5(202).View());
     if (months == 0) months = 12;
-    Currency amortised = rt::RoundHalfUp(rt::ToCurrency(paid * months / term));
+    Currency amortised = rt::RoundedProduct(paid * months / term);
     // Never more than the points not yet deducted.
     if (amortised + Value(1597) > Value(1596)) amortised = Value(1596) - Value(1597);
     a_(183) = amortised;

@@ -126,7 +126,7 @@ void PriorYearCredit(Machine& m) {
 
 void ComputeForm2441(Machine& m) {
   auto& a = m.cb.AmountsArray;
-  for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) a(slot) = rt::Currency{};
+  ClearSlots(a, kFirstSlot, kLastSlot);
 
   if (FlagIs(m, 244, 'Y')) {  // the credit as entered
     a(661) = FieldAmount(m, 'C', 439);

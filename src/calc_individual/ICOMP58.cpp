@@ -167,8 +167,8 @@ void ComputeForm5329(Machine& m) {
   auto& a = m.cb.AmountsArray;
   const Currency taxpayerExcess = a(kTaxpayer.excessFromIra);
   const Currency spouseExcess = a(kSpouse.excessFromIra);
-  for (int slot = 1221; slot <= 1270; ++slot) a(slot) = Currency();
-  for (int slot = 934; slot <= 943; ++slot) a(slot) = Currency();
+  ClearSlots(a, 1221, 1270);
+  ClearSlots(a, 934, 943);
   a(kTaxpayer.b + 11) = taxpayerExcess;
   a(kSpouse.b + 11) = spouseExcess;
   a(kAdditionalTaxes) = Currency();

@@ -64,7 +64,7 @@ Worksheet FillWorksheet(Machine& m, int16_t status, Currency income, Currency ga
   // on the floor off the whole tax
   w.line8 = CALCMSC1::ExcessOverZero(income, w.line7);
   CALCTAX::ComputeRegularTax(m, status, w.line7, w.line9);
-  w.line10 = rt::RoundedProduct(w.line8.ToDouble() * 0.28);
+  w.line10 = rt::RoundedProduct(w.line8, 0.28);
   w.line11 = w.line9 + w.line10;
   CALCTAX::ComputeRegularTax(m, status, income, w.line12);
   w.line13 = CALCMSC1::LesserNotBelowZero(w.line11, w.line12);
@@ -73,8 +73,8 @@ Worksheet FillWorksheet(Machine& m, int16_t status, Currency income, Currency ga
 
 void ComputeCapitalGainTax(Machine& m) {
   auto& a = m.cb.AmountsArray;
-  for (int slot = 272; slot <= 280; ++slot) a(slot) = Currency();
-  for (int slot = 462; slot <= 464; ++slot) a(slot) = Currency();
+  ClearSlots(a, 272, 280);
+  ClearSlots(a, 462, 464);
 
   bool alternative = FlagIs(m, 609, 'Y');
   Currency income = alternative ? a(kAltTaxableIncome) : a(kTaxableIncome);

@@ -114,7 +114,7 @@ Currency ChildGain(const Machine& m) {
 
 void ComputeForm8615(Machine& m) {
   auto& a = m.cb.AmountsArray;
-  for (int slot = kInvestmentIncome; slot <= kParentGainReduced; ++slot) a(slot) = Currency();
+  ClearSlots(a, kInvestmentIncome, kParentGainReduced);
   a(kChildGainUsed) = Currency();
 
   if (!FlagIs(m, 455, 'Y')) return;

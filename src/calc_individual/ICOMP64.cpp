@@ -86,7 +86,7 @@ void ClearLines(Machine& m) {
     if (slot == 1310 || slot == 1326 || slot == 1338 || slot == 1340) continue;
     a(slot) = Currency();
   }
-  for (int slot = 1713; slot <= 1731; ++slot) a(slot) = Currency();
+  ClearSlots(a, 1713, 1731);
   a(kAtNol) = Currency();
   a(kEnteredAmt) = Currency();
   a(kGainRuleFlag) = Currency();
@@ -99,7 +99,7 @@ bool FillItemizedLines(Machine& m, bool alternative) {
     a(kTaxesLine) = a(1202);
     a(kMiscLine) = a(1205);
   } else {
-    Currency cap = rt::RoundedProduct(a(kPage2Income).ToDouble() * 0.025);
+    Currency cap = rt::RoundedProduct(a(kPage2Income), 0.025);
     a(kMedicalLine) = LesserNotBelowZero(a(153), cap);
     a(kTaxesLine) = a(157);
     a(kMiscLine) = a(176);
@@ -213,7 +213,7 @@ Currency Exemption(Machine& m, bool child, bool alternative) {
 
   if (amti >= PhaseOutBound(m.cb.FilingStatus)) return Currency();
   Currency excess = ExcessOverZero(amti, rule.start);
-  Currency reduction = excess > Currency() ? rt::RoundedProduct(excess.ToDouble() * 0.25) : Currency();
+  Currency reduction = excess > Currency() ? rt::RoundedProduct(excess, 0.25) : Currency();
   Currency reduced = ExcessOverZero(rule.exemption, reduction);
   if (!child) return reduced;
   return LesserNotBelowZero(reduced, ChildLimit(m, amti));
@@ -231,10 +231,10 @@ Currency TentativeMinimumTax(int16_t status, Currency base) {
 void AddDepreciationRecord(Machine& m, std::string_view amount, std::string_view adjustment,
                            std::string_view activity) {
   auto& a = m.cb.AmountsArray;
-  Currency value = rt::ToCurrency(rt::Val(adjustment));
+  Currency value = AmountOf(adjustment);
   // case as written: "pass" is not a passive activity
   a(activity.find("PASS") != std::string_view::npos ? kPassiveDepreciation : kDepreciation) += value;
-  a(kListAmount) += rt::ToCurrency(rt::Val(amount));
+  a(kListAmount) += AmountOf(amount);
 }
 
 // Each asset's minimum-tax depreciation from the depreciation list data file; no file is an empty list.
@@ -277,7 +277,7 @@ void ComputeForm6251(Machine& m) {
   a(kBeforeNol) = a(kTotalAdjustments) + a(kTaxableBeforeExemptions) - a(kOverallLimit) + a(kLossDeduction);
 
   // the loss deduction is limited to 90 percent of the income before it
-  Currency limit = rt::RoundedProduct(a(kBeforeNol).ToDouble() * 0.9);
+  Currency limit = rt::RoundedProduct(a(kBeforeNol), 0.9);
   Currency loss = TaxHelpers::IsEntered(m.cb.EntryText7(1368))
                       ? rt::ToCurrency(ValueOf(m, 1368) + ValueOf(m, 1151))
                       : FieldAmount(m, 'C', 1151) + a(1452);
@@ -287,7 +287,7 @@ void ComputeForm6251(Machine& m) {
   if (m.cb.FilingStatus == 3 && a(kAmti) > Currency::FromInt(165000)) {
     a(kAmti) += a(kAmti) > Currency::FromInt(255000)
                     ? Currency::FromInt(22500)
-                    : rt::RoundedProduct((a(kAmti) - Currency::FromInt(165000)).ToDouble() * 0.25);
+                    : rt::RoundedProduct(a(kAmti) - Currency::FromInt(165000), 0.25);
   }
 
   a(kExemption) = Exemption(m, child, alternative);

@@ -129,7 +129,7 @@ void LimitByTentativeMinimumTax(Machine& m) {
 
 void ComputeScheduleR(Machine& m) {
   auto& a = m.cb.AmountsArray;
-  for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) a(slot) = rt::Currency{};
+  ClearSlots(a, kFirstSlot, kLastSlot);
   const rt::Currency nontaxable = ExcessOverZero(a(19), a(20));
   const Person taxpayer{m.cb.PersonAges(1) >= 65, FlagIs(m, kTaxpayerDisabled, 'Y')};
   const Person spouse{m.cb.PersonAges(2) >= 65, FlagIs(m, kSpouseDisabled, 'Y')};

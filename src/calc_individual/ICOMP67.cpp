@@ -186,7 +186,7 @@ int SummaryCode(char code) {
 
 void ComputeForeignTaxCredit(Machine& m) {
   auto& a = m.cb.AmountsArray;
-  for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) a(slot) = rt::Currency{};
+  ClearSlots(a, kFirstSlot, kLastSlot);
   a(kDeductionsToApportion) = DeductionsToApportion(m);
 
   Deductions d;

@@ -23,10 +23,10 @@ constexpr int kCarryforwardFirst = 1575;
 constexpr int kCarryforwardSecond = 1576;
 constexpr int kCarryforwardThird = 1577;
 
-void ClearSlots(Machine& m) {
+void ClearOwnSlots(Machine& m) {
   auto& a = m.cb.AmountsArray;
-  for (int slot = 917; slot <= 929; ++slot) a(slot) = rt::Currency{};
-  for (int slot = 3859; slot <= 3868; ++slot) a(slot) = rt::Currency{};
+  ClearSlots(a, 917, 929);
+  ClearSlots(a, 3859, 3868);
 }
 
 // The credit may not take the tax less the other credits below the tentative minimum tax. Below the start
@@ -74,7 +74,7 @@ void Carryforward(Machine& m) {
 
 void LimitForm8396Credit(Machine& m) {
   auto& a = m.cb.AmountsArray;
-  ClearSlots(m);
+  ClearOwnSlots(m);
   a(917) = FieldAmount(m, 'C', kCarryforwardFirst) + a(kCurrentYearCredit) +
            FieldAmount(m, 'C', kCarryforwardSecond) + FieldAmount(m, 'C', kCarryforwardThird);
   a(918) = a(52);

@@ -28,11 +28,11 @@ constexpr int kSeparateHalfThreshold = 157;  // "Y": a separate filer takes half
 
 void ComputeForm3468(Machine& m) {
   auto& a = m.cb.AmountsArray;
-  for (int slot = 710; slot <= 734; ++slot) a(slot) = rt::Currency{};
+  ClearSlots(a, 710, 734);
   a(kOtherCredits) = rt::Currency{};
 
   for (const RatedLine& line : kLines)
-    a(line.slot) = RoundedProduct(FieldAmount(m, 'C', line.field), line.rate);
+    a(line.slot) = rt::RoundedProduct(FieldAmount(m, 'C', line.field), line.rate);
   a(kOtherCredits) = FieldAmount(m, 'C', 523) + a(4296);
   for (const RatedLine& line : kLines) a(kCreditBeforeLimit) += a(line.slot);
   a(kCreditBeforeLimit) += FieldAmount(m, 'C', 520) + a(kOtherCredits);

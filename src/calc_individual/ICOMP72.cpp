@@ -18,8 +18,8 @@ constexpr int64_t kThreshold = 25000;
 
 void ComputeForm5884(Machine& m) {
   auto& a = m.cb.AmountsArray;
-  for (int slot = 1271; slot <= 1292; ++slot) a(slot) = rt::Currency{};
-  a(1271) = RoundedProduct(FieldAmount(m, 'C', 540), 0.40);
+  ClearSlots(a, 1271, 1292);
+  a(1271) = rt::RoundedProduct(FieldAmount(m, 'C', 540), 0.40);
   a(kCreditBeforeLimit) = a(1271) + a(1442);
   if (a(kCreditBeforeLimit) <= rt::Currency{}) return;
 

@@ -19,7 +19,7 @@ constexpr int kCreditBeforeLimit = 790;
 
 void ComputeFurtherBusinessCredit(Machine& m) {
   auto& a = m.cb.AmountsArray;
-  for (int slot = 788; slot <= 803; ++slot) a(slot) = rt::Currency{};
+  ClearSlots(a, 788, 803);
   a(788) = a(1445);
   a(789) = FieldAmount(m, 'C', 1473) + a(788);
   a(kCreditBeforeLimit) =

@@ -19,9 +19,9 @@ constexpr int kTaxableIncome = 41;
 
 void Clear(Machine& m) {
   auto& a = m.cb.AmountsArray;
-  for (int slot = 281; slot <= 288; ++slot) a(slot) = Currency();
-  for (int slot = 290; slot <= 294; ++slot) a(slot) = Currency();
-  for (int slot = 455; slot <= 457; ++slot) a(slot) = Currency();
+  ClearSlots(a, 281, 288);
+  ClearSlots(a, 290, 294);
+  ClearSlots(a, 455, 457);
 }
 
 // Taxable income, or the alternative status's income less its deductions when that is computed.

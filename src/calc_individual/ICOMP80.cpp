@@ -63,7 +63,7 @@ void AddListItems(Machine& m) {
   ItemList::Walk(m, file, kList, [&](int32_t record, ItemList::ItemRecord& item) {
     for (int c = 0; c < kColumns; ++c) {
       const std::string text = item.TextAt(kItemColumns[c].offset, kItemColumns[c].width);
-      if (!StartsBlank(text)) a(kListTotals + c) += rt::ToCurrency(rt::Val(text));
+      if (!StartsBlank(text)) a(kListTotals + c) += AmountOf(text);
     }
     file.Write(record, item);
     return true;
