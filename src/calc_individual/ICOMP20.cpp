@@ -20,8 +20,10 @@ struct TermList {
   int taxpayerBase;
   int spouseBase;
 };
-constexpr TermList kShortTerm = {266, 233, 236, 3881, 3883};
-constexpr TermList kLongTerm = {267, 249, 252, 3880, 3882};
+constexpr TermList kShortTerm = {
+    .counter = 266, .firstEntries = 233, .laterEntries = 236, .taxpayerBase = 3881, .spouseBase = 3883};
+constexpr TermList kLongTerm = {
+    .counter = 267, .firstEntries = 249, .laterEntries = 252, .taxpayerBase = 3880, .spouseBase = 3882};
 
 // An adjustment amount entered as one more entry of its list. A loss (sign +1) adds to the entry's losses and
 // takes the shares off the net; a reduction of the losses (sign -1) does the opposite.

@@ -20,8 +20,16 @@ struct Columns {
   int section179;  // 0: none
   int nonpassiveIncome;
 };
-constexpr Columns kPartsII = {320, 321, 322, 323, 324};
-constexpr Columns kPartIII = {332, 333, 334, 0, 335};
+constexpr Columns kPartsII = {.passiveLoss = 320,
+                              .passiveIncome = 321,
+                              .nonpassiveLoss = 322,
+                              .section179 = 323,
+                              .nonpassiveIncome = 324};
+constexpr Columns kPartIII = {.passiveLoss = 332,
+                              .passiveIncome = 333,
+                              .nonpassiveLoss = 334,
+                              .section179 = 0,
+                              .nonpassiveIncome = 335};
 
 // One entry's figures, losses as positive amounts.
 struct EntryFigures {

@@ -57,8 +57,30 @@ struct Person {
   int nonfarmProfitSlot;
 };
 
-constexpr Person kTaxpayer{327, 329, 68, 2521, 1032, 532, 1030, 375, 467, 3453, 403, 404};
-constexpr Person kSpouse{328, 330, 69, 2522, 1033, 533, 1031, 405, 468, 3454, 433, 434};
+constexpr Person kTaxpayer{.farmEntered = 327,
+                           .nonfarmEntered = 329,
+                           .churchEntered = 68,
+                           .furtherLine2 = 2521,
+                           .exemption = 1032,
+                           .secondAnswer = 532,
+                           .method = 1030,
+                           .shortBlock = 375,
+                           .shortHalf = 467,
+                           .churchCarried = 3453,
+                           .farmProfitSlot = 403,
+                           .nonfarmProfitSlot = 404};
+constexpr Person kSpouse{.farmEntered = 328,
+                         .nonfarmEntered = 330,
+                         .churchEntered = 69,
+                         .furtherLine2 = 2522,
+                         .exemption = 1033,
+                         .secondAnswer = 533,
+                         .method = 1031,
+                         .shortBlock = 405,
+                         .shortHalf = 468,
+                         .churchCarried = 3454,
+                         .farmProfitSlot = 433,
+                         .nonfarmProfitSlot = 434};
 
 struct Inputs {
   rt::Currency farmProfit;

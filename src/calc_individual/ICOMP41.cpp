@@ -18,7 +18,10 @@ struct GiftTable {
   int amountStep;
 };
 
-constexpr GiftTable kTables[] = {{5, 427, 1, 1170, 5}, {4, 440, 2, 1197, 6}};
+constexpr GiftTable kTables[] = {
+    {.rows = 5, .firstCode = 427, .codeStep = 1, .firstAmount = 1170, .amountStep = 5},
+    {.rows = 4, .firstCode = 440, .codeStep = 2, .firstAmount = 1197, .amountStep = 6},
+};
 
 }  // namespace
 

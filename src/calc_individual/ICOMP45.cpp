@@ -60,8 +60,26 @@ struct SideSlots {
   int base, overBase, half, firstTierCap, firstTier, secondBase, overSecondBase, overSecondTaxable, total,
       benefitsTaxable;
 };
-constexpr SideSlots kBeforeIraDeduction{3835, 3836, 3837, 2646, 2647, 2648, 2649, 2650, 2651, 2652};
-constexpr SideSlots kWithIraDeduction{2653, 2654, 2655, 2656, 2657, 2658, 2659, 2660, 2661, 2662};
+constexpr SideSlots kBeforeIraDeduction{.base = 3835,
+                                        .overBase = 3836,
+                                        .half = 3837,
+                                        .firstTierCap = 2646,
+                                        .firstTier = 2647,
+                                        .secondBase = 2648,
+                                        .overSecondBase = 2649,
+                                        .overSecondTaxable = 2650,
+                                        .total = 2651,
+                                        .benefitsTaxable = 2652};
+constexpr SideSlots kWithIraDeduction{.base = 2653,
+                                      .overBase = 2654,
+                                      .half = 2655,
+                                      .firstTierCap = 2656,
+                                      .firstTier = 2657,
+                                      .secondBase = 2658,
+                                      .overSecondBase = 2659,
+                                      .overSecondTaxable = 2660,
+                                      .total = 2661,
+                                      .benefitsTaxable = 2662};
 
 // A separate filer who lived with the spouse compares the income with itself, so nothing is over the base.
 void SideWorksheet(Machine& m, const StatusAmounts& amounts, rt::Currency income, const SideSlots& s) {

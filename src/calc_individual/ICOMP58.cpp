@@ -37,8 +37,32 @@ struct Person {
   bool spouse;
 };
 
-constexpr Person kTaxpayer{1221, 1062, 4292, 523, 3594, 189, 2368, 2110, 940, 941, 934, 935, false};
-constexpr Person kSpouse{1246, 1087, 4293, 524, 3595, 190, 2366, 2367, 942, 943, 937, 938, true};
+constexpr Person kTaxpayer{.b = 1221,
+                           .f = 1062,
+                           .excessFromIra = 4292,
+                           .noIraExcess = 523,
+                           .maximum = 3594,
+                           .contribution = 189,
+                           .distributionsTakenOut = 2368,
+                           .lumpSumTakenOut = 2110,
+                           .firstOffset = 940,
+                           .secondOffset = 941,
+                           .lumpSumTax = 934,
+                           .fifteenPercentTax = 935,
+                           .spouse = false};
+constexpr Person kSpouse{.b = 1246,
+                         .f = 1087,
+                         .excessFromIra = 4293,
+                         .noIraExcess = 524,
+                         .maximum = 3595,
+                         .contribution = 190,
+                         .distributionsTakenOut = 2366,
+                         .lumpSumTakenOut = 2367,
+                         .firstOffset = 942,
+                         .secondOffset = 943,
+                         .lumpSumTax = 937,
+                         .fifteenPercentTax = 938,
+                         .spouse = true};
 
 bool Blank(const Machine& m, int field) {
   return StartsBlank(m.cb.EntryText7(field).View());
@@ -153,10 +177,20 @@ void ComputePerson(Machine& m, const Person& p) {
   a(b + 12) = ExcessOverZero(FieldAmount(m, 'C', f + 17), FieldAmount(m, 'C', f + 18));
   a(b + 13) = Tax(a(b + 12), 0.50);
 
-  a(b + 19) =
-      FifteenPercentTax(m, p, {b + 14, f + 19, p.distributionsTakenOut, 148500, 150000, p.firstOffset});
-  a(p.lumpSumTax) =
-      FifteenPercentTax(m, p, {b + 20, f + 22, p.lumpSumTakenOut, 722755, 750000, p.secondOffset});
+  a(b + 19) = FifteenPercentTax(m, p,
+                                {.first = b + 14,
+                                 .field = f + 19,
+                                 .takenOut = p.distributionsTakenOut,
+                                 .floorWhenEntered = 148500,
+                                 .floor = 150000,
+                                 .offset = p.firstOffset});
+  a(p.lumpSumTax) = FifteenPercentTax(m, p,
+                                      {.first = b + 20,
+                                       .field = f + 22,
+                                       .takenOut = p.lumpSumTakenOut,
+                                       .floorWhenEntered = 722755,
+                                       .floor = 750000,
+                                       .offset = p.secondOffset});
   a(p.fifteenPercentTax) = a(b + 19) + a(p.lumpSumTax);
 
   a(kAdditionalTaxes) += a(b + 6) + a(b + 10) + a(b + 13) + a(p.fifteenPercentTax);

@@ -199,8 +199,26 @@ struct Form2106Person {
   int result;            // 2640 / 2641
 };
 
-constexpr Form2106Person kTaxpayer2106{3815, 480, 191, 192, 205, {971, 972}, {327, 328}, 471, 493, 2640};
-constexpr Form2106Person kSpouse2106{3816, 490, 212, 213, 226, {973, 974}, {367, 368}, 481, 527, 2641};
+constexpr Form2106Person kTaxpayer2106{.employeeExpenses = 3815,
+                                       .otherExpenses = 480,
+                                       .answerField = 191,
+                                       .codeField = 192,
+                                       .vehicleField = 205,
+                                       .flagFields = {971, 972},
+                                       .entryFields = {327, 328},
+                                       .vehicleAmount = 471,
+                                       .businessAmount = 493,
+                                       .result = 2640};
+constexpr Form2106Person kSpouse2106{.employeeExpenses = 3816,
+                                     .otherExpenses = 490,
+                                     .answerField = 212,
+                                     .codeField = 213,
+                                     .vehicleField = 226,
+                                     .flagFields = {973, 974},
+                                     .entryFields = {367, 368},
+                                     .vehicleAmount = 481,
+                                     .businessAmount = 527,
+                                     .result = 2641};
 
 void SetForm2106Code(Machine& m, const Form2106Person& p) {
   auto& a = m.cb.AmountsArray;

@@ -36,9 +36,24 @@ struct Category {
 };
 
 const Category kCategories[] = {
-    {180, 181, 166, 78, 2555, 1572},
-    {182, 183, 214, 84, 2558, 1619},
-    {184, 185, 262, 90, 2561, 1666},
+    {.codeField = 180,
+     .answerField = 181,
+     .fieldBase = 166,
+     .nameBase = 78,
+     .enteredBase = 2555,
+     .block = 1572},
+    {.codeField = 182,
+     .answerField = 183,
+     .fieldBase = 214,
+     .nameBase = 84,
+     .enteredBase = 2558,
+     .block = 1619},
+    {.codeField = 184,
+     .answerField = 185,
+     .fieldBase = 262,
+     .nameBase = 90,
+     .enteredBase = 2561,
+     .block = 1666},
 };
 
 // Block offsets (a country c from 1 adds 5 (c - 1) to the first five).

@@ -18,8 +18,10 @@ struct RatedLine {
 };
 
 const RatedLine kLines[] = {
-    {710, 514, 0.10}, {711, 515, 0.20}, {712, 516, 0.10}, {713, 517, 0.13},
-    {714, 518, 0.25}, {715, 519, 0.10}, {716, 521, 0.10}, {717, 522, 0.065},
+    {.slot = 710, .field = 514, .rate = 0.10}, {.slot = 711, .field = 515, .rate = 0.20},
+    {.slot = 712, .field = 516, .rate = 0.10}, {.slot = 713, .field = 517, .rate = 0.13},
+    {.slot = 714, .field = 518, .rate = 0.25}, {.slot = 715, .field = 519, .rate = 0.10},
+    {.slot = 716, .field = 521, .rate = 0.10}, {.slot = 717, .field = 522, .rate = 0.065},
 };
 constexpr int kOtherCredits = 1449;
 constexpr int kCreditBeforeLimit = 718;
