@@ -24,6 +24,35 @@ constexpr int kSpouseDisabled = 1027;
 constexpr int kSeparateNotEligible = 158;
 constexpr int kEnteredCredit = 1220;
 
+// Part III of Schedule R, by line.
+constexpr int kInitialAmount = 360;     // 10
+constexpr int kDisabilityIncome = 361;  // 11
+constexpr int kSmallerAmount = 362;     // 12
+constexpr int kNontaxableBenefits = 363;
+constexpr int kNontaxableTotal = 364;
+constexpr int kIncomeCopy = 365;
+constexpr int kIncomeLimit = 366;  // 15
+constexpr int kOverLimit = 367;
+constexpr int kHalfOverLimit = 368;
+constexpr int kReductions = 369;
+constexpr int kAmountLeft = 370;
+constexpr int kCredit = 371;
+constexpr int kCreditBeforeEntered = 372;
+
+// Slots of the rest of the return.
+constexpr int kSocialSecurity = 19;
+constexpr int kTaxableSocialSecurity = 20;
+constexpr int kTotalIncome = 22;
+constexpr int kRegularTax = 52;
+constexpr int kTentativeMinimumTax = 1337;
+
+// Entered amounts (class C) and person elements.
+constexpr int kTaxpayerDisabilityIncome = 2518;  // with person element 14
+constexpr int kSpouseDisabilityIncome = 2519;    // with person element 15
+constexpr int kFurtherNontaxable = 2520;
+constexpr int kOtherIncomeDeducted = 130;
+constexpr int kOtherIncomeEntered = 1792;
+
 struct Person {
   bool aged;  // 65 or older
   bool disabled;
@@ -93,8 +122,8 @@ rt::Currency IncomeLimit(int box) {
 }
 
 rt::Currency DisabilityIncome(const Machine& m, int box, const Person& taxpayer, const Person& spouse) {
-  const rt::Currency own = FieldAmount(m, 'C', 2518) + m.cb.PersonAmounts(14);
-  const rt::Currency spouses = FieldAmount(m, 'C', 2519) + m.cb.PersonAmounts(15);
+  const rt::Currency own = FieldAmount(m, 'C', kTaxpayerDisabilityIncome) + m.cb.PersonAmounts(14);
+  const rt::Currency spouses = FieldAmount(m, 'C', kSpouseDisabilityIncome) + m.cb.PersonAmounts(15);
   switch (box) {
     case 6:  // the disabled one is the spouse under 65
       return (taxpayer.aged ? spouses : own) + rt::Currency::FromInt(5000);
@@ -120,17 +149,18 @@ void LimitByTentativeMinimumTax(Machine& m) {
   const rt::Currency exemption = rt::Currency::FromInt(status == 2 || status == 5 ? 45000
                                                        : status == 3              ? 22500
                                                                                   : 33750);
-  const rt::Currency income = rt::Abs(FieldAmount(m, 'C', 130) + a(1451)) + a(22) + FieldAmount(m, 'C', 1792);
+  const rt::Currency income = rt::Abs(FieldAmount(m, 'C', kOtherIncomeDeducted) + a(1451)) + a(kTotalIncome) +
+                              FieldAmount(m, 'C', kOtherIncomeEntered);
   if (!(income > exemption && HasMinimumTaxItems(m))) return;
-  const rt::Currency room = ExcessOverZero(a(52), a(1337));
-  if (a(371) > room) a(371) = room;
+  const rt::Currency room = ExcessOverZero(a(kRegularTax), a(kTentativeMinimumTax));
+  if (a(kCredit) > room) a(kCredit) = room;
 }
 }  // namespace
 
 void ComputeScheduleR(Machine& m) {
   auto& a = m.cb.AmountsArray;
   ClearSlots(a, kFirstSlot, kLastSlot);
-  const rt::Currency nontaxable = ExcessOverZero(a(19), a(20));
+  const rt::Currency nontaxable = ExcessOverZero(a(kSocialSecurity), a(kTaxableSocialSecurity));
   const Person taxpayer{m.cb.PersonAges(1) >= 65, FlagIs(m, kTaxpayerDisabled, 'Y')};
   const Person spouse{m.cb.PersonAges(2) >= 65, FlagIs(m, kSpouseDisabled, 'Y')};
 
@@ -140,28 +170,28 @@ void ComputeScheduleR(Machine& m) {
   const int box = BoxOf(m, taxpayer, spouse);
   if (box == 0) return;
 
-  a(360) = InitialAmount(box);
+  a(kInitialAmount) = InitialAmount(box);
   if (HasDisabilityLine(box)) {
-    a(361) = DisabilityIncome(m, box, taxpayer, spouse);
-    a(362) = LesserNotBelowZero(a(360), a(361));
+    a(kDisabilityIncome) = DisabilityIncome(m, box, taxpayer, spouse);
+    a(kSmallerAmount) = LesserNotBelowZero(a(kInitialAmount), a(kDisabilityIncome));
   } else {
-    a(362) = a(360);
+    a(kSmallerAmount) = a(kInitialAmount);
   }
-  a(363) = nontaxable;
-  a(364) = FieldAmount(m, 'C', 2520) + a(363);
-  a(365) = a(kAdjustedGrossIncome);
-  a(366) = IncomeLimit(box);
-  a(367) = ExcessOverZero(a(365), a(366));
-  a(368) = rt::Int(rt::ToCurrency(a(367).ToDouble() / 2) + rt::ToCurrency(0.5));
-  a(369) = a(364) + a(368);
-  a(370) = a(362) - a(369);
-  if (a(370) > rt::Currency{}) a(371) = rt::RoundHalfUp(a(370) * rt::ToCurrency(0.15));
+  a(kNontaxableBenefits) = nontaxable;
+  a(kNontaxableTotal) = FieldAmount(m, 'C', kFurtherNontaxable) + a(kNontaxableBenefits);
+  a(kIncomeCopy) = a(kAdjustedGrossIncome);
+  a(kIncomeLimit) = IncomeLimit(box);
+  a(kOverLimit) = ExcessOverZero(a(kIncomeCopy), a(kIncomeLimit));
+  a(kHalfOverLimit) = rt::Int(rt::ToCurrency(a(kOverLimit).ToDouble() / 2) + rt::ToCurrency(0.5));
+  a(kReductions) = a(kNontaxableTotal) + a(kHalfOverLimit);
+  a(kAmountLeft) = a(kSmallerAmount) - a(kReductions);
+  if (a(kAmountLeft) > rt::Currency{}) a(kCredit) = rt::RoundHalfUp(a(kAmountLeft) * rt::ToCurrency(0.15));
 
   LimitByTentativeMinimumTax(m);
 
-  a(372) = a(371);
+  a(kCreditBeforeEntered) = a(kCredit);
   const auto entered = m.cb.EntryText7(kEnteredCredit).View();
-  if (!StartsBlank(entered) && rt::Val(entered) >= 0) a(371) = FieldAmount(m, 'C', kEnteredCredit);
+  if (!StartsBlank(entered) && rt::Val(entered) >= 0) a(kCredit) = FieldAmount(m, 'C', kEnteredCredit);
 }
 
 }  // namespace taxsuite::ICOMP65
