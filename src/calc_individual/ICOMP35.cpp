@@ -33,6 +33,12 @@ const rt::Currency kFarmGrossLimit = rt::Currency::FromInt(2400);
 const rt::Currency kProfitLimit = rt::Currency::FromInt(1733);
 const rt::Currency kOptionalMaximum = rt::Currency::FromInt(1600);
 
+// Each person's short block of five lines and long block of twenty, one after the other.
+constexpr int kBlockLength = 25;
+constexpr int kSecondAnswerSet = 453;     // -1 when the person's second answer is "Y"
+constexpr int kExemptionAnswerSet = 454;  // -1 when the exemption answer is "Y"
+constexpr int kBothNetEarnings = 622;     // the net earnings of both persons together
+
 // "Rounded": the whole-number part of the value + 0.5.
 rt::Currency Rounded(rt::Currency x, double rate) {
   return rt::ToCurrency(rt::RoundHalfUp(x.ToDouble() * rate));
@@ -99,27 +105,27 @@ Inputs InputsOf(const Machine& m, bool spouse) {
   const auto a = [&m](int slot) { return m.cb.AmountsArray(slot); };
   const auto p = [&m](int element) { return m.cb.PersonAmounts(element); };
   if (!spouse) {
-    return {p(34) + p(59),
-            p(33) + p(65) + p(97) + p(86) + a(450),
-            a(450),
-            p(92) + p(61),
-            p(94) + p(63) + a(450),
-            p(96),
-            p(88),
-            p(69),
-            a(848),
-            a(844)};
+    return {.farmProfit = p(34) + p(59),
+            .nonfarmProfit = p(33) + p(65) + p(97) + p(86) + a(450),
+            .exemptEarnings = a(450),
+            .grossFarm = p(92) + p(61),
+            .grossNonfarm = p(94) + p(63) + a(450),
+            .church = p(96),
+            .wages = p(88),
+            .line8aMore = p(69),
+            .tips = a(848),
+            .tipsTest = a(844)};
   }
-  return {p(6) + p(60),
-          p(10) + p(66) + p(98) + p(87) + a(451),
-          a(451),
-          p(91) + p(62),
-          p(93) + p(64) + a(451),
-          p(95),
-          p(8),
-          p(73),
-          a(856),
-          a(852)};
+  return {.farmProfit = p(6) + p(60),
+          .nonfarmProfit = p(10) + p(66) + p(98) + p(87) + a(451),
+          .exemptEarnings = a(451),
+          .grossFarm = p(91) + p(62),
+          .grossNonfarm = p(93) + p(64) + a(451),
+          .church = p(95),
+          .wages = p(8),
+          .line8aMore = p(73),
+          .tips = a(856),
+          .tipsTest = a(852)};
 }
 
 class PersonPass {
@@ -131,11 +137,11 @@ class PersonPass {
     A(who_.churchCarried) = in_.church;
     if (Is(who_.exemption, 'Y')) {
       m_.cb.SEAnswerFlagB = -1;
-      A(454) = rt::Currency::FromInt(-1);
+      A(kExemptionAnswerSet) = rt::Currency::FromInt(-1);
     }
     if (Is(who_.secondAnswer, 'Y')) {
       m_.cb.SEAnswerFlagA = -1;
-      A(453) = rt::Currency::FromInt(-1);
+      A(kSecondAnswerSet) = rt::Currency::FromInt(-1);
     }
     OptionalMethodTests();
     if (ChoosesLongSchedule()) {
@@ -275,18 +281,23 @@ void ComputeScheduleSE(Machine& m) {
     a(who.nonfarmProfitSlot) =
         FlagOf(m, who.exemption) == 'Y' ? in.nonfarmProfit - in.exemptEarnings : in.nonfarmProfit;
   }
-  ClearSlots(a, 375, 399);
-  ClearSlots(a, 405, 429);
-  for (int slot : {3453, 3454, 467, 468}) a(slot) = rt::Currency{};
+  ClearSlots(a, kTaxpayer.shortBlock, kTaxpayer.shortBlock + kBlockLength - 1);
+  ClearSlots(a, kSpouse.shortBlock, kSpouse.shortBlock + kBlockLength - 1);
+  for (int slot : {kTaxpayer.churchCarried, kSpouse.churchCarried, kTaxpayer.shortHalf, kSpouse.shortHalf})
+    a(slot) = rt::Currency{};
 
   PersonPass(m, kTaxpayer, false).Run();
   PersonPass(m, kSpouse, true).Run();
 
-  const rt::Currency both = FieldAmount(m, 'D', 327) + a(403) + FieldAmount(m, 'D', 328) + a(433) +
-                            FieldAmount(m, 'D', 329) + a(404) + FieldAmount(m, 'D', 330) + a(434) +
-                            FieldAmount(m, 'D', 68) + a(3453) + FieldAmount(m, 'D', 69) + a(3454) +
-                            FieldAmount(m, 'C', 2521) + FieldAmount(m, 'C', 2522);
-  a(622) = Rounded(both, double(kBothNetEarningsRate));
+  const Person& t = kTaxpayer;
+  const Person& s = kSpouse;
+  const rt::Currency both =
+      FieldAmount(m, 'D', t.farmEntered) + a(t.farmProfitSlot) + FieldAmount(m, 'D', s.farmEntered) +
+      a(s.farmProfitSlot) + FieldAmount(m, 'D', t.nonfarmEntered) + a(t.nonfarmProfitSlot) +
+      FieldAmount(m, 'D', s.nonfarmEntered) + a(s.nonfarmProfitSlot) + FieldAmount(m, 'D', t.churchEntered) +
+      a(t.churchCarried) + FieldAmount(m, 'D', s.churchEntered) + a(s.churchCarried) +
+      FieldAmount(m, 'C', t.furtherLine2) + FieldAmount(m, 'C', s.furtherLine2);
+  a(kBothNetEarnings) = Rounded(both, double(kBothNetEarningsRate));
 }
 
 }  // namespace taxsuite::ICOMP35
