@@ -50,7 +50,7 @@ constexpr int kFirstSectionBAnswer = 298;  // 298 to 300: any "N" takes Section 
 
 // Every product is taken to whole dollars, a half up, in the currency type.
 Currency Rounded(Currency amount, Currency rate) {
-  return rt::Int(amount * rate + rt::ToCurrency(0.50));
+  return rt::RoundHalfUp(amount * rate);
 }
 Currency Rounded(Currency amount, double rate) {
   return Rounded(amount, rt::ToCurrency(rate));

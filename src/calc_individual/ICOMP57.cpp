@@ -83,7 +83,7 @@ rt::Currency CreditPercentage(rt::Currency income) {
 }
 
 rt::Currency RoundedCredit(rt::Currency expenses, rt::Currency percentage) {
-  return rt::Int(expenses * percentage + rt::ToCurrency(0.50));
+  return rt::RoundHalfUp(expenses * percentage);
 }
 
 // Earned-income entries of flag triples 118..147 with their amounts C131..C140: the taxpayer's parts go

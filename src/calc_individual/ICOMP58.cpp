@@ -70,7 +70,7 @@ bool Blank(const Machine& m, int field) {
 
 // Whole dollars, a half rounded up, of an amount times a rate.
 Currency Tax(Currency amount, double rate) {
-  return rt::Int(amount * rt::ToCurrency(rate) + rt::ToCurrency(0.50));
+  return rt::RoundHalfUp(amount * rt::ToCurrency(rate));
 }
 
 // An early-distribution entry is the spouse's only when its owner field is "S".

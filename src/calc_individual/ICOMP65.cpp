@@ -182,7 +182,7 @@ void ComputeScheduleR(Machine& m) {
   a(kIncomeCopy) = a(kAdjustedGrossIncome);
   a(kIncomeLimit) = IncomeLimit(box);
   a(kOverLimit) = ExcessOverZero(a(kIncomeCopy), a(kIncomeLimit));
-  a(kHalfOverLimit) = rt::Int(rt::ToCurrency(a(kOverLimit).ToDouble() / 2) + rt::ToCurrency(0.5));
+  a(kHalfOverLimit) = rt::RoundedProduct(a(kOverLimit).ToDouble() / 2);
   a(kReductions) = a(kNontaxableTotal) + a(kHalfOverLimit);
   a(kAmountLeft) = a(kSmallerAmount) - a(kReductions);
   if (a(kAmountLeft) > rt::Currency{}) a(kCredit) = rt::RoundHalfUp(a(kAmountLeft) * rt::ToCurrency(0.15));

@@ -106,8 +106,7 @@ rt::Currency DeductionsToApportion(const Machine& m) {
 
 // Four places, a half rounded up.
 rt::Currency LimitationFraction(rt::Currency numerator, rt::Currency denominator) {
-  const rt::Currency tenThousandths =
-      rt::Int(rt::ToCurrency(rt::Divide(numerator, denominator) * 10000) + rt::ToCurrency(0.5));
+  const rt::Currency tenThousandths = rt::RoundedProduct(rt::Divide(numerator, denominator) * 10000);
   const rt::Currency fraction = rt::Currency::FromRaw(tenThousandths.Raw() / rt::Currency::kScale);
   return fraction > rt::Currency::FromInt(1) ? rt::Currency::FromInt(1) : fraction;
 }

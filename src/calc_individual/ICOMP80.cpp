@@ -67,7 +67,7 @@ constexpr std::array<Column, kColumns> kItemColumns{{{.offset = 38, .width = 6},
 constexpr std::array<int, kColumns> kColumnFields{1747, 1359, 1360, 1513, 1514, 1358};
 
 Currency Rounded(Currency amount, double rate) {
-  return rt::Int(amount * rt::ToCurrency(rate) + rt::ToCurrency(0.50));
+  return rt::RoundHalfUp(amount * rt::ToCurrency(rate));
 }
 
 // Column totals of list 58; each item is written back as it was read.
@@ -103,7 +103,7 @@ void TotalColumns(Machine& m) {
   const auto atPercentage = [&](int slot, int field) {
     const std::string_view percent = m.cb.EntryText5(field).View();
     if (!percent.empty() && percent.front() == '\0') return;
-    a(slot) = rt::Int(rt::ToCurrency(a(slot - 5).ToDouble() * rt::Val(percent) / 100) + rt::ToCurrency(0.50));
+    a(slot) = rt::RoundedProduct(a(slot - 5).ToDouble() * rt::Val(percent) / 100);
   };
   atPercentage(kAfterRates + 3, kRatePercentField);
   atPercentage(kAfterRates + 4, kRatePercentField + 2);
