@@ -42,6 +42,26 @@ constexpr int kLine4c = 1122;
 constexpr int kExpensesIn = 1123;
 constexpr int kScheduleEInterest = 1774;
 
+// Schedule D, as its netting leaves it.
+constexpr int kShortTermFirstLosses = 233;  // of the first three entries
+constexpr int kShortTermFirstGains = 234;
+constexpr int kShortTermLaterLosses = 236;
+constexpr int kShortTermLaterGains = 237;
+constexpr int kNetShortTerm = 247;
+constexpr int kLongTermFirstLosses = 249;
+constexpr int kLongTermFirstGains = 250;
+constexpr int kLongTermLaterLosses = 252;
+constexpr int kLongTermLaterGains = 253;
+constexpr int kOtherFormsLongTermGains = 258;
+constexpr int kFurtherLongTermGains = 261;
+constexpr int kNetLongTerm = 265;
+
+// Schedule E, where the part of the investment interest that belongs to its activities is posted.
+constexpr int kScheduleETotal = 341;
+constexpr int kRentalAndRoyaltyTotal = 1798;
+constexpr int kActivitiesGain = 1796;  // the rest of the activities' interest, 0 or more
+constexpr int kActivitiesLoss = 1797;  // the rest below 0
+
 rt::Currency Sum(const rt::DynArray<rt::Currency>& a, std::initializer_list<int> slots) {
   rt::Currency total;
   for (int slot : slots) total += a(slot);
@@ -69,10 +89,14 @@ void ComputeForm4952(Machine& m) {
                     Sum(a, {1524, 1532, 1540, 1548, 1556, 443});
   a(kLine4a) = ValueOrDefault(text(1034), a(kGrossIncome));
 
-  const rt::Currency gain = a(234) - a(233) - a(236) + a(237) - a(249) + a(250) - a(945) - a(944) - a(947) -
-                            a(946) - a(252) + a(253) + a(465) + a(466) + a(261) + a(258);
+  const rt::Currency gain = a(kShortTermFirstGains) - a(kShortTermFirstLosses) - a(kShortTermLaterLosses) +
+                            a(kShortTermLaterGains) - a(kLongTermFirstLosses) + a(kLongTermFirstGains) -
+                            a(945) - a(944) - a(947) - a(946) - a(kLongTermLaterLosses) +
+                            a(kLongTermLaterGains) + a(465) + a(466) + a(kFurtherLongTermGains) +
+                            a(kOtherFormsLongTermGains);
   rt::Currency capitalGain;
-  if (a(265) > rt::Currency()) capitalGain = a(247) > rt::Currency() ? a(265) : a(265) + a(247);
+  if (a(kNetLongTerm) > rt::Currency())
+    capitalGain = a(kNetShortTerm) > rt::Currency() ? a(kNetLongTerm) : a(kNetLongTerm) + a(kNetShortTerm);
   if (gain > rt::Currency()) a(kGain) = gain;
   if (capitalGain > rt::Currency()) a(kCapitalGain) = capitalGain;
 
@@ -122,10 +146,10 @@ void PostScheduleEPart(Machine& m, Posting posting) {
   const rt::Currency part = ValueOrDefault(cb.EntryText7(kScheduleEOverride).View(), a(kScheduleEPart));
   const rt::Currency rest = activities - part;
   a(313) += part * sign;
-  a(341) -= part * sign;
-  a(rest >= rt::Currency() ? 1796 : 1797) += rest * sign;
-  a(1798) += rest * sign;
-  a(341) += activities * sign;
+  a(kScheduleETotal) -= part * sign;
+  a(rest >= rt::Currency() ? kActivitiesGain : kActivitiesLoss) += rest * sign;
+  a(kRentalAndRoyaltyTotal) += rest * sign;
+  a(kScheduleETotal) += activities * sign;
 }
 
 }  // namespace taxsuite::ICOMP28
