@@ -1,34 +1,53 @@
-# The two jobs a new user runs: `make demo` and `make test`.
+# What a new user runs: `make demo`, `make test`, `make install`, `make bench`.
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
+# The tree of the plain test run: `release`, the tree `make demo` builds its program in; CI uses `ci`, the
+# same build with warnings as errors.
+TEST_PRESET ?= release
 DEB_PACKAGES := cmake g++ make libgtest-dev libncurses-dev tmux
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 FUZZ_SECONDS ?= 60
+PROGRAM := build/release/taxsuite
 
-.PHONY: deps build demo test test-ci test-asan fuzz clean
+.PHONY: deps program demo install test test-plain test-ci test-asan bench fuzz clean
 
 deps:
 	@tools/ensure-packages $(DEB_PACKAGES)
 
-build: deps
-	cmake --preset dev >/dev/null
-	cmake --build --preset dev -j $(JOBS)
+# The program alone, optimised, without the tests.
+program: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target taxsuite
 
 # The print-control example shows its screens from a library built from screens/.
-demo: build
-	build/dev/taxsuite screens examples/printing/PRINT.SLB screens/*.scr
-	@tools/demo build/dev/taxsuite
+demo: program
+	$(PROGRAM) screens examples/printing/PRINT.SLB screens/*.scr
+	@tools/demo $(PROGRAM)
+	@echo
+	@echo "The program is $(CURDIR)/$(PROGRAM); 'make install PREFIX=DIR' puts it in DIR/bin."
 
-test: deps test-ci test-asan
+install: program
+	cmake --install build/release --prefix $(PREFIX)
+
+test: deps test-plain test-asan
+
+test-plain:
+	cmake --preset $(TEST_PRESET) >/dev/null
+	cmake --build --preset $(TEST_PRESET) -j $(JOBS)
+	ctest --preset $(TEST_PRESET) -j $(JOBS)
 
 test-ci:
-	cmake --preset ci >/dev/null
-	cmake --build --preset ci -j $(JOBS)
-	ctest --preset ci -j $(JOBS)
+	$(MAKE) test-plain TEST_PRESET=ci
 
 test-asan:
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# Runs per second and peak memory of the individual chain: as a process, and in one process.
+bench: program
+	cmake --build --preset release -j $(JOBS) --target taxsuite_bench
+	@tools/bench build/release
 
 # Every fuzz target for FUZZ_SECONDS seconds, side by side; prints the executions and crashes of each.
 fuzz: deps

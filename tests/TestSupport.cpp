@@ -42,7 +42,7 @@ std::filesystem::path Fixture(const std::string& relative) {
 
 std::filesystem::path SourcePath(const std::string& relative) {
   const char* root = std::getenv("TAXSUITE_SOURCE");
-  return std::filesystem::path(root ? root : ".") / relative;
+  return std::filesystem::path(root ? root : TAXSUITE_SOURCE_DIR) / relative;
 }
 
 }  // namespace taxsuite::test

@@ -7,23 +7,74 @@
 #include "calc_business/DEPRC40F.h"
 #include "calc_business/DetailRecords.h"
 #include "calc_business/NCOMP08.h"
+#include "shared/EntryFields.h"
+#include "shared/TextHelpers.h"
 
 namespace taxsuite::CALC4562 {
 
 namespace {
 
 constexpr Form4562Bases kBases[] = {
-    {'C', 796, 20, 0, 880, 881, 0, 0},
-    {'S', 660, 20, 456, 951, 952, 680, 682},
-    {'P', 342, 19, 451, 522, 523, 549, 389},
-    {'N', 286, 20, 0, 0, 0, 0, 0},
+    {.type = 'C',
+     .lines = 796,
+     .lastCleared = 20,
+     .overrides = 0,
+     .total1 = 880,
+     .total2 = 881,
+     .sumA = 0,
+     .sumB = 0},
+    {.type = 'S',
+     .lines = 660,
+     .lastCleared = 20,
+     .overrides = 456,
+     .total1 = 951,
+     .total2 = 952,
+     .sumA = 680,
+     .sumB = 682},
+    {.type = 'P',
+     .lines = 342,
+     .lastCleared = 19,
+     .overrides = 451,
+     .total1 = 522,
+     .total2 = 523,
+     .sumA = 549,
+     .sumB = 389},
+    {.type = 'N',
+     .lines = 286,
+     .lastCleared = 20,
+     .overrides = 0,
+     .total1 = 0,
+     .total2 = 0,
+     .sumA = 0,
+     .sumB = 0},
 };
 
-const rt::Currency kDollarLimit = rt::ToCurrency(17500);
-const rt::Currency kInvestmentLimit = rt::ToCurrency(200000);
+const rt::Currency kDollarLimit = rt::Currency::FromInt(17500);
+const rt::Currency kInvestmentLimit = rt::Currency::FromInt(200000);
+
+// Section 179 lines, G + these.
+constexpr int kDollarLimitLine = 0, kCost = 1, kReduction = 2, kYearLimit = 3;
+constexpr int kFirstElected = 4, kSecondElected = 5, kTotalElected = 6, kTentative = 7;
+constexpr int kPriorCarryover = 8, kIncomeLimit = 9, kDeduction = 10, kNextCarryover = 11;
+// The sums of the list records behind them, G + these, and the business income of the limit.
+constexpr int kCostSum = 15, kFirstElectedSum = 16, kSecondElectedSum = 17, kCarryoverSum = 18;
+constexpr int kBusinessIncome = 19;
+// The entered overrides of S and P, F + these: the cost, the two elected parts, the carryover and the limit.
+constexpr int kCostOverride = 0, kFirstElectedOverride = 1, kSecondElectedOverride = 2;
+constexpr int kCarryoverOverride = 3, kIncomeLimitOverride = 4;
 
 constexpr int kCorpIncomeForLimit = 917;  // C: the deduction's limit, from list field 10
-constexpr int kCurrentIncomeField = 10;   // list field: C's limit, N's business income
+// The page-1 slots the business income is taken from: a corporation's income before the special
+// deductions and its contributions, a non-profit's taxable income and contributions, a partnership's
+// ordinary income and its Form 8825 net.
+constexpr int kCorpBeforeSpecial = 17, kCorpContributions = 12;
+constexpr int kNonProfitTaxable = 187, kNonProfitContributions = 181;
+constexpr int kPartnershipOrdinary = 12, kPartnershipForm8825 = 339;
+// An entered business income of S and P (class D) replaces the computed one.
+constexpr int kScorpIncomeEntered = 460, kPartnershipIncomeEntered = 455;
+// Slots 812 and 813 are the corporation's G+16 and G+17 themselves.
+constexpr int kCorpFirstElectedSum = 812, kCorpSecondElectedSum = 813;
+constexpr int kCurrentIncomeField = 10;  // list field: C's limit, N's business income
 
 // Fields of the first list total (T1): 17-42, 45-51, 55, 59-68, 79-97, 106, 114, 122.
 constexpr std::pair<int, int> kTotal1Ranges[] = {{17, 42}, {45, 51},   {55, 55},   {59, 68},
@@ -56,7 +107,7 @@ class Computation {
   bool Overrides() const { return b_.overrides > 0; }
 
   void Clear() {
-    DetailRecords::ClearSlots(m_, b_.lines, b_.lines + b_.lastCleared);
+    ClearSlots(m_.cb.AmountsArray, b_.lines, b_.lines + b_.lastCleared);
     for (int slot : {b_.total1, b_.total2, b_.sumA, b_.sumB}) {
       if (slot > 0) a_(slot) = rt::Currency();
     }
@@ -73,10 +124,10 @@ class Computation {
   }
 
   void AddRecord(const DEPRC40F::ListDataFile& list) {
-    G(15) += Value(list, 2);
-    G(16) += Value(list, 5) + Value(list, 8);
-    G(17) += Sum(list, 80, 98);
-    G(18) += Value(list, 9);
+    G(kCostSum) += Value(list, 2);
+    G(kFirstElectedSum) += Value(list, 5) + Value(list, 8);
+    G(kSecondElectedSum) += Sum(list, 80, 98);
+    G(kCarryoverSum) += Value(list, 9);
     if (b_.sumA > 0) a_(b_.sumA) += Value(list, 11);
     if (b_.sumB > 0 && list.Field(0).starts_with('A')) {
       a_(b_.sumB) += Value(list, 5) + Value(list, 8) + Value(list, 9);
@@ -94,36 +145,40 @@ class Computation {
 
   // G+19, the business income of the limit; `list` is the current record's file, or none without a list.
   void BusinessIncome(const DEPRC40F::ListDataFile* list) {
-    using DetailRecords::ValueD;
-    const auto entered = [&](int field) {
-      return !DetailRecords::StartsBlank(m_.cb.EntryText15(field).View());
-    };
+    const auto entered = [&](int field) { return !Text::StartsBlank(m_.cb.EntryText15(field).View()); };
     rt::Currency income;
     switch (b_.type) {
       case 'S':
-        income = entered(460) ? ValueD(m_, 460)
-                              : a_(13) + a_(596) + a_(400) + (ValueD(m_, 76) - ValueD(m_, 77)) +
-                                    ValueD(m_, 8) + (ValueD(m_, 7) - ValueD(m_, 205)) + ValueD(m_, 79);
+        income = entered(kScorpIncomeEntered)
+                     ? FieldAmount(m_, 'D', kScorpIncomeEntered)
+                     : a_(13) + a_(596) + a_(400) + (FieldAmount(m_, 'D', 76) - FieldAmount(m_, 'D', 77)) +
+                           FieldAmount(m_, 'D', 8) + (FieldAmount(m_, 'D', 7) - FieldAmount(m_, 'D', 205)) +
+                           FieldAmount(m_, 'D', 79);
         break;
       case 'P':
-        income = entered(455)
-                     ? ValueD(m_, 455)
-                     : a_(12) + a_(339) + ValueD(m_, 35) + ValueD(m_, 12) + (ValueD(m_, 32) - ValueD(m_, 33));
+        income = entered(kPartnershipIncomeEntered)
+                     ? FieldAmount(m_, 'D', kPartnershipIncomeEntered)
+                     : a_(kPartnershipOrdinary) + a_(kPartnershipForm8825) + FieldAmount(m_, 'D', 35) +
+                           FieldAmount(m_, 'D', 12) + (FieldAmount(m_, 'D', 32) - FieldAmount(m_, 'D', 33));
         break;
       case 'C':
-        a_(17) = rt::Currency();
+        a_(kCorpBeforeSpecial) = rt::Currency();
         CCOMP06::ComputePage1Form1120(m_);
         // Without a list there is no current record: the limit then falls back to G+9.
         a_(kCorpIncomeForLimit) = list ? Value(*list, kCurrentIncomeField) : rt::Currency();
-        income = a_(17) + a_(12);
+        income = a_(kCorpBeforeSpecial) + a_(kCorpContributions);
         // Slots 812 and 813 are G+16 and G+17 themselves, so this leaves the income's own sign.
-        if ((income + G(16) + G(17)) - a_(813) - a_(812) < rt::Currency()) income = rt::Currency();
+        {
+          const rt::Currency withElected = income + G(kFirstElectedSum) + G(kSecondElectedSum);
+          if (withElected - a_(kCorpSecondElectedSum) - a_(kCorpFirstElectedSum) < rt::Currency())
+            income = rt::Currency();
+        }
         break;
       case 'N':
-        a_(187) = rt::Currency();
+        a_(kNonProfitTaxable) = rt::Currency();
         NCOMP08::ComputeForm990T(m_);
-        income = a_(187) + a_(181);
-        if (list && !DetailRecords::StartsBlank(list->Field(kCurrentIncomeField))) {
+        income = a_(kNonProfitTaxable) + a_(kNonProfitContributions);
+        if (list && !Text::StartsBlank(list->Field(kCurrentIncomeField))) {
           income = Value(*list, kCurrentIncomeField);
         }
         break;
@@ -132,42 +187,41 @@ class Computation {
     }
     if (income > kDollarLimit) income = kDollarLimit;
     if (income < rt::Currency()) income = rt::Currency();
-    G(19) = income;
+    G(kBusinessIncome) = income;
   }
 
   // An entered override field of S and P replaces the computed amount when it is not blank.
   rt::Currency OverrideOr(int offset, rt::Currency computed) {
     if (!Overrides()) return computed;
     const int field = b_.overrides + offset;
-    return DetailRecords::StartsBlank(m_.cb.EntryText15(field).View()) ? computed
-                                                                       : DetailRecords::ValueD(m_, field);
+    return Text::StartsBlank(m_.cb.EntryText15(field).View()) ? computed : FieldAmount(m_, 'D', field);
   }
 
   void Section179() {
     using CALCMSC1::ExcessOverZero;
     using CALCMSC1::LesserNotBelowZero;
-    G(0) = kDollarLimit;
-    G(1) = OverrideOr(0, G(15));
-    G(2) = ExcessOverZero(G(1), kInvestmentLimit);
-    G(3) = ExcessOverZero(G(0), G(2));
-    G(4) = OverrideOr(1, G(16));
-    G(5) = OverrideOr(2, G(17));
-    G(6) = G(4) + G(5);
-    G(7) = LesserNotBelowZero(G(3), G(6));
-    G(8) = OverrideOr(3, G(18));
+    G(kDollarLimitLine) = kDollarLimit;
+    G(kCost) = OverrideOr(kCostOverride, G(kCostSum));
+    G(kReduction) = ExcessOverZero(G(kCost), kInvestmentLimit);
+    G(kYearLimit) = ExcessOverZero(G(kDollarLimitLine), G(kReduction));
+    G(kFirstElected) = OverrideOr(kFirstElectedOverride, G(kFirstElectedSum));
+    G(kSecondElected) = OverrideOr(kSecondElectedOverride, G(kSecondElectedSum));
+    G(kTotalElected) = G(kFirstElected) + G(kSecondElected);
+    G(kTentative) = LesserNotBelowZero(G(kYearLimit), G(kTotalElected));
+    G(kPriorCarryover) = OverrideOr(kCarryoverOverride, G(kCarryoverSum));
     if (Overrides()) {
-      G(9) = OverrideOr(4, G(19));
-      if (G(9) > G(3)) G(9) = G(3);
+      G(kIncomeLimit) = OverrideOr(kIncomeLimitOverride, G(kBusinessIncome));
+      if (G(kIncomeLimit) > G(kYearLimit)) G(kIncomeLimit) = G(kYearLimit);
     } else {
-      G(9) = LesserNotBelowZero(G(3), G(19));
+      G(kIncomeLimit) = LesserNotBelowZero(G(kYearLimit), G(kBusinessIncome));
     }
-    rt::Currency limit = G(9);
+    rt::Currency limit = G(kIncomeLimit);
     if (b_.type == 'C') {
-      if (a_(kCorpIncomeForLimit).IsZero()) a_(kCorpIncomeForLimit) = G(9);
+      if (a_(kCorpIncomeForLimit).IsZero()) a_(kCorpIncomeForLimit) = G(kIncomeLimit);
       limit = a_(kCorpIncomeForLimit);
     }
-    G(10) = LesserNotBelowZero(G(7) + G(8), limit);
-    G(11) = ExcessOverZero(G(7) + G(8), G(10));
+    G(kDeduction) = LesserNotBelowZero(G(kTentative) + G(kPriorCarryover), limit);
+    G(kNextCarryover) = ExcessOverZero(G(kTentative) + G(kPriorCarryover), G(kDeduction));
   }
 
   Machine& m_;

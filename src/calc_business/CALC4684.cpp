@@ -6,19 +6,41 @@
 #include "calc_business/CALCMSC1.h"
 #include "calc_business/DetailRecords.h"
 #include "runtime/NumberText.h"
+#include "shared/DataFileWalk.h"
+#include "shared/EntryFields.h"
 #include "shared/JULDATE.h"
+#include "shared/TextHelpers.h"
 
 namespace taxsuite::CALC4684 {
 
 namespace {
-
-using DetailRecords::ValueD;
 using rt::Currency;
 
 constexpr Form4684Bases kBases[] = {
-    {'C', 588, 152, 2, 50, 17, 436, std::nullopt},
-    {'S', 452, 705, 4, 36, 18, 284, 104},
-    {'P', 188, 625, 4, 15, 18, 228, 112},
+    {.type = 'C',
+     .l = 588,
+     .firstCasualtyLoss = 152,
+     .dataFile = 2,
+     .casualtyDate = 50,
+     .firstDescription = 17,
+     .firstAmount = 436,
+     .kind = std::nullopt},
+    {.type = 'S',
+     .l = 452,
+     .firstCasualtyLoss = 705,
+     .dataFile = 4,
+     .casualtyDate = 36,
+     .firstDescription = 18,
+     .firstAmount = 284,
+     .kind = 104},
+    {.type = 'P',
+     .l = 188,
+     .firstCasualtyLoss = 625,
+     .dataFile = 4,
+     .casualtyDate = 15,
+     .firstDescription = 18,
+     .firstAmount = 228,
+     .kind = 112},
 };
 
 constexpr int kRowWidth = 3;
@@ -34,12 +56,13 @@ class Form4684 {
   Form4684(Machine& m, const Form4684Bases& bases) : m_(m), bases_(bases) {}
 
   void Compute() {
-    DetailRecords::ClearSlots(m_, bases_.l + L::kSpareRow, bases_.l + L::kLine39);
-    DetailRecords::ClearSlots(m_, bases_.firstCasualtyLoss,
-                              bases_.firstCasualtyLoss + kCasualtyLossSlots - 1);
-    DetailRecords::ForEachRecord(m_, bases_.dataFile, [&](int32_t record) { Casualty(record); });
-    S(L::kShortCount) = rt::ToCurrency(shortClass_.count);
-    S(L::kLongCount) = rt::ToCurrency(longClass_.count);
+    ClearSlots(m_.cb.AmountsArray, bases_.l + L::kSpareRow, bases_.l + L::kLine39);
+    ClearSlots(m_.cb.AmountsArray, bases_.firstCasualtyLoss,
+               bases_.firstCasualtyLoss + kCasualtyLossSlots - 1);
+    DataFileWalk::Walk(m_, bases_.dataFile, DataFileWalk::kFormWalk,
+                       [&](int32_t record) { Casualty(record); });
+    S(L::kShortCount) = rt::Currency::FromInt(shortClass_.count);
+    S(L::kLongCount) = rt::Currency::FromInt(longClass_.count);
     // Three or more casualties of a class fit no form row of their own: row a shows the class totals.
     for (const HoldingClass* c : {&shortClass_, &longClass_}) {
       if (c->count <= 2) continue;
@@ -50,6 +73,7 @@ class Form4684 {
 
  private:
   Currency& S(int offset) { return m_.cb.AmountsArray(bases_.l + offset); }
+  void ClearRow(int row) { ClearSlots(m_.cb.AmountsArray, bases_.l + row, bases_.l + row + kRowWidth - 1); }
 
   void Casualty(int32_t record) {
     auto& cb = m_.cb;
@@ -57,7 +81,7 @@ class Form4684 {
     const std::string casualtyDate = cb.EntryText7(bases_.casualtyDate).Str();
     bool hasShort = false, hasLong = false;
     for (int k = 0; k < kProperties; ++k) {
-      if (DetailRecords::StartsBlank(cb.EntryText25(bases_.firstDescription + k).View())) continue;
+      if (Text::StartsBlank(cb.EntryText25(bases_.firstDescription + k).View())) continue;
       // A blank date acquired gives 0 days, so short.
       const std::string acquired = cb.EntryText7(bases_.casualtyDate + 1 + k).Str().substr(0, 6);
       const bool isLong = JULDATE::DaysBetween(acquired, casualtyDate) > daysInYear;
@@ -69,7 +93,8 @@ class Form4684 {
       }
       int row = c.count == 1 ? c.rowA : c.rowB;
       if (c.count >= 3) {
-        for (int col = 0; col < kRowWidth; ++col) S(c.rowA + col) = S(c.rowB + col) = Currency();
+        ClearRow(c.rowA);
+        ClearRow(c.rowB);
         row = L::kSpareRow;
       }
       Property(record, k, row, c.totals);
@@ -78,10 +103,10 @@ class Form4684 {
 
   void Property(int32_t record, int k, int row, int totals) {
     const int amounts = bases_.firstAmount + 4 * k;
-    const Currency basis = ValueD(m_, amounts);
-    const Currency reimbursement = ValueD(m_, amounts + 1);
-    const Currency before = ValueD(m_, amounts + 2);
-    const Currency after = ValueD(m_, amounts + 3);
+    const Currency basis = FieldAmount(m_, 'D', amounts);
+    const Currency reimbursement = FieldAmount(m_, 'D', amounts + 1);
+    const Currency before = FieldAmount(m_, 'D', amounts + 2);
+    const Currency after = FieldAmount(m_, 'D', amounts + 3);
     if (reimbursement > basis) {
       const Currency gain = reimbursement - basis;
       S(row + L::kGains) += gain;

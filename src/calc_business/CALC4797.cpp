@@ -5,6 +5,7 @@
 #include "calc_business/CALCMSC1.h"
 #include "calc_business/DetailRecords.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
 #include "shared/ItemList.h"
 #include "shared/JULDATE.h"
 #include "shared/POPINP3.h"
@@ -16,17 +17,42 @@ namespace {
 
 using CALCMSC1::ExcessOverZero;
 using CALCMSC1::LesserNotBelowZero;
-using DetailRecords::StartsBlank;
-using DetailRecords::ValueD;
-using DetailRecords::ValueOf;
 using rt::Currency;
 
 constexpr Form4797Bases kBases[] = {
-    {'C', 618, 648, 348, 612, 722, 0, B::kToScheduleD},
-    {'S', 477, 502, 430, 476, 557, 0, B::kNetOrdinary},
-    {'P', 218, 248, 299, 212, 309, 0, B::kNetOrdinary},
+    {.type = 'C',
+     .b = 618,
+     .r = 648,
+     .d = 348,
+     .k = 612,
+     .i = 722,
+     .firstCleared = 0,
+     .lastB = B::kToScheduleD},
+    {.type = 'S',
+     .b = 477,
+     .r = 502,
+     .d = 430,
+     .k = 476,
+     .i = 557,
+     .firstCleared = 0,
+     .lastB = B::kNetOrdinary},
+    {.type = 'P',
+     .b = 218,
+     .r = 248,
+     .d = 299,
+     .k = 212,
+     .i = 309,
+     .firstCleared = 0,
+     .lastB = B::kNetOrdinary},
     // The fiduciary's long-term columns are filled before this routine adds to them.
-    {'F', 611, 800, 1118, std::nullopt, 682, B::kCasualtyGain, B::kToScheduleD},
+    {.type = 'F',
+     .b = 611,
+     .r = 800,
+     .d = 1118,
+     .k = std::nullopt,
+     .i = 682,
+     .firstCleared = B::kCasualtyGain,
+     .lastB = B::kToScheduleD},
 };
 
 // The fiduciary's Form 4684 results are entered, not computed.
@@ -49,7 +75,7 @@ bool IsRecaptureSection(const std::string& code) {
 
 // A percentage field rounded to a whole number (as an integer takes it), capped at 100.
 int32_t Percentage(const std::string& text, int32_t whenBlank) {
-  const int32_t percent = StartsBlank(text) ? whenBlank : rt::ToInt32(rt::Val(text));
+  const int32_t percent = Text::StartsBlank(text) ? whenBlank : rt::ToInt32(rt::Val(text));
   return percent > 100 ? 100 : percent;
 }
 
@@ -67,8 +93,8 @@ class Form4797 {
   Form4797(Machine& m, const Form4797Bases& bases) : m_(m), bases_(bases) {}
 
   void Compute() {
-    DetailRecords::ClearSlots(m_, bases_.r, bases_.r + R::kLast);
-    DetailRecords::ClearSlots(m_, bases_.b + bases_.firstCleared, bases_.b + bases_.lastB);
+    ClearSlots(m_.cb.AmountsArray, bases_.r, bases_.r + R::kLast);
+    ClearSlots(m_.cb.AmountsArray, bases_.b + bases_.firstCleared, bases_.b + bases_.lastB);
     WalkSales();
     Section1231Part();
     PriorYearLosses();
@@ -79,7 +105,7 @@ class Form4797 {
   Currency& B(int offset) { return m_.cb.AmountsArray(bases_.b + offset); }
   Currency& R(int offset) { return m_.cb.AmountsArray(bases_.r + offset); }
   Currency& Slot(int slot) { return m_.cb.AmountsArray(slot); }
-  Currency Entered(int offset) { return ValueD(m_, bases_.d + offset); }
+  Currency Entered(int offset) { return FieldAmount(m_, 'D', bases_.d + offset); }
   bool Is(char type) const { return bases_.type == type; }
 
   void WalkSales() {
@@ -97,10 +123,10 @@ class Form4797 {
   void HandleSale(const Sale& s) {
     bool isLong = Text::IsBlank(s.dateAcquired) || Text::IsBlank(s.dateSold) ||
                   JULDATE::DaysBetween(s.dateAcquired, s.dateSold) > kDaysInYear;
-    Currency depreciation = ValueOf(s.depreciation);
+    Currency depreciation = AmountOf(s.depreciation);
     if (IsRecaptureSection(s.section)) {
-      if (s.section == "45" && !StartsBlank(s.input1)) depreciation = ValueOf(s.input1);
-      const Currency gain = ValueOf(s.price) - ValueOf(s.cost) + depreciation;
+      if (s.section == "45" && !Text::StartsBlank(s.input1)) depreciation = AmountOf(s.input1);
+      const Currency gain = AmountOf(s.price) - AmountOf(s.cost) + depreciation;
       R(R::kGain) = gain;
       if (gain > Currency() && isLong) {
         Recapture(s, gain, depreciation);
@@ -111,7 +137,7 @@ class Form4797 {
     }
     const bool traded = Text::UpperCase(Text::Trim(s.price)) == "TRADED";
     if (s.disposition == "C" || s.disposition == "I" || traded) return;
-    const Currency amount = ValueOf(s.price) - ValueOf(s.cost) + depreciation;
+    const Currency amount = AmountOf(s.price) - AmountOf(s.cost) + depreciation;
     if (isLong) {
       SplitBySign(amount, B(B::kLongLoss), B(B::kLongGain));
     } else {
@@ -124,13 +150,13 @@ class Form4797 {
     R(R::kTotalGain) += gain;
     Currency recapture;
     if (s.section == "45") {
-      R(R::kCount1245) += rt::ToCurrency(1);
+      R(R::kCount1245) += rt::Currency::FromInt(1);
       R(R::k1245Depreciation) = depreciation;
       R(R::k1245Recapture) = LesserNotBelowZero(gain, depreciation);
       recapture = R(R::k1245Recapture);
     } else if (s.section == "50") {
-      R(R::kCount1245 + 1) += rt::ToCurrency(1);
-      const Currency additional = ValueOf(s.input1);
+      R(R::kCount1245 + 1) += rt::Currency::FromInt(1);
+      const Currency additional = AmountOf(s.input1);
       R(R::k1250Additional) = additional;
       const int32_t percent = Percentage(s.input2, 100);
       R(R::k1250Percentage) =
@@ -139,28 +165,28 @@ class Form4797 {
                             Text::IsBlank(s.input5);
       R(R::k1250Rest) = noInputs ? Currency() : gain - additional;
       // Both lines belong to this item: 0 when its additional depreciation takes the whole gain.
-      R(R::k1250Input2) = additional < gain ? ValueOf(s.input3) : Currency();
+      R(R::k1250Input2) = additional < gain ? AmountOf(s.input3) : Currency();
       R(R::k1250Lesser) =
           additional < gain ? LesserNotBelowZero(R(R::k1250Rest), R(R::k1250Input2)) : Currency();
-      if (Is('C')) R(R::k1250Section291) = ValueOf(s.input5);
+      if (Is('C')) R(R::k1250Section291) = AmountOf(s.input5);
       R(R::k1250Recapture) = R(R::k1250Percentage) + R(R::k1250Lesser) + R(R::k1250Section291);
       recapture = R(R::k1250Recapture);
     } else if (s.section == "52") {
-      R(R::kCount1245 + 2) += rt::ToCurrency(1);
-      R(R::k1252Input) = ValueOf(s.input1);
+      R(R::kCount1245 + 2) += rt::Currency::FromInt(1);
+      R(R::k1252Input) = AmountOf(s.input1);
       const int32_t percent = Percentage(s.input2, 0);
       // The product in currency, the division in double precision.
       R(R::k1252Percentage) = rt::ToCurrency(rt::Int((R(R::k1252Input) * percent).ToDouble() / 100 + 0.5));
       R(R::k1252Recapture) = LesserNotBelowZero(gain, R(R::k1252Percentage));
       recapture = R(R::k1252Recapture);
     } else if (s.section == "54") {
-      R(R::kCount1245 + 3) += rt::ToCurrency(1);
-      R(R::k1254Input) = ValueOf(s.input1);
+      R(R::kCount1245 + 3) += rt::Currency::FromInt(1);
+      R(R::k1254Input) = AmountOf(s.input1);
       R(R::k1254Recapture) = LesserNotBelowZero(gain, R(R::k1254Input));
       recapture = R(R::k1254Recapture);
     } else {
-      R(R::kCount1245 + 4) += rt::ToCurrency(1);
-      R(R::k1255Input) = ValueOf(s.input1);
+      R(R::kCount1245 + 4) += rt::Currency::FromInt(1);
+      R(R::k1255Input) = AmountOf(s.input1);
       R(R::k1255Recapture) = LesserNotBelowZero(gain, R(R::k1255Input));
       recapture = R(R::k1255Recapture);
     }
@@ -175,7 +201,7 @@ class Form4797 {
 
   void Section1231Part() {
     if (Is('C') || Is('S')) B(B::kCasualtyGain) = Slot(*bases_.k);
-    if (Is('F')) B(B::kCasualtyGain) = ValueD(m_, kFiduciaryCasualtyGain);
+    if (Is('F')) B(B::kCasualtyGain) = FieldAmount(m_, 'D', kFiduciaryCasualtyGain);
     B(B::kInstallment1231) = Slot(bases_.i + kInstallment1231Gain);
     B(B::kShortGain) += Slot(bases_.i + kInstallmentOrdinaryGain);
     SplitBySign(Entered(0), B(B::kLikeKindLoss), B(B::kLikeKindGain));
@@ -193,7 +219,7 @@ class Form4797 {
     const Currency zero;
     const Currency net = B(B::kNet1231);
     if (Is('S')) {
-      if (net <= zero || !DetailRecords::IsYes(m_, kScorpPriorLossFlag)) return;
+      if (net <= zero || !FlagIs(m_, kScorpPriorLossFlag, 'Y')) return;
       if (sum <= zero) B(B::kPriorLosses) = rt::Abs(sum);
       B(B::kNet1231AfterPrior) = ExcessOverZero(net, B(B::kPriorLosses));
       // The prior losses take the whole gain: all of the gain, no more, is ordinary.
@@ -224,7 +250,8 @@ class Form4797 {
         SplitBySign(Slot(*bases_.k + line), B(B::kCasualtyLoss), B(B::kCasualtyOrdinaryGain));
       }
     } else {
-      SplitBySign(ValueD(m_, kFiduciaryCasualtyOrdinary), B(B::kCasualtyLoss), B(B::kCasualtyOrdinaryGain));
+      SplitBySign(FieldAmount(m_, 'D', kFiduciaryCasualtyOrdinary), B(B::kCasualtyLoss),
+                  B(B::kCasualtyOrdinaryGain));
     }
     B(B::kInstallmentOrdinary) = Slot(bases_.i + kInstallmentRecapture);
     SplitBySign(Entered(6), B(B::kLikeKindOrdinaryLoss), B(B::kLikeKindOrdinaryGain));

@@ -3,7 +3,10 @@
 #include "calc_business/CALCMSC1.h"
 #include "calc_business/DetailRecords.h"
 #include "runtime/NumberText.h"
+#include "shared/DataFileWalk.h"
+#include "shared/EntryFields.h"
 #include "shared/JULDATE.h"
+#include "shared/TextHelpers.h"
 
 namespace taxsuite::CALC625B {
 
@@ -11,20 +14,58 @@ namespace {
 
 using CALCMSC1::ExcessOverZero;
 using CALCMSC1::LesserNotBelowZero;
-using DetailRecords::StartsBlank;
-using DetailRecords::ValueD;
 using rt::Currency;
 
 constexpr int kRelatedPriceCSP = 1299;
 constexpr int kContractPriceCSP = 1300;
 
 constexpr Form6252Bases kBases[] = {
-    {'C', 701, 362, 177, 93, 1, 912, 637, kRelatedPriceCSP, kContractPriceCSP, true},
-    {'S', 536, 353, 127, 84, 3, 649, 496, kRelatedPriceCSP, kContractPriceCSP, true},
-    {'P', 288, 416, 153, 99, 3, 392, 237, kRelatedPriceCSP, kContractPriceCSP, true},
+    {.type = 'C',
+     .lines = 701,
+     .amounts = 362,
+     .dates = 177,
+     .flags = 93,
+     .dataFile = 1,
+     .adjustment = 912,
+     .cleared = 637,
+     .relatedPrice = kRelatedPriceCSP,
+     .contractPrice = kContractPriceCSP,
+     .clearsAdjustment = true},
+    {.type = 'S',
+     .lines = 536,
+     .amounts = 353,
+     .dates = 127,
+     .flags = 84,
+     .dataFile = 3,
+     .adjustment = 649,
+     .cleared = 496,
+     .relatedPrice = kRelatedPriceCSP,
+     .contractPrice = kContractPriceCSP,
+     .clearsAdjustment = true},
+    {.type = 'P',
+     .lines = 288,
+     .amounts = 416,
+     .dates = 153,
+     .flags = 99,
+     .dataFile = 3,
+     .adjustment = 392,
+     .cleared = 237,
+     .relatedPrice = kRelatedPriceCSP,
+     .contractPrice = kContractPriceCSP,
+     .clearsAdjustment = true},
     // The fiduciary keeps the related-party amounts with the sale's own fields; its adjustment slot is
     // not this routine's to clear.
-    {'F', 661, 1139, 76, 219, 2, 1505, 630, 1139 + 9, 1139 + 10, false},
+    {.type = 'F',
+     .lines = 661,
+     .amounts = 1139,
+     .dates = 76,
+     .flags = 219,
+     .dataFile = 2,
+     .adjustment = 1505,
+     .cleared = 630,
+     .relatedPrice = 1139 + 9,
+     .contractPrice = 1139 + 10,
+     .clearsAdjustment = false},
 };
 
 constexpr int kLastLine = Line::k37;
@@ -43,15 +84,15 @@ void ComputeForm6252(Machine& m) {
   const int g = bases->lines;
   const int f = bases->amounts;
   auto& cb = m.cb;
-  DetailRecords::ClearSlots(m, g, g + kLastLine);
+  ClearSlots(m.cb.AmountsArray, g, g + kLastLine);
   auto line = [&](int offset) -> Currency& { return cb.AmountsArray(g + offset); };
 
-  const Currency price = ValueD(m, f);
-  const Currency debts = ValueD(m, f + 1);
+  const Currency price = FieldAmount(m, 'D', f);
+  const Currency debts = FieldAmount(m, 'D', f + 1);
   line(Line::k7) = ExcessOverZero(price, debts);
-  line(Line::k10) = ExcessOverZero(ValueD(m, f + 2), ValueD(m, f + 3));
-  line(Line::k12) = ValueD(m, f + 5);
-  line(Line::k13) = ValueD(m, f + 4) + line(Line::k10) + ValueD(m, f + 5);
+  line(Line::k10) = ExcessOverZero(FieldAmount(m, 'D', f + 2), FieldAmount(m, 'D', f + 3));
+  line(Line::k12) = FieldAmount(m, 'D', f + 5);
+  line(Line::k13) = FieldAmount(m, 'D', f + 4) + line(Line::k10) + FieldAmount(m, 'D', f + 5);
   line(Line::k14) = price - line(Line::k13);
   if (line(Line::k14) > Currency()) {
     line(Line::k15) = Currency();
@@ -63,7 +104,7 @@ void ComputeForm6252(Machine& m) {
   // An entered percentage overrides the computed ratio; the lines below use the ratio in double precision.
   const std::string_view percentage = cb.EntryText7(bases->dates + 3).View();
   double ratio = 0;
-  if (!StartsBlank(percentage)) {
+  if (!Text::StartsBlank(percentage)) {
     ratio = rt::Val(percentage) / 100;
   } else if (!line(Line::k18).IsZero()) {
     ratio = rt::Divide(line(Line::k16), line(Line::k18));
@@ -73,23 +114,24 @@ void ComputeForm6252(Machine& m) {
   // The buyer's debts above the basis count as a payment in the year of sale only.
   const std::string_view dateSold = cb.EntryText7(bases->dates + 1).View();
   if (CALCMSC1::YearOfDate(dateSold) == rt::Val(cb.TaxYearDigits)) line(Line::k20) = line(Line::k17);
-  line(Line::k22) = ValueD(m, f + 6) + line(Line::k20);
-  line(Line::k24) = DetailRecords::RoundedShare(line(Line::k22), ratio);
-  line(Line::k25) = ValueD(m, f + 8);
+  line(Line::k22) = FieldAmount(m, 'D', f + 6) + line(Line::k20);
+  line(Line::k24) = rt::RoundedProduct(line(Line::k22), ratio);
+  line(Line::k25) = FieldAmount(m, 'D', f + 8);
   const double code = rt::Val(cb.ReturnFlags(bases->flags + 1).View());
   line(Line::k26) =
       (code == 1 || code == 2) ? line(Line::k24) : ExcessOverZero(line(Line::k24), line(Line::k25));
 
   // Related-party resale: only when it was resold and no exception applies.
-  if (DetailRecords::IsYes(m, bases->flags) && DetailRecords::IsYes(m, bases->flags + 4) &&
-      StartsBlank(cb.ReturnFlags(bases->flags + 5).View())) {
-    line(Line::k32) = LesserNotBelowZero(ValueD(m, bases->relatedPrice), ValueD(m, bases->contractPrice));
-    line(Line::k33) = ValueD(m, f + 7) + line(Line::k22);
+  if (FlagIs(m, bases->flags, 'Y') && FlagIs(m, bases->flags + 4, 'Y') &&
+      Text::StartsBlank(cb.ReturnFlags(bases->flags + 5).View())) {
+    line(Line::k32) = LesserNotBelowZero(FieldAmount(m, 'D', bases->relatedPrice),
+                                         FieldAmount(m, 'D', bases->contractPrice));
+    line(Line::k33) = FieldAmount(m, 'D', f + 7) + line(Line::k22);
     line(Line::k34) = ExcessOverZero(line(Line::k32), line(Line::k33));
-    line(Line::k35) = DetailRecords::RoundedShare(line(Line::k34), ratio);
+    line(Line::k35) = rt::RoundedProduct(line(Line::k34), ratio);
     const char first = cb.ReturnFlags(bases->flags + 1).View().front();
     if (first != '1' && first != '2') {
-      line(Line::k36) = ValueD(m, f + 8);
+      line(Line::k36) = FieldAmount(m, 'D', f + 8);
       if (line(Line::k36) > line(Line::k35)) line(Line::k36) = line(Line::k35);
       line(Line::k37) = ExcessOverZero(line(Line::k35), line(Line::k36));
     } else {
@@ -106,11 +148,11 @@ void PostInstallmentSales(Machine& m) {
   const int g = bases->lines;
   auto& cb = m.cb;
   auto slot = [&](int offset) -> Currency& { return cb.AmountsArray(g + offset); };
-  DetailRecords::ClearSlots(m, g, g + kLastTotal);
+  ClearSlots(m.cb.AmountsArray, g, g + kLastTotal);
   cb.AmountsArray(bases->cleared) = Currency();
   if (bases->clearsAdjustment) cb.AmountsArray(bases->adjustment) = Currency();
 
-  DetailRecords::ForEachRecord(m, bases->dataFile, [&](int32_t) {
+  DataFileWalk::Walk(m, bases->dataFile, DataFileWalk::kFormWalk, [&](int32_t) {
     ComputeForm6252(m);
     // Codes "1" and "2" keep line 25 inside line 26, so it has no ordinary target. A blank code and a code
     // that names no character (taken as blank) leave line 25 out of line 26 as codes "3" and "4" do, and
@@ -140,12 +182,12 @@ void PostInstallmentSales(Machine& m) {
         break;
       }
     }
-    if (DetailRecords::IsYes(m, bases->flags + 2)) {
+    if (FlagIs(m, bases->flags + 2, 'Y')) {
       cb.AmountsArray(bases->adjustment) += slot(Line::k16) - slot(Line::k26) - slot(Line::k37);
     }
     slot(target) += slot(Line::k26) + slot(Line::k37);
     if (hasOrdinary) slot(Total::kRecaptureOrdinary) += slot(Line::k25) + slot(Line::k36);
-    DetailRecords::ClearSlots(m, g, g + kLastLine);
+    ClearSlots(m.cb.AmountsArray, g, g + kLastLine);
   });
 }
 

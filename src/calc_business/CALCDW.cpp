@@ -14,8 +14,42 @@ namespace {
 // Form 1120 with Form 7004, Form 1120S with Form 7004, Form 1065 with Form 8736, Form 1041 with Form 8736,
 // Form 990-T (a corporation's) with Form 7004, Form 5500 with Form 5558.
 constexpr DueDateRule kRules[] = {
-    {'C', 3, 9, false, 99, 181}, {'S', 3, 9, false, 90, 131}, {'P', 4, 7, false, 0, 0},
-    {'F', 4, 7, false, 0, 0},    {'N', 5, 11, false, 0, 0},   {'B', 7, 10, true, 0, 0},
+    {.type = 'C',
+     .months = 3,
+     .extendedMonths = 9,
+     .lastDayOfMonth = false,
+     .answerField = 99,
+     .enteredField = 181},
+    {.type = 'S',
+     .months = 3,
+     .extendedMonths = 9,
+     .lastDayOfMonth = false,
+     .answerField = 90,
+     .enteredField = 131},
+    {.type = 'P',
+     .months = 4,
+     .extendedMonths = 7,
+     .lastDayOfMonth = false,
+     .answerField = 0,
+     .enteredField = 0},
+    {.type = 'F',
+     .months = 4,
+     .extendedMonths = 7,
+     .lastDayOfMonth = false,
+     .answerField = 0,
+     .enteredField = 0},
+    {.type = 'N',
+     .months = 5,
+     .extendedMonths = 11,
+     .lastDayOfMonth = false,
+     .answerField = 0,
+     .enteredField = 0},
+    {.type = 'B',
+     .months = 7,
+     .extendedMonths = 10,
+     .lastDayOfMonth = true,
+     .answerField = 0,
+     .enteredField = 0},
 };
 
 int32_t DaysOf(std::string text) {
@@ -29,7 +63,7 @@ int32_t FifteenthAfter(int32_t yearEnd, int16_t months) {
 // A block dimensioned only to the slots the calculations use has no room for the dates: they are left out.
 void SetDays(Machine& m, int slot, int32_t days) {
   if (m.cb.AmountsArray.UBound() < slot) return;
-  m.cb.AmountsArray(slot) = rt::ToCurrency(static_cast<int64_t>(days));
+  m.cb.AmountsArray(slot) = rt::Currency::FromInt(days);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "calc_business/POPINP1.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
 #include "shared/ItemList.h"
 #include "shared/TextHelpers.h"
 
@@ -15,7 +16,7 @@ void TotalListEntries(Machine& m, int16_t list, int16_t column, int16_t& count, 
   ItemList::ListFile file(m, ItemList::FederalFiles(m.cb).list);
   ItemList::Walk(m, file, list, [&](int32_t, ItemList::ItemRecord& item) {
     if (!Text::IsBlank(item.FirstAmount()) && !Text::IsBlank(item.Description())) ++count;
-    total += rt::ToCurrency(rt::Val(column == 1 ? item.FirstAmount() : item.SecondAmount()));
+    total += AmountOf(column == 1 ? item.FirstAmount() : item.SecondAmount());
     return true;
   });
 }

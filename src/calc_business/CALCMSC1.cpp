@@ -50,7 +50,7 @@ rt::Currency SumFieldRange(Machine& m, std::string_view classLetter, int16_t fir
   rt::Currency total;
   // Counted in 32 bits so a range ending near the integer limit cannot wrap into an endless loop.
   for (int32_t i = first; step > 0 ? i <= last : i >= last; i += step) {
-    total += rt::ToCurrency(WholeNumberOf(INPUT4::GetField(m, classLetter, i)));
+    total += rt::Currency::FromInt(WholeNumberOf(INPUT4::GetField(m, classLetter, i)));
   }
   return total;
 }
@@ -76,7 +76,7 @@ rt::Currency ExcessOverZero(rt::Currency a, rt::Currency b) {
 
 rt::Currency ValueOrDefault(std::string_view text, rt::Currency defaultValue) {
   if (text.empty() || text[0] == ' ' || text[0] == '\0') return defaultValue;
-  return rt::ToCurrency(WholeNumberOf(text));
+  return rt::Currency::FromInt(WholeNumberOf(text));
 }
 
 rt::Currency LesserNotBelowZero(rt::Currency a, rt::Currency b) {
@@ -109,7 +109,7 @@ void AllocateTaxpayerSpouse(const Machine& m, rt::Currency amount, rt::Currency 
     return;
   }
   const rt::Currency zero;
-  const rt::Currency hundred = rt::ToCurrency(100);
+  const rt::Currency hundred = rt::Currency::FromInt(100);
   bool taxpayerCounts = taxpayerBase > zero;
   bool spouseCounts = spouseBase > zero;
   rt::Currency p, q;
@@ -122,11 +122,11 @@ void AllocateTaxpayerSpouse(const Machine& m, rt::Currency amount, rt::Currency 
   } else if (taxpayerCounts) {
     p = hundred;
   } else {
-    p = rt::ToCurrency(50);
+    p = rt::Currency::FromInt(50);
     q = p;
   }
-  taxpayer = rt::RoundHalfUp(rt::ToCurrency(amount.ToDouble() * p.ToDouble() / 100));
-  spouse = rt::RoundHalfUp(rt::ToCurrency(amount.ToDouble() * q.ToDouble() / 100));
+  taxpayer = rt::RoundedProduct(amount.ToDouble() * p.ToDouble() / 100);
+  spouse = rt::RoundedProduct(amount.ToDouble() * q.ToDouble() / 100);
 }
 
 }  // namespace taxsuite::CALCMSC1

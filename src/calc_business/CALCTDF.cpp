@@ -1,6 +1,7 @@
 #include "calc_business/CALCTDF.h"
 
 #include "calc_business/DetailRecords.h"
+#include "shared/DataFileWalk.h"
 
 namespace taxsuite::CALCTDF {
 
@@ -14,9 +15,9 @@ struct ForeignAccountBases {
 };
 
 constexpr ForeignAccountBases kBases[] = {
-    {'C', 795, 58, 3},
-    {'S', 618, 81, 5},
-    {'P', 642, 108, 5},
+    {.type = 'C', .countSlot = 795, .codeField = 58, .dataFile = 3},
+    {.type = 'S', .countSlot = 618, .codeField = 81, .dataFile = 5},
+    {.type = 'P', .countSlot = 642, .codeField = 108, .dataFile = 5},
 };
 
 }  // namespace
@@ -27,9 +28,9 @@ void CountForeignAccounts(Machine& m) {
   const int slot = bases ? bases->countSlot : 0;
   m.cb.AmountsArray(slot) = rt::Currency();
   if (!bases) return;
-  DetailRecords::ForEachRecord(m, bases->dataFile, [&](int32_t) {
+  DataFileWalk::Walk(m, bases->dataFile, DataFileWalk::kFormWalk, [&](int32_t) {
     if (m.cb.ReturnFlags(bases->codeField).View().starts_with('3'))
-      m.cb.AmountsArray(slot) += rt::ToCurrency(1);
+      m.cb.AmountsArray(slot) += rt::Currency::FromInt(1);
   });
 }
 

@@ -1,12 +1,10 @@
 #include "calc_business/CCOMP00.h"
 
-#include "calc_business/DetailRecords.h"
+#include "shared/EntryFields.h"
 
 namespace taxsuite::CCOMP00 {
 
 namespace {
-
-using DetailRecords::ValueD;
 
 constexpr int kCostOfGoodsSold = 2;
 constexpr int kCostsTotal = 51;
@@ -24,10 +22,11 @@ void ComputeScheduleA1120(Machine& m) {
   // Only filled under its flag, so a run without the flag must not keep an earlier run's amount.
   a(kSection263A) = rt::Currency();
 
-  for (int field = kFirstCostField; field <= kLastCostField; ++field) a(kCostsTotal) += ValueD(m, field);
-  a(kCostOfGoodsSold) = a(kCostsTotal) - ValueD(m, kClosingInventoryField);
-  if (DetailRecords::IsYes(m, kSection263AFlag)) {
-    a(kSection263A) = ValueD(m, kOtherCostsField) + ValueD(m, kSection263AField);
+  for (int field = kFirstCostField; field <= kLastCostField; ++field)
+    a(kCostsTotal) += FieldAmount(m, 'D', field);
+  a(kCostOfGoodsSold) = a(kCostsTotal) - FieldAmount(m, 'D', kClosingInventoryField);
+  if (FlagIs(m, kSection263AFlag, 'Y')) {
+    a(kSection263A) = FieldAmount(m, 'D', kOtherCostsField) + FieldAmount(m, 'D', kSection263AField);
   }
 }
 

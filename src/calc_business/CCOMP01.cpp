@@ -1,13 +1,11 @@
 #include "calc_business/CCOMP01.h"
 
-#include "calc_business/DetailRecords.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
 
 namespace taxsuite::CCOMP01 {
 
 namespace {
-
-using DetailRecords::ValueD;
 
 constexpr int kDebtFinancedPercentField = 9;  // class C
 constexpr int kTotalDividends = 52;
@@ -21,8 +19,13 @@ struct Line {
 };
 constexpr int kDebtFinancedField = 45;
 constexpr Line kLines[] = {
-    {43, 37, 0.70}, {44, 38, 0.80}, {kDebtFinancedField, 39, 0.0}, {46, 40, 0.42}, {47, 41, 0.48},
-    {48, 42, 0.70}, {49, 43, 0.80},
+    {.field = 43, .slot = 37, .rate = 0.70},
+    {.field = 44, .slot = 38, .rate = 0.80},
+    {.field = kDebtFinancedField, .slot = 39, .rate = 0.0},
+    {.field = 46, .slot = 40, .rate = 0.42},
+    {.field = 47, .slot = 41, .rate = 0.48},
+    {.field = 48, .slot = 42, .rate = 0.70},
+    {.field = 49, .slot = 43, .rate = 0.80},
 };
 constexpr int kFullDeductionField = 50, kFullDeductionSlot = 44;
 // Deductions entered as they stand: fields 52 to 54 into slots 46 to 48.
@@ -33,7 +36,7 @@ constexpr int kDividendFields[][2] = {{43, 50}, {52, 59}};
 
 void ComputeScheduleC1120(Machine& m) {
   auto& a = m.cb.AmountsArray;
-  DetailRecords::ClearSlots(m, 37, 48);
+  ClearSlots(m.cb.AmountsArray, 37, 48);
   a(kTotalDividends) = rt::Currency();
   a(53) = rt::Currency();
 
@@ -41,13 +44,14 @@ void ComputeScheduleC1120(Machine& m) {
     const double rate = line.field == kDebtFinancedField
                             ? rt::Val(m.cb.EntryText7(kDebtFinancedPercentField).View()) / 100.0
                             : line.rate;
-    a(line.slot) = DetailRecords::RoundedShare(ValueD(m, line.field), rate);
+    a(line.slot) = rt::RoundedProduct(FieldAmount(m, 'D', line.field), rate);
   }
-  a(kFullDeductionSlot) = ValueD(m, kFullDeductionField);
-  for (int k = 0; k < kEnteredCount; ++k) a(kFirstEnteredSlot + k) = ValueD(m, kFirstEnteredField + k);
+  a(kFullDeductionSlot) = FieldAmount(m, 'D', kFullDeductionField);
+  for (int k = 0; k < kEnteredCount; ++k)
+    a(kFirstEnteredSlot + k) = FieldAmount(m, 'D', kFirstEnteredField + k);
 
   for (const auto& range : kDividendFields) {
-    for (int field = range[0]; field <= range[1]; ++field) a(kTotalDividends) += ValueD(m, field);
+    for (int field = range[0]; field <= range[1]; ++field) a(kTotalDividends) += FieldAmount(m, 'D', field);
   }
 }
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "calc_business/CALCMSC1.h"
-#include "calc_business/DetailRecords.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
 #include "shared/ItemList.h"
 #include "shared/JULDATE.h"
 #include "shared/POPINP3.h"
@@ -13,8 +13,6 @@
 namespace taxsuite::CCOMP02 {
 
 namespace {
-
-using DetailRecords::ValueD;
 using rt::Currency;
 
 constexpr int kShortSales = 103, kShortInstallment = 104, kNetShort = 105, kLongSales = 106, kFrom4797 = 107,
@@ -52,7 +50,7 @@ void WalkSales(Machine& m) {
   ItemList::ListFile file(m, names.list);
   ItemList::Walk(m, file, kCapitalSalesList, [&](int32_t record, ItemList::ItemRecord& item) {
     const Sale s(item);
-    const Currency gain = rt::ToCurrency(rt::Val(s.price)) - rt::ToCurrency(rt::Val(s.cost));
+    const Currency gain = AmountOf(s.price) - AmountOf(s.cost);
     if (s.IsLong()) {
       a(kLongCount) += Currency::FromInt(1);
       a(kLongSales) += gain;
@@ -69,15 +67,15 @@ void WalkSales(Machine& m) {
 
 void ComputeScheduleD1120(Machine& m) {
   auto& a = m.cb.AmountsArray;
-  DetailRecords::ClearSlots(m, kShortSales, kCapitalGainNetIncome);
+  ClearSlots(m.cb.AmountsArray, kShortSales, kCapitalGainNetIncome);
   WalkSales(m);
 
   a(kShortInstallment) = a(kForm6252ShortTotal);
-  a(kNetShort) =
-      a(kShortSales) + a(kShortInstallment) + (ValueD(m, kShortCarryField) - ValueD(m, kShortOtherField));
+  a(kNetShort) = a(kShortSales) + a(kShortInstallment) +
+                 (FieldAmount(m, 'D', kShortCarryField) - FieldAmount(m, 'D', kShortOtherField));
   a(kFrom4797) = a(kForm4797ToScheduleD);
   a(kLongInstallment) = a(kForm6252LongTotal);
-  a(kNetLong) = a(kLongSales) + a(kFrom4797) + a(kLongInstallment) + ValueD(m, kLongOtherField);
+  a(kNetLong) = a(kLongSales) + a(kFrom4797) + a(kLongInstallment) + FieldAmount(m, 'D', kLongOtherField);
 
   const Currency one = Currency::FromInt(1);
   const Currency netShort = a(kNetShort), netLong = a(kNetLong);

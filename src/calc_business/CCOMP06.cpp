@@ -1,9 +1,9 @@
 #include "calc_business/CCOMP06.h"
 
 #include "calc_business/CALCMSC1.h"
-#include "calc_business/DetailRecords.h"
 #include "calc_business/LOADLIST.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
 #include "shared/TextHelpers.h"
 
 namespace taxsuite::CCOMP06 {
@@ -12,9 +12,6 @@ namespace {
 
 using CALCMSC1::ExcessOverZero;
 using CALCMSC1::LesserNotBelowZero;
-using DetailRecords::IsYes;
-using DetailRecords::RoundedShare;
-using DetailRecords::ValueD;
 using rt::Currency;
 
 // Page 1 lines.
@@ -75,7 +72,6 @@ class Page1 {
 
  private:
   Currency& A(int slot) { return m_.cb.AmountsArray(slot); }
-  Currency D(int field) const { return ValueD(m_, field); }
   Currency Sum(int first, int last) {
     Currency total;
     for (int slot = first; slot <= last; ++slot) total += A(slot);
@@ -88,65 +84,71 @@ class Page1 {
   }
   // The dividend lines, the entered special deductions and the further special deduction of field 60.
   Currency AllSpecialDeductions() {
-    return Sum(kFirstDeductionLine, kLastDeductionLine) + EnteredDeductions() + D(kOtherSpecialDeduction);
+    return Sum(kFirstDeductionLine, kLastDeductionLine) + EnteredDeductions() +
+           FieldAmount(m_, 'D', kOtherSpecialDeduction);
   }
 
   void Income() {
     A(kGrossProfitBase) = Currency();
-    DetailRecords::ClearSlots(m_, kGrossProfit, kTaxableIncome);
+    ClearSlots(m_.cb.AmountsArray, kGrossProfit, kTaxableIncome);
     A(kSpecialTotal) = Currency();
     A(kSection263ADeductions) = Currency();
     // Filled only on some paths below, so an earlier run's lines must not survive.
     A(kCarryover) = Currency();
-    DetailRecords::ClearSlots(m_, kWsIncome, kWsTotal);
+    ClearSlots(m_.cb.AmountsArray, kWsIncome, kWsTotal);
 
-    A(kGrossProfitBase) = D(kGrossReceipts) - D(kReturns);
+    A(kGrossProfitBase) = FieldAmount(m_, 'D', kGrossReceipts) - FieldAmount(m_, 'D', kReturns);
     A(kGrossProfit) = A(kGrossProfitBase) - A(kCostOfGoodsSold);
     A(kDividendsSlot) = A(kTotalDividends);
     A(kDividendsSlot + 1) = A(kCapitalGainNetIncome);
     A(kDividendsSlot + 2) = A(kForm4797Ordinary);
     A(kTotalIncome) = Sum(kGrossProfit, kDividendsSlot + 2);
-    for (int field : kOtherIncome) A(kTotalIncome) += D(field);
-    A(kOfficers) = FieldBlank(m_, kOfficersField) ? A(kOfficersWorksheet) : D(kOfficersField);
-    A(kBadDebts) = ExcessOverZero(D(kBadDebtsField), RoundedShare(D(kBadDebtRecoveries), 0.4));
+    for (int field : kOtherIncome) A(kTotalIncome) += FieldAmount(m_, 'D', field);
+    A(kOfficers) =
+        FieldBlank(m_, kOfficersField) ? A(kOfficersWorksheet) : FieldAmount(m_, 'D', kOfficersField);
+    A(kBadDebts) = ExcessOverZero(FieldAmount(m_, 'D', kBadDebtsField),
+                                  rt::RoundedProduct(FieldAmount(m_, 'D', kBadDebtRecoveries), 0.4));
   }
 
   void Deductions() {
     // Posted on every run, so a blank field takes out the entry of an earlier one.
-    LOADLIST::PostToLine(m_, kStateIncomeTaxList, "State income taxes", D(kStateIncomeTaxes), kTaxesField,
-                         kTaxesPostedFlag);
-    A(kTaxes) = D(kTaxesField);
+    LOADLIST::PostToLine(m_, kStateIncomeTaxList, "State income taxes",
+                         FieldAmount(m_, 'D', kStateIncomeTaxes), kTaxesField, kTaxesPostedFlag);
+    A(kTaxes) = FieldAmount(m_, 'D', kTaxesField);
 
-    if (IsYes(m_, kDepreciationFlag)) {
+    if (FlagIs(m_, kDepreciationFlag, 'Y')) {
       A(kDepreciation) = A(kDepreciationTotal) + A(kDepreciationOther);
       m_.cb.EntryText15(kDepreciationField) = TrimmedText(A(kDepreciation));
     } else {
       m_.cb.EntryText15(kDepreciationField) = "0";
     }
-    A(kDepreciationNet) = ExcessOverZero(A(kDepreciation), D(kDepreciationClaimed));
+    A(kDepreciationNet) = ExcessOverZero(A(kDepreciation), FieldAmount(m_, 'D', kDepreciationClaimed));
 
     LOADLIST::PostToLine(m_, kMealsList, "Meals & entertainment expenses",
-                         RoundedShare(D(kMealsEntered), 0.5), kMealsField, kMealsPostedFlag);
-    A(kMeals) = D(kMealsField);
-    if (IsYes(m_, kSection263AFlag)) {
+                         rt::RoundedProduct(FieldAmount(m_, 'D', kMealsEntered), 0.5), kMealsField,
+                         kMealsPostedFlag);
+    A(kMeals) = FieldAmount(m_, 'D', kMealsField);
+    if (FlagIs(m_, kSection263AFlag, 'Y')) {
       A(kSection263ADeductions) = A(kMeals);
-      for (int field : kSection263AFields) A(kSection263ADeductions) += D(field);
+      for (int field : kSection263AFields) A(kSection263ADeductions) += FieldAmount(m_, 'D', field);
     }
 
     A(kTotalDeductions) = A(kOfficers) + A(kBadDebts) + A(kTaxes) + A(kDepreciationNet) + A(kMeals);
-    for (int field : kOtherDeductions) A(kTotalDeductions) += D(field);
+    for (int field : kOtherDeductions) A(kTotalDeductions) += FieldAmount(m_, 'D', field);
     A(kTotalDeductions) += A(kContributions);  // 0 until the limit is known
     A(kBeforeSpecial) = A(kTotalIncome) - A(kTotalDeductions);
-    A(kNetOperatingLoss) = FieldBlank(m_, kNolField) ? A(kNolCarried) : D(kNolField);
+    A(kNetOperatingLoss) = FieldBlank(m_, kNolField) ? A(kNolCarried) : FieldAmount(m_, 'D', kNolField);
   }
 
   // Contributions up to 10 percent of the income before them and the special deductions.
   void Contributions() {
     A(kLimitIncome) = A(kBeforeSpecial) - rt::Abs(A(kNetOperatingLoss));
-    A(kLimit) = FieldBlank(m_, kLimitField) ? RoundedShare(A(kLimitIncome), 0.1) : D(kLimitField);
+    A(kLimit) = FieldBlank(m_, kLimitField) ? rt::RoundedProduct(A(kLimitIncome), 0.1)
+                                            : FieldAmount(m_, 'D', kLimitField);
     if (A(kLimit) >= Currency()) {
-      A(kCarryover) = FieldBlank(m_, kCarryoverField) ? A(kPriorCarryover) : D(kCarryoverField);
-      Currency allowed = D(kContributionsField) + A(kCarryover);
+      A(kCarryover) =
+          FieldBlank(m_, kCarryoverField) ? A(kPriorCarryover) : FieldAmount(m_, 'D', kCarryoverField);
+      Currency allowed = FieldAmount(m_, 'D', kContributionsField) + A(kCarryover);
       if (allowed > A(kLimit)) allowed = A(kLimit);
       if (allowed < Currency()) allowed = Currency();
       A(kContributions) = allowed;
@@ -159,7 +161,7 @@ class Page1 {
   // here already (income before them is not above 0, or the worksheet's net is negative), so slot 53 is not.
   bool DividendsReceived() {
     if (!FieldBlank(m_, kDividendsOverride)) {
-      A(kDividendsDeduction) = D(kDividendsOverride);
+      A(kDividendsDeduction) = FieldAmount(m_, 'D', kDividendsOverride);
       return true;
     }
     if (A(kTotalDividends).IsZero()) {
@@ -176,12 +178,13 @@ class Page1 {
     A(kWsIncome) = A(kBeforeSpecial);
     A(kWsEnteredDeductions) = EnteredDeductions();
     A(kWsNet) = A(kWsIncome) - A(kWsEnteredDeductions);
-    A(kWsEightyLimit) = RoundedShare(A(kWsNet), 0.8);
+    A(kWsEightyLimit) = rt::RoundedProduct(A(kWsNet), 0.8);
     for (int slot : kEightyGroup) A(kWsEightyGroup) += A(slot);
     A(kWsEightyAllowed) = A(kWsEightyGroup) < A(kWsEightyLimit) ? A(kWsEightyGroup) : A(kWsEightyLimit);
     // A deduction that creates a net operating loss is not limited.
-    const bool limited =
-        A(kWsNet) - (Sum(kFirstDeductionLine, kLastDeductionLine) + D(kOtherSpecialDeduction)) >= Currency();
+    const bool limited = A(kWsNet) - (Sum(kFirstDeductionLine, kLastDeductionLine) +
+                                      FieldAmount(m_, 'D', kOtherSpecialDeduction)) >=
+                         Currency();
     if (!limited) {
       A(kWsEightyLimit) = Currency();
       A(kWsEightyAllowed) = A(kWsEightyGroup);
@@ -192,9 +195,9 @@ class Page1 {
     }
 
     // Then the 70 percent group, limited to 70 percent of the net less the 80 percent group's dividends.
-    for (int field : kSeventyGroupDividends) A(kWsSeventyDividends) += D(field);
+    for (int field : kSeventyGroupDividends) A(kWsSeventyDividends) += FieldAmount(m_, 'D', field);
     A(kWsSeventyNet) = ExcessOverZero(A(kWsNet), A(kWsSeventyDividends));
-    A(kWsSeventyLimit) = RoundedShare(A(kWsSeventyNet), 0.7);
+    A(kWsSeventyLimit) = rt::RoundedProduct(A(kWsSeventyNet), 0.7);
     A(kWsSeventyGroup) = ExcessOverZero(Sum(kFirstDeductionLine, kLastDeductionLine), A(kWsEightyGroup));
     A(kWsSeventyAllowed) = LesserNotBelowZero(A(kWsSeventyLimit), A(kWsSeventyGroup));
     if (!limited) {
@@ -212,7 +215,8 @@ class Page1 {
   }
 
   void SpecialDeductions() {
-    A(kSpecialTotal) = A(kDividendsDeduction) + EnteredDeductions() + D(kOtherSpecialDeduction);
+    A(kSpecialTotal) =
+        A(kDividendsDeduction) + EnteredDeductions() + FieldAmount(m_, 'D', kOtherSpecialDeduction);
     A(kSpecialDeductions) = A(kSpecialTotal);
   }
 

@@ -62,6 +62,10 @@ std::string ListHeaderFileName(const Machine& m) {
 void ReadListHeader(Machine& m, ListHeader& header) {
   HeaderReader in(m.rt.Files(), ListHeaderFileName(m));
   header.recordLength = in.Integer("the record length");
+  if (header.recordLength < 1 || header.recordLength > rt::FileTable::kMaxRecordLength) {
+    rt::Raise(rt::kErrBadRecordLength, ListHeaderFileName(m) + ": the record length " +
+                                           std::to_string(header.recordLength) + " is outside 1 to 32767");
+  }
 
   header.codeCount = in.Count("the code count");
   header.codes.Dim(0, header.codeCount + 1);

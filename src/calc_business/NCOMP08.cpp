@@ -1,15 +1,13 @@
 #include "calc_business/NCOMP08.h"
 
-#include "calc_business/DetailRecords.h"
 #include "calc_business/LOADLIST.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
 #include "shared/TextHelpers.h"
 
 namespace taxsuite::NCOMP08 {
 
 namespace {
-
-using DetailRecords::ValueD;
 using rt::Currency;
 
 constexpr int kIncome = 180, kContributions = 181, kDepreciationNet = 182, kTotalDeductions = 183,
@@ -39,29 +37,29 @@ std::string TrimmedText(Currency c) {
 
 void ComputeForm990T(Machine& m) {
   auto& a = m.cb.AmountsArray;
-  DetailRecords::ClearSlots(m, kContributions, kDepreciation);
+  ClearSlots(m.cb.AmountsArray, kContributions, kDepreciation);
 
   // Posted on every run, so a blank field takes out the entry of an earlier one.
-  LOADLIST::PostToLine(m, kStateTaxList, "State Taxes", ValueD(m, kStateTaxesEntered), kStateTaxesField,
-                       kStateTaxesFlag);
-  a(kStateTaxes) = ValueD(m, kStateTaxesField);
+  LOADLIST::PostToLine(m, kStateTaxList, "State Taxes", FieldAmount(m, 'D', kStateTaxesEntered),
+                       kStateTaxesField, kStateTaxesFlag);
+  a(kStateTaxes) = FieldAmount(m, 'D', kStateTaxesField);
 
-  if (DetailRecords::IsYes(m, kDepreciationFlag)) {
+  if (FlagIs(m, kDepreciationFlag, 'Y')) {
     a(kDepreciation) = a(kDepreciationTotal) + a(kDepreciationOther);
     m.cb.EntryText15(kDepreciationField) = TrimmedText(a(kDepreciation));
   } else {
     m.cb.EntryText15(kDepreciationField) = "0";
   }
-  a(kDepreciationNet) = a(kDepreciation) - ValueD(m, kDepreciationClaimed);
+  a(kDepreciationNet) = a(kDepreciation) - FieldAmount(m, 'D', kDepreciationClaimed);
 
-  for (int field : kDeductionFields) a(kTotalDeductions) += ValueD(m, field);
+  for (int field : kDeductionFields) a(kTotalDeductions) += FieldAmount(m, 'D', field);
   for (int slot : kDeductionSlots) a(kTotalDeductions) += a(slot);
   a(kTotalDeductions) += a(kStateTaxes) + a(kDepreciationNet);
   a(kAfterDeductions) = a(kIncome) - a(kTotalDeductions);
-  a(kAfterNol) = a(kAfterDeductions) - ValueD(m, kNolField);
+  a(kAfterNol) = a(kAfterDeductions) - FieldAmount(m, 'D', kNolField);
 
   if (!FieldBlank(m, kSpecificField)) {
-    a(kSpecificDeduction) = ValueD(m, kSpecificField);
+    a(kSpecificDeduction) = FieldAmount(m, 'D', kSpecificField);
   } else {
     a(kSpecificDeduction) = a(kIncome) >= Currency() && a(kIncome) < kSpecificCap ? a(kIncome) : kSpecificCap;
   }
@@ -69,11 +67,11 @@ void ComputeForm990T(Machine& m) {
 
   // An exempt corporation (flag "1") deducts contributions up to 10 percent, a trust up to 50.
   const double rate = m.cb.ReturnFlags(kCorporationFlag).View().front() == '1' ? 0.1 : 0.5;
-  const Currency limit = FieldBlank(m, kLimitField) ? DetailRecords::RoundedShare(a(kTaxableIncome), rate)
-                                                    : ValueD(m, kLimitField);
+  const Currency limit = FieldBlank(m, kLimitField) ? rt::RoundedProduct(a(kTaxableIncome), rate)
+                                                    : FieldAmount(m, 'D', kLimitField);
   if (limit >= Currency()) {
     Currency allowed;
-    for (int field : kContributionFields) allowed += ValueD(m, field);
+    for (int field : kContributionFields) allowed += FieldAmount(m, 'D', field);
     if (allowed > limit) allowed = limit;
     if (allowed < Currency()) allowed = Currency();
     a(kContributions) = allowed;
@@ -81,7 +79,7 @@ void ComputeForm990T(Machine& m) {
 
   a(kTotalDeductions) += a(kContributions);
   a(kAfterDeductions) = a(kIncome) - a(kTotalDeductions);
-  a(kAfterNol) = a(kAfterDeductions) - ValueD(m, kNolField);
+  a(kAfterNol) = a(kAfterDeductions) - FieldAmount(m, 'D', kNolField);
   if (a(kAfterNol) < Currency()) {
     a(kSpecificDeduction) = Currency();
     a(kTaxableIncome) = a(kAfterNol);

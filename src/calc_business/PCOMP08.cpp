@@ -6,10 +6,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
-#include "calc_business/DetailRecords.h"
 #include "runtime/Currency.h"
 #include "runtime/NumberText.h"
+#include "shared/DataFileWalk.h"
+#include "shared/EntryFields.h"
 #include "shared/INPUT8.h"
 #include "shared/TextHelpers.h"
 
@@ -17,8 +19,8 @@ namespace taxsuite::PCOMP08 {
 
 namespace {
 
-using DetailRecords::StartsBlank;
 using rt::Currency;
+using Text::StartsBlank;
 
 constexpr int16_t kPartnerFile = 2;
 
@@ -32,20 +34,34 @@ constexpr int kProfitBases = 900;
 constexpr int kLossBases = 950;
 constexpr int kMoneyItem = 45;  // distributions: no special-allocation fields
 constexpr int kPropertyItem = 46;
+// A partner's net income: items 0 to 11, less items 12 to 16 and the two further deduction items.
+constexpr int kLastIncomeItem = 11, kFirstDeductionItem = 12, kLastDeductionItem = 16;
+constexpr int kFurtherDeductionItems[] = {38, 41};
 
 // Where a total comes from: an AmountsArray slot, a field of class C or D, or nothing.
 struct Source {
   char kind;  // 'S' slot, 'C' or 'D' field, '0' none
   int number;
 };
+constexpr Source FromSlot(int slot) {
+  return {.kind = 'S', .number = slot};
+}
+constexpr Source FromC(int field) {
+  return {.kind = 'C', .number = field};
+}
+constexpr Source FromD(int field) {
+  return {.kind = 'D', .number = field};
+}
+constexpr Source kNoSource = {.kind = '0', .number = 0};
 
 constexpr Source kFirstGroup[kItems] = {
-    {'S', 43},  {'S', 19},  {'S', 20},  {'D', 34},  {'D', 35},  {'D', 36}, {'S', 21}, {'S', 22}, {'D', 39},
-    {'S', 23},  {'S', 24},  {'S', 44},  {'D', 43},  {'S', 25},  {'D', 45}, {'S', 26}, {'D', 48}, {'S', 27},
-    {'S', 28},  {'S', 638}, {'S', 639}, {'S', 640}, {'S', 641}, {'D', 56}, {'D', 57}, {'D', 58}, {'S', 45},
-    {'S', 29},  {'D', 61},  {'D', 62},  {'S', 391}, {'D', 64},  {'D', 65}, {'D', 66}, {'D', 67}, {'D', 68},
-    {'D', 71},  {'D', 72},  {'D', 77},  {'D', 78},  {'D', 79},  {'D', 80}, {'D', 81}, {'D', 82}, {'D', 83},
-    {'D', 158}, {'D', 159}, {'0', 0},   {'0', 0}};
+    FromSlot(43),  FromSlot(19),  FromSlot(20),  FromD(34),    FromD(35),    FromD(36),     FromSlot(21),
+    FromSlot(22),  FromD(39),     FromSlot(23),  FromSlot(24), FromSlot(44), FromD(43),     FromSlot(25),
+    FromD(45),     FromSlot(26),  FromD(48),     FromSlot(27), FromSlot(28), FromSlot(638), FromSlot(639),
+    FromSlot(640), FromSlot(641), FromD(56),     FromD(57),    FromD(58),    FromSlot(45),  FromSlot(29),
+    FromD(61),     FromD(62),     FromSlot(391), FromD(64),    FromD(65),    FromD(66),     FromD(67),
+    FromD(68),     FromD(71),     FromD(72),     FromD(77),    FromD(78),    FromD(79),     FromD(80),
+    FromD(81),     FromD(82),     FromD(83),     FromD(158),   FromD(159),   kNoSource,     kNoSource};
 
 // The second and third groups: totals, then the designated partner's shares right behind them.
 struct Group {
@@ -54,31 +70,64 @@ struct Group {
   std::array<Source, 20> sources;
   int size;
 };
-constexpr Group kSecondGroup = {550,
-                                559,
-                                {{{'D', 209},
-                                  {'D', 211},
-                                  {'D', 212},
-                                  {'D', 213},
-                                  {'D', 215},
-                                  {'D', 216},
-                                  {'D', 217},
-                                  {'D', 218},
-                                  {'D', 219}}},
-                                9};
+constexpr Group kSecondGroup = {.totals = 550,
+                                .designated = 559,
+                                .sources = {FromD(209), FromD(211), FromD(212), FromD(213), FromD(215),
+                                            FromD(216), FromD(217), FromD(218), FromD(219)},
+                                .size = 9};
 constexpr Group kThirdGroup = {
-    570,
-    590,
-    {{{'C', 78},  {'C', 82},  {'C', 86},  {'C', 90},  {'S', 141}, {'S', 147}, {'S', 153},
-      {'S', 159}, {'S', 142}, {'S', 148}, {'S', 154}, {'S', 160}, {'S', 145}, {'S', 151},
-      {'S', 157}, {'S', 163}, {'S', 164}, {'S', 165}, {'S', 166}, {'S', 167}}},
-    20};
+    .totals = 570,
+    .designated = 590,
+    .sources = {FromC(78),     FromC(82),     FromC(86),     FromC(90),     FromSlot(141),
+                FromSlot(147), FromSlot(153), FromSlot(159), FromSlot(142), FromSlot(148),
+                FromSlot(154), FromSlot(160), FromSlot(145), FromSlot(151), FromSlot(157),
+                FromSlot(163), FromSlot(164), FromSlot(165), FromSlot(166), FromSlot(167)},
+    .size = 20};
 
 // The capital-account columns: beginning capital, share of the M-2 income lines, distributions of money
 // and of property, each with the partner's own field and the sum of those in 759 + k.
 constexpr int kOwnColumnFields[4] = {365, 366, 367, 278};
 constexpr int kOwnColumnSums = 759;
 constexpr int kDesignatedOwnColumns = 1110;
+
+// Slots the allocation reads.
+constexpr int kNetIncomePerBooks = 61;  // Schedule M-1
+
+// Slots it writes: the analysis of net income by partner type, general partners then limited partners.
+constexpr int kGeneralAnalysis = 31, kLimitedAnalysis = 37, kAnalysisSlots = 12;
+constexpr int kNumberOfPartners = 362;
+// The D142 item: the other partners' shares, the designated partner's, and "a partner took its own D352".
+constexpr int kOthersLine15Shares = 367, kDesignatedLine15Share = 368, kOwnLine15Taken = 369;
+// Shares of the M-2 income lines: all partners, the others, the designated partner.
+constexpr int kAllIncomeLines = 374, kOthersIncomeLines = 376, kDesignatedIncomeLines = 377;
+// The capital accounts of the partner record being written in the ending capital pass.
+constexpr int kWrittenIncomeLines = 378, kWrittenEndingCapital = 379, kWrittenBeginning = 516,
+              kWrittenDistributions = 521, kWrittenMoney = 1108;  // property in 1109
+// The capital accounts of the current partner.
+constexpr int kBeginningCapital = 380, kIncomeLinesShare = 381, kDistributions = 382, kEndingCapital = 383,
+              kCurrentMoney = 780;  // property in 781
+constexpr int kPositiveEndingCapitals = 384;
+constexpr int kEndingPercentage = 385, kOthersEndingPercentages = 386;
+constexpr int kAllBeginning = 512, kOthersBeginning = 514, kDesignatedBeginning = 515;
+constexpr int kAllDistributions = 517, kDesignatedDistributions = 520;
+constexpr int kOthersMoney = 782, kDesignatedMoney = 790;  // property in 783 and 791
+constexpr int kForm8825Totals = 537;                       // D440 and D441 in 537 and 538
+constexpr int kForm8825LastShares = 539;                   // the last record's remainders in 539 and 540
+constexpr int kMoneyTotal = 643, kPropertyTotal = 644;
+// Flags and sums the K-1 stages read.
+constexpr int kAllOwn = 750, kDesignatedNumber = 752;
+constexpr int kAnySpecial = 754, kAnyOwnCapital = 755, kAnyOwnLine15 = 763;
+constexpr int kProfitPctsWithoutOwnLine15 = 756, kLossPctsWithoutOwnLine15 = 757, kOwnLine15Total = 758;
+constexpr int kProfitPctsWithoutOwnIncomeLines = 764;
+constexpr int kCapitalPctsWithoutOwnColumn = 765;  // columns D365, D367, D278 in 765 to 767
+constexpr int kRecordCount = 1101;
+constexpr int kCapitalFractions = 1102, kCapitalComplete = 1103;
+constexpr int kProfitFractions = 1104, kLossFractions = 1105, kBothFractions = 1106;
+constexpr int kCapitalFraction = 1107;
+
+// Every slot range the allocation owns.
+constexpr std::pair<int, int> kOwnedSlots[] = {{31, 42},   {367, 387}, {460, 508}, {511, 521}, {537, 540},
+                                               {550, 567}, {570, 609}, {643, 644}, {700, 1113}};
 
 // Return fields.
 constexpr int kAllOwnFlag = 92;              // A: the designated partner takes its own percentage shares
@@ -94,7 +143,8 @@ constexpr int kMoneyDistributions = 158;     // D
 constexpr int kPropertyDistributions = 159;  // D
 constexpr int kForm8825First = 440;          // D440 and D441
 constexpr int kAnalysisOverrides = 85;       // D85 ... D96 over slots 31 ... 42
-constexpr int kAnalysis = 31;                // general partners 31 + type, limited 37 + type
+constexpr int kReturnNameLines = 4;          // H4 ... H6
+constexpr int kReturnIdNumber = 29;          // D
 
 // Partner fields.
 constexpr int kGeneralOrLimited = 63;  // A
@@ -102,34 +152,36 @@ constexpr int kPartnerType = 64;       // A
 constexpr int kHasSpecial = 68;        // A
 constexpr int kHasOwnCapital = 89;     // A
 constexpr int kNamesToReturn = 90;     // A
+constexpr int kNameLines = 32;         // H32 ... H34
+constexpr int kIdNumber = 351;
 constexpr int kOwnFormLine15 = 352;
+constexpr int kProfitPct = 357, kProfitPctWhenBlank = 356;
+constexpr int kLossPct = 360, kLossPctWhenBlank = 359;
 constexpr int kCapitalPct = 361;
 constexpr int kEndingPctEntered = 362;
 constexpr int kCapitalPctOverride = 363;
 constexpr int kContributed = 364;
-constexpr int kEndingPct = 276;
-constexpr int kEndingCapital = 277;
+constexpr int kFirstSpecialAmount = 368;  // items 47 and 48 are fields 413 and 414
+constexpr int kSpecialPercentOffset = 100;
+constexpr int kEndingPctText = 276;
+constexpr int kEndingCapitalText = 277;
 
 bool HasSpecialFields(int item) {
   return item != kMoneyItem && item != kPropertyItem;
 }
 int SpecialAmountField(int item) {
-  return item < kMoneyItem ? 368 + item : 366 + item;  // items 47 and 48 are fields 413 and 414
+  return item < kMoneyItem ? kFirstSpecialAmount + item : kFirstSpecialAmount - 2 + item;
 }
 int SpecialPercentField(int item) {
-  return SpecialAmountField(item) + 100;
+  return SpecialAmountField(item) + kSpecialPercentOffset;
 }
 
 // Rounded to 4 places in double precision.
 double Round4(double x) {
   return rt::Int(x * 10000.0 + 0.5) / 10000.0;
 }
-// A product or quotient formed in double precision, taken to currency and rounded half up to whole dollars.
-Currency Rounded(double x) {
-  return rt::RoundHalfUp(rt::ToCurrency(x));
-}
 Currency ShareOf(Currency total, double fraction) {
-  return Rounded(total.ToDouble() * fraction);
+  return rt::RoundedProduct(total, fraction);
 }
 Currency ShareBySign(Currency total, double profit, double loss) {
   if (total > Currency{}) return ShareOf(total, profit);
@@ -173,10 +225,11 @@ class Allocation {
 
  private:
   // Field access; the partner's fields and the return's share the arrays.
-  std::string_view D(int field) const { return m_.cb.EntryText15(field).View(); }
-  bool Yes(int field) const { return DetailRecords::IsYes(m_, field); }
-  double ValueD(int field) const { return rt::Val(D(field)); }
-  Currency AmountD(int field) const { return DetailRecords::ValueD(m_, field); }
+  std::string_view FieldText(int field) const { return m_.cb.EntryText15(field).View(); }
+  bool Yes(int field) const { return FlagIs(m_, field, 'Y'); }
+  // Percentages are read in double precision.
+  double Percentage(int field) const { return rt::Val(FieldText(field)); }
+  Currency AmountD(int field) const { return FieldAmount(m_, 'D', field); }
   Currency Total(const Source& s) const;
   Currency Slot(int slot) const { return a_(slot); }
   bool SlotIs(int slot, int64_t value) const { return a_(slot) == Currency::FromInt(value); }
@@ -210,7 +263,9 @@ class Allocation {
   Currency IncomeLinesShare(const Partner& pt) const;
   Currency Distribution(const Partner& pt, int j) const;
   Currency ByCapital(const Partner& pt, Currency total, int column, double base) const;
-  Currency IncomeLines() const { return AmountD(kOtherIncreases) - AmountD(kOtherDecreases) + Slot(61); }
+  Currency IncomeLines() const {
+    return AmountD(kOtherIncreases) - AmountD(kOtherDecreases) + Slot(kNetIncomePerBooks);
+  }
   Currency IncomeLinesBySign(const Partner& pt) const;
 
   Machine& m_;
@@ -221,16 +276,17 @@ class Allocation {
   std::array<Currency, kItems> allocated_{};  // A(i): the special amounts and the shares of the others
   std::array<double, kItems> profitBase_{};   // P(i), Q(i) as fractions
   std::array<double, kItems> lossBase_{};
-  double profitBase352_ = 0, lossBase352_ = 0;  // P', Q': partners without their own D352
-  double profitBase366_ = 0, lossBase366_ = 0;  // P'', Q'': partners without their own D366
-  std::array<double, 3> capitalBase_{};         // F(0..2): partners without D365, D367, D278
-  Currency contributions_;                      // G
+  // P', Q': partners without their own D352; P'', Q'': partners without their own D366.
+  double profitBaseWithoutOwnLine15_ = 0, lossBaseWithoutOwnLine15_ = 0;
+  double profitBaseWithoutOwnIncomeLines_ = 0, lossBaseWithoutOwnIncomeLines_ = 0;
+  std::array<double, 3> capitalBase_{};  // F(0..2): partners without D365, D367, D278
+  Currency contributions_;               // G
   double othersCapitalPct_ = 0;
 
   // What the designated partner has of its own.
   std::array<bool, kItems> designatedSpecial_{};
   std::array<Currency, kItems> designatedSpecialAmount_{};
-  bool designatedOwn352_ = false;
+  bool designatedOwnLine15_ = false;
 
   Currency form8825Sums_[2];  // the shares of D440 and D441 of every record but the last
   std::array<Currency, 20> secondSums_{};
@@ -242,9 +298,8 @@ Currency Allocation::Total(const Source& s) const {
     case 'S':
       return a_(s.number);
     case 'C':
-      return DetailRecords::ValueOf(m_.cb.EntryText7(s.number).View());
     case 'D':
-      return AmountD(s.number);
+      return FieldAmount(m_, s.kind, s.number);
     default:
       return {};
   }
@@ -257,13 +312,14 @@ Partner Allocation::Load(int record) {
   pt.record = record;
   pt.special = Yes(kHasSpecial);
   pt.ownCapital = Yes(kHasOwnCapital);
-  pt.profitPct = ValueD(StartsBlank(D(357)) ? 356 : 357);
-  pt.lossPct = ValueD(StartsBlank(D(360)) ? 359 : 360);
-  pt.capitalPct = ValueD(kCapitalPctOverride) != 0 ? ValueD(kCapitalPctOverride) : ValueD(kCapitalPct);
+  pt.profitPct = Percentage(StartsBlank(FieldText(kProfitPct)) ? kProfitPctWhenBlank : kProfitPct);
+  pt.lossPct = Percentage(StartsBlank(FieldText(kLossPct)) ? kLossPctWhenBlank : kLossPct);
+  pt.capitalPct =
+      Percentage(kCapitalPctOverride) != 0 ? Percentage(kCapitalPctOverride) : Percentage(kCapitalPct);
   pt.p = Round4(pt.profitPct) / 100;
   pt.q = Round4(pt.lossPct) / 100;
   pt.c = Round4(pt.capitalPct) / 100;
-  if (pt.ownCapital && !StartsBlank(D(kContributed))) pt.contributed = AmountD(kContributed);
+  if (pt.ownCapital && !StartsBlank(FieldText(kContributed))) pt.contributed = AmountD(kContributed);
   return pt;
 }
 
@@ -274,39 +330,31 @@ void Allocation::Write(int record) {
 
 bool Allocation::HasSpecialEntry(const Partner& pt, int item) const {
   return pt.special && HasSpecialFields(item) &&
-         (!StartsBlank(D(SpecialAmountField(item))) || !StartsBlank(D(SpecialPercentField(item))));
+         (!StartsBlank(FieldText(SpecialAmountField(item))) ||
+          !StartsBlank(FieldText(SpecialPercentField(item))));
 }
 
 std::optional<Currency> Allocation::SpecialAmount(const Partner& pt, int item) const {
   if (!HasSpecialEntry(pt, item)) return std::nullopt;
-  if (!StartsBlank(D(SpecialAmountField(item)))) return AmountD(SpecialAmountField(item));
-  return Rounded(ValueD(SpecialPercentField(item)) * a_(kTotals + item).ToDouble() / 100);
+  if (!StartsBlank(FieldText(SpecialAmountField(item)))) return AmountD(SpecialAmountField(item));
+  return rt::RoundedProduct(Percentage(SpecialPercentField(item)) * a_(kTotals + item).ToDouble() / 100);
 }
 
 std::optional<Currency> Allocation::OwnColumn(const Partner& pt, int column) const {
   const int field = kOwnColumnFields[column];
-  if (!pt.ownCapital || StartsBlank(D(field))) return std::nullopt;
+  if (!pt.ownCapital || StartsBlank(FieldText(field))) return std::nullopt;
   return AmountD(field);
 }
 
 // Every slot the allocation owns is cleared, so a return without partners keeps nothing of an earlier run.
 void Allocation::Prepare() {
   auto& cb = m_.cb;
-  for (int field = 4; field <= 6; ++field) cb.EntryText73(field) = "";
-  cb.EntryText15(29) = "";
-  auto clear = [&](int first, int last) { DetailRecords::ClearSlots(m_, first, last); };
-  clear(31, 42);
-  clear(367, 387);
-  clear(460, 508);
-  clear(511, 521);
-  clear(537, 540);
-  clear(550, 567);
-  clear(570, 609);
-  clear(643, 644);
-  clear(700, 1113);
-  a_(362) = Currency{};
-  a_(537) = AmountD(kForm8825First);
-  a_(538) = AmountD(kForm8825First + 1);
+  for (int k = 0; k < 3; ++k) cb.EntryText73(kReturnNameLines + k) = "";
+  cb.EntryText15(kReturnIdNumber) = "";
+  for (const auto& [first, last] : kOwnedSlots) ClearSlots(a_, first, last);
+  a_(kNumberOfPartners) = Currency{};
+  a_(kForm8825Totals) = AmountD(kForm8825First);
+  a_(kForm8825Totals + 1) = AmountD(kForm8825First + 1);
   for (int i = 0; i < kItems; ++i) a_(kTotals + i) = Total(kFirstGroup[i]);
   for (const Group* g : {&kSecondGroup, &kThirdGroup}) {
     for (int i = 0; i < g->size; ++i) a_(g->totals + i) = Total(g->sources[i]);
@@ -315,18 +363,19 @@ void Allocation::Prepare() {
 
 void Allocation::Allocate(int32_t count) {
   count_ = count;
-  a_(1101) = Currency::FromInt(count);
+  a_(kRecordCount) = Currency::FromInt(count);
 
   // The designated partner: a number outside 1 to the count is partner 1.
   const double entered = rt::Val(m_.cb.EntryText7(kDesignatedPartner).View());
   const int32_t number = std::fabs(entered) < 1e9 ? rt::ToInt32(entered) : 0;
   designated_ = number >= 1 && number <= count ? number : 1;
-  a_(752) = Currency::FromInt(designated_);
-  if (Yes(kAllOwnFlag)) a_(750) = Currency::FromInt(1);
+  a_(kDesignatedNumber) = Currency::FromInt(designated_);
+  if (Yes(kAllOwnFlag)) a_(kAllOwn) = Currency::FromInt(1);
   if (count == 0) return;  // no partner: nothing to allocate, and no record to write
 
   FlagPass();
-  if (SlotIs(754, 1) || SlotIs(755, 1) || SlotIs(763, 1)) SpecialAllocationPass();
+  if (SlotIs(kAnySpecial, 1) || SlotIs(kAnyOwnCapital, 1) || SlotIs(kAnyOwnLine15, 1))
+    SpecialAllocationPass();
   PercentagePass();
   CapitalPercentagePass();
   DesignatedCapitalPercentage();
@@ -340,9 +389,9 @@ void Allocation::Allocate(int32_t count) {
 void Allocation::FlagPass() {
   for (int r = 1; r <= count_; ++r) {
     Load(r);
-    if (Yes(kHasSpecial)) a_(754) = Currency::FromInt(1);
-    if (Yes(kHasOwnCapital)) a_(755) = Currency::FromInt(1);
-    if (!StartsBlank(D(kOwnFormLine15))) a_(763) = Currency::FromInt(1);
+    if (Yes(kHasSpecial)) a_(kAnySpecial) = Currency::FromInt(1);
+    if (Yes(kHasOwnCapital)) a_(kAnyOwnCapital) = Currency::FromInt(1);
+    if (!StartsBlank(FieldText(kOwnFormLine15))) a_(kAnyOwnLine15) = Currency::FromInt(1);
   }
 }
 
@@ -365,9 +414,9 @@ void Allocation::SpecialAllocationPass() {
         lossSum[i] += pt.lossPct;
       }
     }
-    if (!StartsBlank(D(kOwnFormLine15))) {
-      a_(758) += AmountD(kOwnFormLine15);
-      if (IsDesignated(pt)) designatedOwn352_ = true;
+    if (!StartsBlank(FieldText(kOwnFormLine15))) {
+      a_(kOwnLine15Total) += AmountD(kOwnFormLine15);
+      if (IsDesignated(pt)) designatedOwnLine15_ = true;
     }
     for (int k = 0; k < 4; ++k) {
       if (const std::optional<Currency> own = OwnColumn(pt, k)) {
@@ -386,26 +435,27 @@ void Allocation::SpecialAllocationPass() {
 }
 
 void Allocation::PercentagePass() {
-  double profit352 = 0, loss352 = 0, profit366 = 0, loss366 = 0;
+  double profitWithoutOwnLine15 = 0, lossWithoutOwnLine15 = 0, profitWithoutOwnIncomeLines = 0,
+         lossWithoutOwnIncomeLines = 0;
   for (int r = 1; r <= count_; ++r) {
     const Partner pt = Load(r);
     if (pt.contributed > Currency{}) contributions_ += pt.contributed;
-    if (StartsBlank(D(kOwnFormLine15))) {
-      profit352 += pt.profitPct;
-      loss352 += pt.lossPct;
+    if (StartsBlank(FieldText(kOwnFormLine15))) {
+      profitWithoutOwnLine15 += pt.profitPct;
+      lossWithoutOwnLine15 += pt.lossPct;
     }
-    if (StartsBlank(D(kOwnColumnFields[1]))) {
-      profit366 += pt.profitPct;
-      loss366 += pt.lossPct;
+    if (StartsBlank(FieldText(kOwnColumnFields[1]))) {
+      profitWithoutOwnIncomeLines += pt.profitPct;
+      lossWithoutOwnIncomeLines += pt.lossPct;
     }
   }
-  a_(756) = rt::ToCurrency(Round4(profit352));
-  a_(757) = rt::ToCurrency(Round4(loss352));
-  a_(764) = rt::ToCurrency(Round4(profit366));
-  profitBase352_ = Round4(profit352) / 100;
-  lossBase352_ = Round4(loss352) / 100;
-  profitBase366_ = Round4(profit366) / 100;
-  lossBase366_ = Round4(loss366) / 100;
+  a_(kProfitPctsWithoutOwnLine15) = rt::ToCurrency(Round4(profitWithoutOwnLine15));
+  a_(kLossPctsWithoutOwnLine15) = rt::ToCurrency(Round4(lossWithoutOwnLine15));
+  a_(kProfitPctsWithoutOwnIncomeLines) = rt::ToCurrency(Round4(profitWithoutOwnIncomeLines));
+  profitBaseWithoutOwnLine15_ = Round4(profitWithoutOwnLine15) / 100;
+  lossBaseWithoutOwnLine15_ = Round4(lossWithoutOwnLine15) / 100;
+  profitBaseWithoutOwnIncomeLines_ = Round4(profitWithoutOwnIncomeLines) / 100;
+  lossBaseWithoutOwnIncomeLines_ = Round4(lossWithoutOwnIncomeLines) / 100;
 }
 
 void Allocation::CapitalPercentagePass() {
@@ -413,8 +463,8 @@ void Allocation::CapitalPercentagePass() {
   for (int r = 1; r <= count_; ++r) {
     Partner pt = Load(r);
     if (!IsDesignated(pt)) {
-      double pct = ValueD(kCapitalPct);
-      if (StartsBlank(D(kCapitalPct)) && pt.contributed > Currency{}) {
+      double pct = Percentage(kCapitalPct);
+      if (StartsBlank(FieldText(kCapitalPct)) && pt.contributed > Currency{}) {
         pct = Round4(rt::Divide(pt.contributed, contributions_) * 100);
         m_.cb.EntryText15(kCapitalPct) = NumberText(pct);
         Write(r);
@@ -422,32 +472,30 @@ void Allocation::CapitalPercentagePass() {
       }
       othersCapitalPct_ += pct;
       for (int k = 0; k < 3; ++k) {
-        if (StartsBlank(D(kOwnColumnFields[k == 0 ? 0 : k + 1]))) capitalBase_[k] += pt.capitalPct;
+        if (StartsBlank(FieldText(kOwnColumnFields[k == 0 ? 0 : k + 1]))) capitalBase_[k] += pt.capitalPct;
       }
     }
     if (!namesCopied && Yes(kNamesToReturn)) {
       namesCopied = true;
       auto& cb = m_.cb;
-      cb.EntryText73(4) = cb.EntryText73(32);
-      cb.EntryText73(5) = cb.EntryText73(33);
-      cb.EntryText73(6) = cb.EntryText73(34);
-      cb.EntryText15(29) = cb.EntryText15(351);
+      for (int k = 0; k < 3; ++k) cb.EntryText73(kReturnNameLines + k) = cb.EntryText73(kNameLines + k);
+      cb.EntryText15(kReturnIdNumber) = cb.EntryText15(kIdNumber);
     }
   }
 }
 
 void Allocation::DesignatedCapitalPercentage() {
   Partner pt = Load(designated_);
-  if (StartsBlank(D(kCapitalPct)) && pt.contributed > Currency{}) {
+  if (StartsBlank(FieldText(kCapitalPct)) && pt.contributed > Currency{}) {
     m_.cb.EntryText15(kCapitalPct) = NumberText(100 - othersCapitalPct_);
     Write(designated_);
     pt = Load(designated_);
   }
   for (int k = 0; k < 3; ++k) {
-    if (StartsBlank(D(kOwnColumnFields[k == 0 ? 0 : k + 1]))) capitalBase_[k] += pt.capitalPct;
+    if (StartsBlank(FieldText(kOwnColumnFields[k == 0 ? 0 : k + 1]))) capitalBase_[k] += pt.capitalPct;
   }
   for (int k = 0; k < 3; ++k) {
-    a_(765 + k) = rt::ToCurrency(Round4(capitalBase_[k]));
+    a_(kCapitalPctsWithoutOwnColumn + k) = rt::ToCurrency(Round4(capitalBase_[k]));
     capitalBase_[k] = Round4(capitalBase_[k]) / 100;
   }
 }
@@ -460,54 +508,54 @@ void Allocation::AllocationPass() {
     // they stand in slot 1107, to four places, so a 33.3333 / 33.3333 / 33.3334 split sums to 0.9999.
     profitSum += pt.p;
     lossSum += pt.q;
-    a_(1104) = rt::ToCurrency(profitSum);
-    a_(1105) = rt::ToCurrency(lossSum);
-    a_(1106) = rt::ToCurrency(profitSum + lossSum);
-    a_(1107) = rt::ToCurrency(pt.c);
-    a_(1102) += a_(1107);
-    a_(1103) = Currency::FromInt(SlotIs(1102, 1) ? 1 : 0);
+    a_(kProfitFractions) = rt::ToCurrency(profitSum);
+    a_(kLossFractions) = rt::ToCurrency(lossSum);
+    a_(kBothFractions) = rt::ToCurrency(profitSum + lossSum);
+    a_(kCapitalFraction) = rt::ToCurrency(pt.c);
+    a_(kCapitalFractions) += a_(kCapitalFraction);
+    a_(kCapitalComplete) = Currency::FromInt(SlotIs(kCapitalFractions, 1) ? 1 : 0);
     if (!IsLast(pt)) {
-      form8825Sums_[0] += ShareOf(a_(537), pt.p);
-      form8825Sums_[1] += ShareOf(a_(538), pt.p);
+      form8825Sums_[0] += ShareOf(a_(kForm8825Totals), pt.p);
+      form8825Sums_[1] += ShareOf(a_(kForm8825Totals + 1), pt.p);
     }
     if (IsDesignated(pt)) continue;
 
-    a_(367) += FormLine15Share(pt);
+    a_(kOthersLine15Shares) += FormLine15Share(pt);
     AddToAnalysis(ItemShares(pt));
     GroupShares(pt, kSecondGroup, secondSums_);
     GroupShares(pt, kThirdGroup, thirdSums_);
 
-    a_(380) = BeginningCapital(pt);
-    a_(514) += a_(380);
-    a_(512) += a_(380);
-    a_(381) = IncomeLinesShare(pt);
-    a_(376) += a_(381);
-    a_(374) += a_(381);
-    a_(780) = Distribution(pt, 0);
-    a_(781) = Distribution(pt, 1);
-    a_(382) = a_(780) + a_(781);
-    a_(782) += a_(780);
-    a_(783) += a_(781);
-    a_(517) += a_(382);
-    a_(383) = a_(380) - a_(382) + a_(381) + pt.contributed;
-    if (a_(383) > Currency{}) a_(384) += a_(383);
+    a_(kBeginningCapital) = BeginningCapital(pt);
+    a_(kOthersBeginning) += a_(kBeginningCapital);
+    a_(kAllBeginning) += a_(kBeginningCapital);
+    a_(kIncomeLinesShare) = IncomeLinesShare(pt);
+    a_(kOthersIncomeLines) += a_(kIncomeLinesShare);
+    a_(kAllIncomeLines) += a_(kIncomeLinesShare);
+    a_(kCurrentMoney) = Distribution(pt, 0);
+    a_(kCurrentMoney + 1) = Distribution(pt, 1);
+    a_(kDistributions) = a_(kCurrentMoney) + a_(kCurrentMoney + 1);
+    a_(kOthersMoney) += a_(kCurrentMoney);
+    a_(kOthersMoney + 1) += a_(kCurrentMoney + 1);
+    a_(kAllDistributions) += a_(kDistributions);
+    a_(kEndingCapital) = a_(kBeginningCapital) - a_(kDistributions) + a_(kIncomeLinesShare) + pt.contributed;
+    if (a_(kEndingCapital) > Currency{}) a_(kPositiveEndingCapitals) += a_(kEndingCapital);
   }
 }
 
 Currency Allocation::FormLine15Share(const Partner& pt) {
   const Currency total = AmountD(kFormLine15);
-  if (!SlotIs(763, 1)) return ShareBySign(total, pt.p, pt.q);
-  const bool own = !StartsBlank(D(kOwnFormLine15));
-  const Currency owned = a_(758);
+  if (!SlotIs(kAnyOwnLine15, 1)) return ShareBySign(total, pt.p, pt.q);
+  const bool own = !StartsBlank(FieldText(kOwnFormLine15));
+  const Currency owned = a_(kOwnLine15Total);
   if (owned.IsZero()) return own ? AmountD(kOwnFormLine15) : ShareBySign(total, pt.p, pt.q);
   if (own) {
-    a_(369) = Currency::FromInt(1);
+    a_(kOwnLine15Taken) = Currency::FromInt(1);
     return AmountD(kOwnFormLine15);
   }
-  if (total > Currency{} && profitBase352_ != 0)
-    return Rounded((total - owned).ToDouble() * pt.p / profitBase352_);
-  if (total < Currency{} && lossBase352_ != 0)
-    return Rounded((total - owned).ToDouble() * pt.q / lossBase352_);
+  if (total > Currency{} && profitBaseWithoutOwnLine15_ != 0)
+    return rt::RoundedProduct((total - owned).ToDouble() * pt.p / profitBaseWithoutOwnLine15_);
+  if (total < Currency{} && lossBaseWithoutOwnLine15_ != 0)
+    return rt::RoundedProduct((total - owned).ToDouble() * pt.q / lossBaseWithoutOwnLine15_);
   return {};
 }
 
@@ -516,7 +564,7 @@ Currency Allocation::FormLine15Share(const Partner& pt) {
 // others divide what the special allocations leave.
 std::array<Currency, kItems> Allocation::ItemShares(const Partner& pt) {
   std::array<Currency, kItems> shares{};
-  const bool anySpecial = SlotIs(754, 1);
+  const bool anySpecial = SlotIs(kAnySpecial, 1);
   for (int i = 0; i < kItems; ++i) {
     if (!HasSpecialFields(i)) continue;
     const Currency total = a_(kTotals + i);
@@ -529,9 +577,9 @@ std::array<Currency, kItems> Allocation::ItemShares(const Partner& pt) {
     if (special.IsZero()) {
       share = ShareBySign(total, pt.p, pt.q);
     } else if (total > Currency{} && profitBase_[i] != 0) {
-      share = Rounded((total - special).ToDouble() / profitBase_[i] * pt.p);
+      share = rt::RoundedProduct((total - special).ToDouble() / profitBase_[i] * pt.p);
     } else if (total < Currency{} && lossBase_[i] != 0) {
-      share = Rounded((total - special).ToDouble() / lossBase_[i] * pt.q);
+      share = rt::RoundedProduct((total - special).ToDouble() / lossBase_[i] * pt.q);
     }
     shares[i] = share;
     allocated_[i] += share;
@@ -549,10 +597,9 @@ void Allocation::GroupShares(const Partner& pt, const Group& g, std::array<Curre
 // The partner in the field arrays: its net income by its type (A64) and general or limited (A63).
 void Allocation::AddToAnalysis(const std::array<Currency, kItems>& shares) {
   Currency net;
-  for (int i = 0; i <= 11; ++i) net += shares[i];
-  for (int i = 12; i <= 16; ++i) net -= shares[i];
-  net -= shares[38];
-  net -= shares[41];
+  for (int i = 0; i <= kLastIncomeItem; ++i) net += shares[i];
+  for (int i = kFirstDeductionItem; i <= kLastDeductionItem; ++i) net -= shares[i];
+  for (int i : kFurtherDeductionItems) net -= shares[i];
 
   const char type = m_.cb.ReturnFlags(kPartnerType).View().front();
   int column = -1;
@@ -583,22 +630,23 @@ void Allocation::AddToAnalysis(const std::array<Currency, kItems>& shares) {
   }
   const double kind = rt::Val(m_.cb.ReturnFlags(kGeneralOrLimited).View());
   if (kind == 1) {
-    a_(kAnalysis + column) += net;
+    a_(kGeneralAnalysis + column) += net;
   } else if (kind == 0 || kind == 2 || kind == 3) {
-    a_(kAnalysis + 6 + column) += net;
+    a_(kLimitedAnalysis + column) += net;
   }
 }
 
 Currency Allocation::ByCapital(const Partner& pt, Currency total, int column, double base) const {
-  if (!SlotIs(755, 1)) return ShareOf(total, pt.c);
+  if (!SlotIs(kAnyOwnCapital, 1)) return ShareOf(total, pt.c);
   if (const std::optional<Currency> own = OwnColumn(pt, column)) return *own;
   const Currency owned = a_(kOwnColumnSums + column);
   if (owned.IsZero()) return ShareOf(total, pt.c);
-  return base != 0 ? Rounded((total - owned).ToDouble() / base * pt.c) : Currency{};
+  return base != 0 ? rt::RoundedProduct((total - owned).ToDouble() / base * pt.c) : Currency{};
 }
 
 Currency Allocation::BeginningCapital(const Partner& pt) const {
-  if (Yes(kOwnBeginningCapital) || StartsBlank(D(kCapitalAtBeginning))) return AmountD(kOwnColumnFields[0]);
+  if (Yes(kOwnBeginningCapital) || StartsBlank(FieldText(kCapitalAtBeginning)))
+    return AmountD(kOwnColumnFields[0]);
   return ByCapital(pt, AmountD(kCapitalAtBeginning), 0, capitalBase_[0]);
 }
 
@@ -609,37 +657,39 @@ Currency Allocation::Distribution(const Partner& pt, int j) const {
 }
 
 Currency Allocation::IncomeLinesBySign(const Partner& pt) const {
-  const Currency netIncome = a_(61);
+  const Currency netIncome = a_(kNetIncomePerBooks);
   if (netIncome > Currency{}) return ShareOf(IncomeLines(), pt.p);
   if (netIncome < Currency{}) return ShareOf(IncomeLines(), pt.q);
   return {};
 }
 
 Currency Allocation::IncomeLinesShare(const Partner& pt) const {
-  if (!SlotIs(755, 1)) return IncomeLinesBySign(pt);
+  if (!SlotIs(kAnyOwnCapital, 1)) return IncomeLinesBySign(pt);
   if (const std::optional<Currency> own = OwnColumn(pt, 1)) return *own;
   const Currency owned = a_(kOwnColumnSums + 1);
   if (owned.IsZero()) return IncomeLinesBySign(pt);
-  const Currency netIncome = a_(61);
+  const Currency netIncome = a_(kNetIncomePerBooks);
   const double rest = (IncomeLines() - owned).ToDouble();
-  if (netIncome > Currency{} && profitBase366_ != 0) return Rounded(rest * pt.p / profitBase366_);
-  if (netIncome < Currency{} && lossBase366_ != 0) return Rounded(rest * pt.q / lossBase366_);
+  if (netIncome > Currency{} && profitBaseWithoutOwnIncomeLines_ != 0)
+    return rt::RoundedProduct(rest * pt.p / profitBaseWithoutOwnIncomeLines_);
+  if (netIncome < Currency{} && lossBaseWithoutOwnIncomeLines_ != 0)
+    return rt::RoundedProduct(rest * pt.q / lossBaseWithoutOwnIncomeLines_);
   return {};
 }
 
 void Allocation::DesignatedShares() {
   const Partner pt = Load(designated_);
-  const bool allOwn = SlotIs(750, 1);
-  const bool profitAndLossComplete = SlotIs(1106, 2);
-  const bool capitalComplete = !a_(1103).IsZero();
+  const bool allOwn = SlotIs(kAllOwn, 1);
+  const bool profitAndLossComplete = SlotIs(kBothFractions, 2);
+  const bool capitalComplete = !a_(kCapitalComplete).IsZero();
 
   const Currency line15 = AmountD(kFormLine15);
-  if (designatedOwn352_) {
-    a_(368) = AmountD(kOwnFormLine15);
+  if (designatedOwnLine15_) {
+    a_(kDesignatedLine15Share) = AmountD(kOwnFormLine15);
   } else if (profitAndLossComplete && !allOwn) {
-    a_(368) = line15 - a_(367);
+    a_(kDesignatedLine15Share) = line15 - a_(kOthersLine15Shares);
   } else {
-    a_(368) = ShareBySign(line15, pt.p, pt.q);
+    a_(kDesignatedLine15Share) = ShareBySign(line15, pt.p, pt.q);
   }
 
   const Currency beginning = AmountD(kCapitalAtBeginning);
@@ -647,33 +697,33 @@ void Allocation::DesignatedShares() {
   Currency share;
   if (allOwn) {
     share = own0 ? *own0 : ShareOf(beginning, pt.c);
-  } else if (Yes(kOwnBeginningCapital) || StartsBlank(D(kCapitalAtBeginning))) {
+  } else if (Yes(kOwnBeginningCapital) || StartsBlank(FieldText(kCapitalAtBeginning))) {
     share = AmountD(kOwnColumnFields[0]);
   } else if (capitalComplete) {
-    share = own0 ? *own0 : beginning - a_(514);
+    share = own0 ? *own0 : beginning - a_(kOthersBeginning);
   } else {
     share = BeginningCapital(pt);
   }
-  a_(380) = share;
-  a_(515) = share;
-  a_(512) += share;
+  a_(kBeginningCapital) = share;
+  a_(kDesignatedBeginning) = share;
+  a_(kAllBeginning) += share;
 
   const std::optional<Currency> own1 = OwnColumn(pt, 1);
   if (allOwn) {
     share = own1 ? *own1 : IncomeLinesBySign(pt);
   } else if (profitAndLossComplete) {
-    share = own1 ? *own1 : IncomeLines() - a_(376);
+    share = own1 ? *own1 : IncomeLines() - a_(kOthersIncomeLines);
   } else {
     share = IncomeLinesShare(pt);
   }
-  a_(381) = share;
-  a_(377) = share;
-  a_(374) += share;
+  a_(kIncomeLinesShare) = share;
+  a_(kDesignatedIncomeLines) = share;
+  a_(kAllIncomeLines) += share;
 
   for (int j = 0; j < 2; ++j) {
     const Currency total = AmountD(j == 0 ? kMoneyDistributions : kPropertyDistributions);
     const std::optional<Currency> own = OwnColumn(pt, 2 + j);
-    const Currency remainder = own ? *own : total - a_(782 + j);
+    const Currency remainder = own ? *own : total - a_(kOthersMoney + j);
     if (allOwn) {
       share = own ? *own : ShareOf(total, pt.c);
     } else if (Yes(kOwnDistributions) || total.IsZero()) {
@@ -683,47 +733,50 @@ void Allocation::DesignatedShares() {
     } else {
       share = Distribution(pt, j);
     }
-    a_(790 + j) = share;
+    a_(kDesignatedMoney + j) = share;
   }
-  a_(520) = a_(790) + a_(791);
-  a_(382) = a_(520);
-  a_(517) += a_(520);
-  a_(383) = a_(380) - a_(382) + a_(381) + pt.contributed;
-  if (a_(383) > Currency{}) a_(384) += a_(383);
+  a_(kDesignatedDistributions) = a_(kDesignatedMoney) + a_(kDesignatedMoney + 1);
+  a_(kDistributions) = a_(kDesignatedDistributions);
+  a_(kAllDistributions) += a_(kDesignatedDistributions);
+  a_(kEndingCapital) = a_(kBeginningCapital) - a_(kDistributions) + a_(kIncomeLinesShare) + pt.contributed;
+  if (a_(kEndingCapital) > Currency{}) a_(kPositiveEndingCapitals) += a_(kEndingCapital);
 }
 
 void Allocation::EndingCapitalPass() {
   for (int r = 1; r <= count_; ++r) {
     if (r == designated_) continue;
     const Partner pt = Load(r);
-    a_(516) = BeginningCapital(pt);
-    a_(378) = IncomeLinesShare(pt);
-    a_(1108) = Distribution(pt, 0);
-    a_(1109) = Distribution(pt, 1);
-    a_(521) = a_(1108) + a_(1109);
-    a_(379) = a_(516) - a_(521) + a_(378) + pt.contributed;
+    a_(kWrittenBeginning) = BeginningCapital(pt);
+    a_(kWrittenIncomeLines) = IncomeLinesShare(pt);
+    a_(kWrittenMoney) = Distribution(pt, 0);
+    a_(kWrittenMoney + 1) = Distribution(pt, 1);
+    a_(kWrittenDistributions) = a_(kWrittenMoney) + a_(kWrittenMoney + 1);
+    a_(kWrittenEndingCapital) =
+        a_(kWrittenBeginning) - a_(kWrittenDistributions) + a_(kWrittenIncomeLines) + pt.contributed;
     double pct = 0;
-    if (!StartsBlank(D(kEndingPctEntered))) {
-      pct = ValueD(kEndingPctEntered);
-    } else if (a_(379) > Currency{} && !a_(384).IsZero()) {
-      pct = Round4(rt::Divide(a_(379), a_(384)) * 100);
+    if (!StartsBlank(FieldText(kEndingPctEntered))) {
+      pct = Percentage(kEndingPctEntered);
+    } else if (a_(kWrittenEndingCapital) > Currency{} && !a_(kPositiveEndingCapitals).IsZero()) {
+      pct = Round4(rt::Divide(a_(kWrittenEndingCapital), a_(kPositiveEndingCapitals)) * 100);
     }
-    a_(385) = rt::ToCurrency(pct);
-    a_(386) += a_(385);
-    m_.cb.EntryText15(kEndingPct) = NumberText(pct);
-    m_.cb.EntryText15(kEndingCapital) = NumberText(a_(379));
+    a_(kEndingPercentage) = rt::ToCurrency(pct);
+    a_(kOthersEndingPercentages) += a_(kEndingPercentage);
+    m_.cb.EntryText15(kEndingPctText) = NumberText(pct);
+    m_.cb.EntryText15(kEndingCapitalText) = NumberText(a_(kWrittenEndingCapital));
     Write(r);
   }
 }
 
 void Allocation::DesignatedEndingCapital() {
   const Partner pt = Load(designated_);
-  const double pct = StartsBlank(D(kEndingPctEntered)) ? (Currency::FromInt(100) - a_(386)).ToDouble()
-                                                       : ValueD(kEndingPctEntered);
-  a_(385) = rt::ToCurrency(pct);
-  m_.cb.EntryText15(kEndingPct) = NumberText(pct);
-  a_(379) = a_(515) - a_(520) + a_(377) + pt.contributed;
-  m_.cb.EntryText15(kEndingCapital) = NumberText(a_(379));
+  const double pct = StartsBlank(FieldText(kEndingPctEntered))
+                         ? (Currency::FromInt(100) - a_(kOthersEndingPercentages)).ToDouble()
+                         : Percentage(kEndingPctEntered);
+  a_(kEndingPercentage) = rt::ToCurrency(pct);
+  m_.cb.EntryText15(kEndingPctText) = NumberText(pct);
+  a_(kWrittenEndingCapital) =
+      a_(kDesignatedBeginning) - a_(kDesignatedDistributions) + a_(kDesignatedIncomeLines) + pt.contributed;
+  m_.cb.EntryText15(kEndingCapitalText) = NumberText(a_(kWrittenEndingCapital));
   Write(designated_);
 }
 
@@ -739,11 +792,12 @@ void Allocation::DesignatedItemShares() {
     a_(kDesignatedShares + i) = a_(kTotals + i) - allocated_[i];
     shares[i] = a_(kDesignatedShares + i);
   }
-  a_(539) = a_(537) - form8825Sums_[0];
-  a_(540) = a_(538) - form8825Sums_[1];
+  a_(kForm8825LastShares) = a_(kForm8825Totals) - form8825Sums_[0];
+  a_(kForm8825LastShares + 1) = a_(kForm8825Totals + 1) - form8825Sums_[1];
   AddToAnalysis(shares);
-  for (int k = 0; k < 12; ++k) {
-    if (!StartsBlank(D(kAnalysisOverrides + k))) a_(kAnalysis + k) = AmountD(kAnalysisOverrides + k);
+  for (int k = 0; k < kAnalysisSlots; ++k) {
+    if (!StartsBlank(FieldText(kAnalysisOverrides + k)))
+      a_(kGeneralAnalysis + k) = AmountD(kAnalysisOverrides + k);
   }
   for (const auto& [g, sums] :
        {std::pair{&kSecondGroup, &secondSums_}, std::pair{&kThirdGroup, &thirdSums_}}) {
@@ -754,18 +808,18 @@ void Allocation::DesignatedItemShares() {
 }
 
 void Allocation::SetDistributionTotals() {
-  if (Yes(kOwnDistributions) || StartsBlank(D(kMoneyDistributions))) {
-    a_(643) = a_(782) + a_(790);
+  if (Yes(kOwnDistributions) || StartsBlank(FieldText(kMoneyDistributions))) {
+    a_(kMoneyTotal) = a_(kOthersMoney) + a_(kDesignatedMoney);
   } else {
-    a_(643) = AmountD(kMoneyDistributions);
+    a_(kMoneyTotal) = AmountD(kMoneyDistributions);
   }
-  if (Yes(kOwnDistributions) || StartsBlank(D(kPropertyDistributions))) {
-    a_(644) = a_(783) + a_(791);
+  if (Yes(kOwnDistributions) || StartsBlank(FieldText(kPropertyDistributions))) {
+    a_(kPropertyTotal) = a_(kOthersMoney + 1) + a_(kDesignatedMoney + 1);
   } else {
-    a_(644) = AmountD(kPropertyDistributions);
+    a_(kPropertyTotal) = AmountD(kPropertyDistributions);
   }
   const auto& partners = m_.cb.EntryText7(kPartnersToReport);
-  a_(362) = StartsBlank(partners.View()) ? a_(1101) : DetailRecords::ValueOf(partners.View());
+  a_(kNumberOfPartners) = StartsBlank(partners.View()) ? a_(kRecordCount) : AmountOf(partners);
 }
 
 }  // namespace
@@ -773,7 +827,8 @@ void Allocation::SetDistributionTotals() {
 void AllocateScheduleK1(Machine& m) {
   Allocation allocation(m);
   allocation.Prepare();
-  if (!DetailRecords::DataFileExists(m, kPartnerFile)) return;  // the totals stand, every share and flag is 0
+  if (!DataFileWalk::Exists(m, kPartnerFile, DataFileWalk::kFormWalk))
+    return;  // the totals stand, every share and flag is 0
 
   CurrentFileRestorer restorer{m, m.cb.CurrentDataFile};
   m.cb.CurrentDataFile = kPartnerFile;

@@ -1,8 +1,8 @@
 #include "calc_individual/ICOMP25.h"
 
 #include "calc_business/CALCMSC1.h"
-#include "calc_individual/DataFileWalk.h"
 #include "calc_individual/K1Entries.h"
+#include "shared/DataFileWalk.h"
 #include "shared/EntryFields.h"
 #include "shared/INPUT8.h"
 

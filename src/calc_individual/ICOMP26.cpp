@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "calc_individual/DataFileWalk.h"
 #include "calc_individual/SPPASNUM.h"
 #include "runtime/Errors.h"
 #include "runtime/NumberText.h"
+#include "shared/DataFileWalk.h"
 #include "shared/EntryFields.h"
 
 namespace taxsuite::ICOMP26 {

@@ -151,13 +151,12 @@ int RecordCount(Machine& m, int dataFile) {
   const DataFileEntry& entry = m.cb.DataFileTable(dataFile);
   const std::string name = Text::Trim(entry.Data());
   if (Text::IsBlank(name) || !m.rt.Files().Exists(name)) return 0;
-  const int64_t size = m.rt.Files().Size(name);
-  if (size <= 0) return 0;
+  if (m.rt.Files().Size(name) <= 0) return 0;
   if (entry.RecordLength() <= 0) {
     rt::Raise(rt::kErrDivisionByZero,
               "data file " + std::to_string(dataFile) + " (" + name + ") has no record length");
   }
-  return rt::ToInt32(static_cast<double>(size) / entry.RecordLength());
+  return static_cast<int>(m.rt.Files().RecordCountOf(name, entry.RecordLength()));
 }
 
 rt::Currency SumOfRecordAmounts(Machine& m, int dataFile, int firstSlotBefore) {

@@ -3,10 +3,10 @@
 #include <cstdint>
 
 #include "calc_business/CALCMSC1.h"
-#include "calc_individual/DataFileWalk.h"
 #include "calc_individual/IncomeAmounts.h"
 #include "runtime/Currency.h"
 #include "runtime/NumberText.h"
+#include "shared/DataFileWalk.h"
 #include "shared/EntryFields.h"
 #include "shared/TextHelpers.h"
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "calc_individual/DataFileWalk.h"
 #include "runtime/Currency.h"
+#include "shared/DataFileWalk.h"
 #include "shared/EntryFields.h"
 #include "shared/TextHelpers.h"
 

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "calc_business/CALCMSC1.h"
-#include "calc_individual/DataFileWalk.h"
 #include "calc_individual/K1Entries.h"
 #include "runtime/Currency.h"
+#include "shared/DataFileWalk.h"
 #include "shared/EntryFields.h"
 #include "shared/TextHelpers.h"
 

@@ -102,6 +102,8 @@ class Computation {
   void AutomobileLimits(int b, int year);
 
   int MonthsAfterPlaced() const { return a_.firstYearMonths - (inService_.day < 16 ? 1 : 0); }
+  int DisposalMonthOfYear() const;
+  bool DisposedAtPeriodEnd(int b, int year) const;
 
   AssetComputation& a_;
   const DepreciationTable& table_;
@@ -378,17 +380,33 @@ float Computation::YearRate(int b, int year) {
   return rate;
 }
 
+// The month of the tax year (1 to 12) that holds the disposal; 0 when the disposal lies outside the year.
+int Computation::DisposalMonthOfYear() const {
+  if (disposal_.year == yearEnd_.year && yearEnd_.month >= disposal_.month)
+    return (12 - yearEnd_.month) + disposal_.month;
+  if (disposal_.year == yearEnd_.year - 1 && yearEnd_.month < disposal_.month)
+    return disposal_.month - yearEnd_.month;
+  return 0;
+}
+
+// Declining balance in the last year of its recovery period, disposed of when the convention puts the
+// disposal at or after the period's end: half year, any time; mid-quarter, in the quarter placed in service
+// or later. What is left of the basis is then the year's whole depreciation.
+bool Computation::DisposedAtPeriodEnd(int b, int year) const {
+  const int method = a_.method[b];
+  if ((method != 1 && method != 2) || IsRealType(type_)) return false;
+  const float remaining = a_.life[b] - static_cast<float>(year - 1);
+  if (remaining > 0 || remaining <= -1) return false;
+  if (a_.convention[b] != "M") return true;
+  const auto quarter = [](int monthOfYear) { return (monthOfYear - 1) / 3 + 1; };
+  return quarter(DisposalMonthOfYear()) >= quarter(12 - MonthsAfterPlaced());
+}
+
 float Computation::DisposalFraction(int b) {
   const int method = a_.method[b];
-  float months = 0;
-  bool counted = false;
-  if (disposal_.year == yearEnd_.year && yearEnd_.month >= disposal_.month) {
-    months = static_cast<float>((12 - yearEnd_.month) + disposal_.month);
-    counted = true;
-  } else if (disposal_.year == yearEnd_.year - 1 && yearEnd_.month < disposal_.month) {
-    months = static_cast<float>(disposal_.month - yearEnd_.month);
-    counted = true;
-  }
+  const int month = DisposalMonthOfYear();
+  auto months = static_cast<float>(month);
+  const bool counted = month != 0;
   float fraction = a_.disposalFraction;
   if (counted) {
     const float period = a_.life[b];
@@ -461,7 +479,8 @@ void Computation::Book(int b, int year) {
         const bool none = period < 15 && (method == 5 || IsPersonalType(type_));
         rate = none ? 0.0f : rate * fraction;
       } else if (method >= 1 && method <= 4) {
-        rate = (IsRealType(type_) || conv == "M") ? rate * fraction : rate / 2;
+        if (!DisposedAtPeriodEnd(b, year))
+          rate = (IsRealType(type_) || conv == "M") ? rate * fraction : rate / 2;
       } else if (method >= 7 && method <= 11) {
         if (a_.averaging == "1")
           rate *= fraction;
@@ -472,7 +491,8 @@ void Computation::Book(int b, int year) {
       }
     }
     if (a_.disposalYears > 1) rate = 0;
-    if (method >= 1 && method <= 4 && year == 1 && !IsRealType(type_)) {
+    // Placed in service and disposed of in the same year: no depreciation, real property too.
+    if (method >= 1 && method <= 4 && year == 1 && (!IsRealType(type_) || a_.disposalYears > 0)) {
       rate = 0;
       a_.section179[b] = rt::Currency();
     }
@@ -509,6 +529,14 @@ rt::Currency RoundCents(double amount) {
 float CutRate(float rate) {
   rt::Currency thousandths = rt::ToCurrency(double(rate) * 1000);
   return static_cast<float>(rt::Int(thousandths + rt::ToCurrency(0.5)).ToDouble() / 1000);
+}
+
+bool NeedsTable(const AssetComputation& a) {
+  for (int b = 1; b <= kBooks; ++b) {
+    const float period = a.life[b];
+    if (a.method[b] == 5 && (period == 15 || period == 18 || period == 19)) return true;
+  }
+  return false;
 }
 
 void ComputeAssetDepreciation(AssetComputation& a, const DepreciationTable& table) {

@@ -71,6 +71,9 @@ rt::Currency RoundCents(double amount);
 // A table rate cut to three decimals the same way, through currency.
 float CutRate(float rate);
 
+// Does some book take its rates from the table (prescribed percentages of 15-, 18- and 19-year property)?
+bool NeedsTable(const AssetComputation& a);
+
 // The whole computation; argument 38 is the table.
 void ComputeAssetDepreciation(AssetComputation& a, const DepreciationTable& table);
 

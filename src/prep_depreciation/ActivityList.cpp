@@ -2,6 +2,9 @@
 
 #include "calc_business/DetailRecords.h"
 #include "runtime/NumberText.h"
+#include "shared/DataFileWalk.h"
+#include "shared/DepreciationActivity.h"
+#include "shared/EntryFields.h"
 #include "shared/INPUT8.h"
 #include "shared/TextHelpers.h"
 
@@ -27,8 +30,16 @@ double ValueOf(const Machine& m, int n) {
   return rt::Val(m.cb.ActivityTitles(n).View());
 }
 
-bool SlotSet(const Machine& m, int a, int b) {
-  return m.cb.AmountsArray(a) != rt::Currency() || m.cb.AmountsArray(b) != rt::Currency();
+char ReturnLetter(ReturnKind kind) {
+  switch (kind) {
+    case ReturnKind::kPartnership:
+      return 'P';
+    case ReturnKind::kSCorporation:
+      return 'S';
+    case ReturnKind::kCorporation:
+      break;
+  }
+  return 'C';
 }
 
 char KindOf(const std::string& field0) {
@@ -54,7 +65,7 @@ bool ReadProperty(Machine& m, int32_t record) {
     int16_t saved;
     ~Restore() { cb.CurrentDataFile = saved; }
   } restore{m.cb, m.cb.CurrentDataFile};
-  if (!DetailRecords::DataFileExists(m, kPropertyFile)) return false;
+  if (!DataFileWalk::Exists(m, kPropertyFile, DataFileWalk::kFormWalk)) return false;
   m.cb.CurrentDataFile = kPropertyFile;
   INPUT8::ReadLayout(m);
   INPUT8::OpenDataFile(m);
@@ -71,7 +82,25 @@ bool RentalQualifies(const Machine& m, ReturnKind kind) {
   const bool partnership = kind == ReturnKind::kPartnership;
   const int amount = partnership ? 466 : 462;
   const int flag = partnership ? 105 : 91;
-  return rt::Val(m.cb.EntryText15(amount).View()) != 0 && DetailRecords::IsYes(m, flag);
+  return rt::Val(m.cb.EntryText15(amount).View()) != 0 && FlagIs(m, flag, 'Y');
+}
+
+bool RecordQualifies(Machine& m, ReturnKind kind, const std::string& field0) {
+  if (kind == ReturnKind::kCorporation) return true;
+  const bool partnership = kind == ReturnKind::kPartnership;
+  switch (KindOf(field0)) {
+    case 'A':
+      return DepreciationActivity::TradeOrBusinessQualifies(m.cb, ReturnLetter(kind));
+    case 'B':
+      if (partnership) return rt::Val(m.cb.EntryText15(223).View()) != 0 && FlagIs(m, 76, 'Y');
+      break;
+    case 'C':
+      if (!partnership) return false;
+      break;
+    default:
+      return false;
+  }
+  return ReadProperty(m, PropertyOf(field0)) && RentalQualifies(m, kind);
 }
 
 }  // namespace taxsuite::ActivityList

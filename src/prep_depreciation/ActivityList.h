@@ -25,8 +25,8 @@ std::string Title(const Machine& m, int n);
 std::string Trimmed(const Machine& m, int n);
 double ValueOf(const Machine& m, int n);
 
-// Either AmountsArray slot is not 0.
-bool SlotSet(const Machine& m, int a, int b);
+// The return type's letter of the shared activity tests: 'P', 'S' or 'C'.
+char ReturnLetter(ReturnKind kind);
 
 // The kind letter (first character of field 0), the three-character activity code and, for a rental
 // activity, the property's record number (characters 2 and 3 as a two-byte integer).
@@ -41,5 +41,10 @@ bool ReadProperty(Machine& m, int32_t record);
 // The rental property record's qualifying test of the return type: the value of its EntryText15 field is not
 // 0 and its ReturnFlags mark is "Y". The fields must be unpacked already.
 bool RentalQualifies(const Machine& m, ReturnKind kind);
+
+// Does the list record whose field 0 is given stand for a Form 4562 copy? The return's own activity by the
+// shared test, farming (partnership) by EntryText15(223) and its "Y" mark ReturnFlags(76), a rental by its
+// property record (read into the field arrays); a corporation's every record; any other kind letter never.
+bool RecordQualifies(Machine& m, ReturnKind kind, const std::string& field0);
 
 }  // namespace taxsuite::ActivityList

@@ -12,7 +12,11 @@ namespace {
 constexpr ActivityList::ReturnKind kKind = ActivityList::ReturnKind::kCorporation;
 
 constexpr std::string_view k4255Lists[] = {"C4255"};
-constexpr Stage2Pages::Form4255Bases k4255 = {46, {505, 511, 517, 523}, {64, 68, 72, 76}, true, k4255Lists};
+constexpr Stage2Pages::Form4255Bases k4255 = {.firstFlag = 46,
+                                              .percent = {505, 511, 517, 523},
+                                              .date = {64, 68, 72, 76},
+                                              .bare = true,
+                                              .lists = k4255Lists};
 
 void Form4255(Machine& m) {
   Stage2Pages::Form4255(m, k4255);

@@ -5,6 +5,7 @@
 #include "runtime/Errors.h"
 #include "runtime/FormatUsing.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
 #include "shared/FIXLINE.h"
 #include "shared/FLASHMSG.h"
 #include "shared/INDASH.h"
@@ -35,10 +36,6 @@ const BookFields& FieldsOfBook(int b) {
   if (b == kStateBookNumber) return DEPRSUBS::kStateBook;
   if (b == kAmtBookNumber) return DEPRSUBS::kAmtBook;
   return DEPRSUBS::kFederalBook;
-}
-
-Currency AmountOf(const std::string& text) {
-  return rt::ToCurrency(rt::Val(text));
 }
 
 Currency Rounded(Currency c) {
@@ -119,6 +116,8 @@ class Pass {
   std::string title_;
   TaxYear year_;
   ADCALC::DepreciationTable table_{};
+  bool tableFound_ = false;
+  bool tableWanted_ = false;  // an asset of the activity needs the table that is not there
   int16_t callCount_ = 1;
   int16_t taxYearRecoveryYear_ = 0;
   int64_t count_ = 0;
@@ -168,7 +167,7 @@ void Pass::Progress(int64_t position, const char* report) {
 void Pass::Run() {
   m_.cb.CurrentChannel = kReportChannel;
   SUPPINFO::OpenChannel(m_);
-  LoadDepreciationTable(m_, table_);
+  tableFound_ = LoadDepreciationTable(m_, table_);
   year_ = TaxYearOf(m_);
 
   rt::FileTable& files = m_.rt.Files();
@@ -177,9 +176,6 @@ void Pass::Run() {
   files.Open(DEPRSUBS::kAssetFile, name, rt::FileMode::kRandom, DEPRSUBS::kAssetRecordLength);
   rt::CloseOnExit closeAssets(files, DEPRSUBS::kAssetFile);
   count_ = DEPRSUBS::AssetRecordCount(m_);
-  if (files.Lof(DEPRSUBS::kAssetFile) % DEPRSUBS::kAssetRecordLength != 0)
-    rt::Raise(rt::kErrInputPastEnd,
-              name + ": record " + std::to_string(count_ + 1) + " is shorter than 187 bytes");
 
   for (int64_t n = 1; n <= count_; ++n) {
     AssetRecord r;
@@ -188,6 +184,7 @@ void Pass::Run() {
     if (r.ActivityCode() != code_) continue;
     AssetValues v;
     Compute(n, v);
+    tableWanted_ = tableWanted_ || (!tableFound_ && ADCALC::NeedsTable(v.c));
     Classify(m_, year_, v, n, categories_);
   }
   if (count_ > kProgressThreshold) {
@@ -205,6 +202,8 @@ void Pass::Run() {
   }
   FIXLINE::FIXLINE(m_);
   FLASHMSG::FLASHMSG(m_, " Generating Schedules ");
+  // Last, so that it stays on the message line.
+  if (tableWanted_) FLASHMSG::FLASHMSG(m_, kTableMissingFlash);
 }
 
 void Pass::AssetListing() {
@@ -264,7 +263,14 @@ void Pass::AssetListing() {
     else
       s179Prior += Rounded(c.section179[kFederal]);
   }
-  if (listed == 0) return;
+  if (listed == 0) {
+    if (!tableWanted_) return;
+    lineCount_ = 1;
+    PrintScheduleHeading(m_);
+    Line(kTableMissingLine);
+    m_.rt.Files().Print(ChannelFile(m_), "\f");
+    return;
+  }
   Line(std::string(30, ' ') + std::string(44, '-'));
   Line(Columns()
            .At(1, "Prior Year Totals")
@@ -278,6 +284,7 @@ void Pass::AssetListing() {
            .At(67, Fmt("########", deduction))
            .Str());
   Line(std::string(30, ' ') + std::string(44, '='));
+  if (tableWanted_) Line(kTableMissingLine);
   m_.rt.Files().Print(ChannelFile(m_), "\f");
 }
 
@@ -564,11 +571,11 @@ void Pass::MinimumTaxPage(int category) {
 
 }  // namespace
 
-void LoadDepreciationTable(Machine& m, ADCALC::DepreciationTable& table) {
+bool LoadDepreciationTable(Machine& m, ADCALC::DepreciationTable& table) {
   table = ADCALC::DepreciationTable{};
   rt::FileTable& files = m.rt.Files();
-  const std::string name = "DEPR.TBL";
-  if (!files.Exists(name)) return;
+  const std::string name = kTableFile;
+  if (!files.Exists(name)) return false;
   const int n = files.FreeFile();
   files.Open(n, name, rt::FileMode::kInput);
   rt::CloseOnExit closeTable(files, n);
@@ -590,6 +597,7 @@ void LoadDepreciationTable(Machine& m, ADCALC::DepreciationTable& table) {
       table[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = static_cast<float>(rt::Val(t));
     }
   }
+  return true;
 }
 
 TaxYear TaxYearOf(Machine& m) {

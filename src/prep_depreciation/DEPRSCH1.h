@@ -18,9 +18,16 @@ constexpr int kReportChannel = 2;
 constexpr int kReportPageLines = 55;
 constexpr int kTableNumbers = ADCALC::kTableRows * ADCALC::kTableColumns;  // 888
 
+constexpr const char* kTableFile = "DEPR.TBL";
 // Reads the 888 numbers of DEPR.TBL (column 12 first, rows 1 to 74, down to column 1); a missing file leaves
-// the table zero. Too few numbers is error 62, an item that is no number error 13, both naming the item.
-void LoadDepreciationTable(Machine& m, ADCALC::DepreciationTable& table);
+// the table zero and gives false. Too few numbers is error 62, an item that is no number error 13, both
+// naming the item.
+bool LoadDepreciationTable(Machine& m, ADCALC::DepreciationTable& table);
+
+// What the asset listing prints and the screen flashes when an asset of the activity needs the missing table.
+constexpr const char* kTableMissingLine =
+    "DEPR.TBL not found: ACRS 15-, 18- and 19-year real property depreciated at 0";
+constexpr const char* kTableMissingFlash = " DEPR.TBL not found: ACRS real property depreciated at 0 ";
 
 // The tax-year values built once per pass.
 struct TaxYear {

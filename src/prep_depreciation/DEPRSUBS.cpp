@@ -2,6 +2,7 @@
 
 #include "runtime/Errors.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
 #include "shared/TextHelpers.h"
 
 namespace taxsuite::DEPRSUBS {
@@ -38,7 +39,7 @@ bool AssetRecord::IsEmptySlot() const {
 }
 
 int64_t AssetRecordCount(Machine& m) {
-  return m.rt.Files().Lof(kAssetFile) / kAssetRecordLength;
+  return m.rt.Files().RecordCount(kAssetFile);
 }
 
 void GetAssetRecord(Machine& m, int64_t n, AssetRecord& record) {
@@ -86,8 +87,7 @@ void SumQuarterBasis(Machine& m, int32_t yearStart, int32_t yearEnd, int32_t las
     ShowProgress(m, n);
     GetAssetRecord(m, n, r);
     if (r.IsEmptySlot() || IsRealProperty(r) || !InTaxYear(r, yearStart, yearEnd)) continue;
-    rt::Currency basis =
-        rt::ToCurrency(rt::Val(r.Cost(kFederalBook))) - rt::ToCurrency(rt::Val(r.Section179(kFederalBook)));
+    rt::Currency basis = AmountOf(r.Cost(kFederalBook)) - AmountOf(r.Section179(kFederalBook));
     total += basis;
     if (YyMmDd(r.DateInService()) >= lastQuarterStart) lastQuarter += basis;
   }

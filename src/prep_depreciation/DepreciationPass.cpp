@@ -3,9 +3,10 @@
 #include <string>
 
 #include "calc_business/DEPRC40F.h"
-#include "calc_business/DetailRecords.h"
 #include "prep_depreciation/DEPRSCH1.h"
 #include "runtime/NumberText.h"
+#include "shared/DataFileWalk.h"
+#include "shared/DepreciationActivity.h"
 #include "shared/SUPPINFO.h"
 #include "shared/TextHelpers.h"
 
@@ -17,21 +18,23 @@ using ActivityList::ReturnKind;
 
 constexpr char kAnyKind = '\0';
 
-// One activity run: the first record of the kind (and, for a rental, of the property) or else the last
-// record; kAnyKind keeps the last record.
+// One activity run: the first record of the kind (and, for a rental, of the property); kAnyKind takes the
+// last record. No such record, no report: another activity's assets never print under this title.
 void ActivityRun(Machine& m, char kind, int32_t property, const std::string& titleHead, bool rental) {
   if (!DEPRC40F::ListDataFile::Exists(m)) return;
   DEPRC40F::ListDataFile list(m);
   const int64_t count = list.RecordCount();
-  if (count < 1) return;
-  for (int64_t r = 1; r <= count; ++r) {
+  bool found = false;
+  for (int64_t r = 1; r <= count && !found; ++r) {
     list.Read(r);
-    if (kind == kAnyKind) continue;
+    if (kind == kAnyKind) {
+      found = r == count;
+      continue;
+    }
     const std::string field0 = list.Field(0);
-    if (ActivityList::KindOf(field0) != kind) continue;
-    if (rental && ActivityList::PropertyOf(field0) != property) continue;
-    break;
+    found = ActivityList::KindOf(field0) == kind && (!rental || ActivityList::PropertyOf(field0) == property);
   }
+  if (!found) return;
   const std::string code = ActivityList::CodeOf(list.Field(0));
   ActivityList::FillTitles(m, list);
   std::string title = titleHead;
@@ -42,14 +45,18 @@ void ActivityRun(Machine& m, char kind, int32_t property, const std::string& tit
 
 // Data file 1's qualifying properties, each a run of the rental kind.
 void RentalRuns(Machine& m, ReturnKind kind, char letter) {
-  if (!DetailRecords::DataFileExists(m, ActivityList::kPropertyFile)) return;
-  DetailRecords::ForEachRecord(m, ActivityList::kPropertyFile, [&](int32_t r) {
+  if (!DataFileWalk::Exists(m, ActivityList::kPropertyFile, DataFileWalk::kFormWalk)) return;
+  DataFileWalk::Walk(m, ActivityList::kPropertyFile, DataFileWalk::kFormWalk, [&](int32_t r) {
     if (ActivityList::RentalQualifies(m, kind)) {
       ActivityRun(m, letter, r, "Form 8825 Rental Real Estate ", true);
     }
   });
   // The pass leaves the property file current.
   m.cb.CurrentDataFile = ActivityList::kPropertyFile;
+}
+
+bool TradeOrBusiness(const Machine& m, ReturnKind kind) {
+  return DepreciationActivity::TradeOrBusinessQualifies(m.cb, ActivityList::ReturnLetter(kind));
 }
 
 std::string ReturnName(const Machine& m) {
@@ -61,14 +68,14 @@ std::string ReturnName(const Machine& m) {
 void Run(Machine& m, ReturnKind kind) {
   switch (kind) {
     case ReturnKind::kPartnership:
-      if (ActivityList::SlotSet(m, 9, 389)) ActivityRun(m, 'A', 0, "Form 1065 Line 16a ", false);
+      if (TradeOrBusiness(m, kind)) ActivityRun(m, 'A', 0, "Form 1065 Line 16a ", false);
       if (rt::Val(m.cb.EntryText15(223).View()) != 0) {
         ActivityRun(m, 'B', 0, "Sch. F Profit/Loss Farming ", false);
       }
       RentalRuns(m, kind, 'C');
       break;
     case ReturnKind::kSCorporation:
-      if (ActivityList::SlotSet(m, 10, 682)) ActivityRun(m, 'A', 0, "Form 1120S " + ReturnName(m), false);
+      if (TradeOrBusiness(m, kind)) ActivityRun(m, 'A', 0, "Form 1120S " + ReturnName(m), false);
       RentalRuns(m, kind, 'B');
       break;
     case ReturnKind::kCorporation:

@@ -8,8 +8,8 @@
 
 namespace taxsuite::DepreciationPass {
 
-// The runs of the return type in order. A run needs the list data file and a record in it; without either
-// it prints nothing.
+// The runs of the return type in order. A run needs the list data file and a record of its activity (for a
+// rental, of its property; for the corporation, any record); without one it prints nothing.
 void Run(Machine& m, ActivityList::ReturnKind kind);
 
 // The pass as a page block of a program.

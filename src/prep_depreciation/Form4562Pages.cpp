@@ -1,16 +1,17 @@
 #include "prep_depreciation/Form4562Pages.h"
 
+#include <span>
 #include <string>
 
 #include "calc_business/CALCMSC1.h"
 #include "calc_business/DEPRC40F.h"
-#include "calc_business/DetailRecords.h"
 #include "prep_depreciation/PROCAUTO.h"
-#include "prep_stage34/PageText.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
 #include "shared/INDASH.h"
 #include "shared/PRTMISC0.h"
 #include "shared/PRTMISC3.h"
+#include "shared/PageText.h"
 #include "shared/SUPPINFO.h"
 #include "shared/TextHelpers.h"
 
@@ -25,6 +26,35 @@ constexpr int kEndMark = 999;
 // FormLines added into line 78, up to the end mark.
 constexpr int kLine78Lines[] = {25, 30, 35, 40, 45, 50, 53, 56, 59, 63, 67, 70, 73, 74, 75, 76, 77, kEndMark};
 
+// Page 1, Part I (the section 179 election), as FormLines elements.
+constexpr int kTitleLine = 2;
+constexpr int kTotalCostLine = 4;
+constexpr int kThresholdExcessLine = 5;
+constexpr int kDollarLimitLine = 6;
+constexpr int kFirstElectedLine = 7, kLastElectedLine = 12;  // fields 3 to 8
+constexpr int kListedElectedLine = 13;
+constexpr int kTotalElectedLine = 14;
+constexpr int kTentativeDeductionLine = 15;
+constexpr int kPriorCarryoverLine = 16;
+constexpr int kIncomeLimitLine = 17;
+constexpr int kNextCarryoverLine = 18;
+constexpr int kDeductionLine = 19;
+constexpr int kElectionBoxLine = 20;
+// The elected cost of the two property rows, and the fields of the listed property elected.
+constexpr int kFirstRowElectedLine = 9, kSecondRowElectedLine = 12;
+constexpr int kListedElectedFields[] = {78, 87, 96};
+constexpr int kPriorCarryoverField = 9, kIncomeLimitField = 10, kDeductionField = 11;
+constexpr int kElectionBoxField = 192;
+// Page 2: the listed property's depreciation and section 179 columns and their totals, and the amortization
+// total.
+constexpr int kListedDepreciationLines[] = {14, 23, 32, 41, 49, 57};
+constexpr int kListedSection179Lines[] = {15, 24, 33};
+constexpr int kListedDepreciationTotalLine = 58, kListedSection179TotalLine = 59;
+constexpr int kAmortizationLines[] = {135, 141, 142};
+constexpr int kAmortizationTotalLine = 143;
+const Currency kThreshold = Currency::FromInt(200000);
+const Currency kDollarLimit = Currency::FromInt(17500);
+
 struct Slots {
   int totalCost, incomeLimit, deduction;
 };
@@ -32,61 +62,33 @@ struct Slots {
 Slots SlotsOf(ReturnKind kind) {
   switch (kind) {
     case ReturnKind::kPartnership:
-      return {343, 361, 353};
+      return {.totalCost = 343, .incomeLimit = 361, .deduction = 353};
     case ReturnKind::kSCorporation:
-      return {661, 679, 671};
+      return {.totalCost = 661, .incomeLimit = 679, .deduction = 671};
     case ReturnKind::kCorporation:
       break;
   }
-  return {811, 805, 807};
-}
-
-Currency ValueOf(std::string_view text) {
-  return rt::ToCurrency(rt::Val(text));
-}
-
-bool RentalQualifies(Machine& m, ReturnKind kind, const std::string& field0) {
-  return ActivityList::ReadProperty(m, ActivityList::PropertyOf(field0)) &&
-         ActivityList::RentalQualifies(m, kind);
+  return {.totalCost = 811, .incomeLimit = 805, .deduction = 807};
 }
 
 class Form4562 {
  public:
   Form4562(Machine& m, ReturnKind kind) : m_(m), kind_(kind) {}
 
-  // Reads records 1, 2, ... up to the one the copy takes (or the last) and fills ActivityTitles from it.
-  void FindRecord(DEPRC40F::ListDataFile& list) {
+  // Copy n is the n-th record that qualifies, the way print control numbers the copies: ActivityTitles
+  // filled from it. False, with nothing filled, when the file has no n-th such record.
+  bool FindRecord(DEPRC40F::ListDataFile& list) {
     const int64_t count = list.RecordCount();
-    const int16_t copy = m_.cb.FormInstance;
-    int a = 0, b = 0, c = 0;
+    int qualifying = 0;
     for (int64_t r = 1; r <= count; ++r) {
       list.Read(r);
-      if (kind_ == ReturnKind::kCorporation) {
-        if (r == copy) break;
-        continue;
-      }
-      const std::string field0 = list.Field(0);
-      const char letter = ActivityList::KindOf(field0);
-      if (kind_ == ReturnKind::kSCorporation) {
-        const bool qualifies = letter == 'A'   ? ActivityList::SlotSet(m_, 10, 682)
-                               : letter == 'B' ? RentalQualifies(m_, kind_, field0)
-                                               : false;
-        if (qualifies && r == copy) break;
-        continue;
-      }
-      if (letter == 'A' && ActivityList::SlotSet(m_, 9, 389)) {
-        ++a;
-        if (r == copy) break;
-      } else if (letter == 'B' && rt::Val(m_.cb.EntryText15(223).View()) != 0 &&
-                 DetailRecords::IsYes(m_, 76)) {
-        ++b;
-        if (r == copy) break;
-      } else if (letter == 'C' && RentalQualifies(m_, kind_, field0)) {
-        ++c;
-        if (a + b + c == copy) break;
+      if (!ActivityList::RecordQualifies(m_, kind_, list.Field(0))) continue;
+      if (++qualifying == m_.cb.FormInstance) {
+        ActivityList::FillTitles(m_, list);
+        return true;
       }
     }
-    ActivityList::FillTitles(m_, list);
+    return false;
   }
 
   std::string ActivityTitle() {
@@ -107,27 +109,34 @@ class Form4562 {
 
   void FillPage1(int64_t records) {
     const Slots slots = SlotsOf(kind_);
-    Line(2) = ActivityTitle();
+    Line(kTitleLine) = ActivityTitle();
     if (kind_ != ReturnKind::kCorporation || records == 1) {
-      Line(4) = Amount(m_.cb.AmountsArray(slots.totalCost));
-      Line(5) = Amount(CALCMSC1::ExcessOverZero(LineValue(4), rt::ToCurrency(200000)));
-      Line(6) = Amount(CALCMSC1::ExcessOverZero(rt::ToCurrency(17500), LineValue(5)));
+      Line(kTotalCostLine) = Amount(m_.cb.AmountsArray(slots.totalCost));
+      Line(kThresholdExcessLine) = Amount(CALCMSC1::ExcessOverZero(LineValue(kTotalCostLine), kThreshold));
+      Line(kDollarLimitLine) =
+          Amount(CALCMSC1::ExcessOverZero(kDollarLimit, LineValue(kThresholdExcessLine)));
     }
-    for (int k = 7; k <= 12; ++k) Line(k) = Field(k - 4);
-    Line(13) = Amount(FieldValue(78) + FieldValue(87) + FieldValue(96));
-    Line(14) = Amount(LineValue(9) + LineValue(12) + LineValue(13));
-    Line(15) = Amount(CALCMSC1::LesserNotBelowZero(LineValue(6), LineValue(14)));
-    Line(16) = Field(9);
-    Line(17) = FirstBlank(10) ? Amount(m_.cb.AmountsArray(slots.incomeLimit)) : ActivityList::Title(m_, 10);
-    if (!FirstBlank(11)) {
-      Line(19) = Field(11);
+    for (int k = kFirstElectedLine; k <= kLastElectedLine; ++k) Line(k) = Field(k - 4);
+    Currency listed;
+    for (int f : kListedElectedFields) listed += FieldValue(f);
+    Line(kListedElectedLine) = Amount(listed);
+    Line(kTotalElectedLine) = Amount(LineValue(kFirstRowElectedLine) + LineValue(kSecondRowElectedLine) +
+                                     LineValue(kListedElectedLine));
+    Line(kTentativeDeductionLine) =
+        Amount(CALCMSC1::LesserNotBelowZero(LineValue(kDollarLimitLine), LineValue(kTotalElectedLine)));
+    Line(kPriorCarryoverLine) = Field(kPriorCarryoverField);
+    Line(kIncomeLimitLine) = FirstBlank(kIncomeLimitField) ? Amount(m_.cb.AmountsArray(slots.incomeLimit))
+                                                           : ActivityList::Title(m_, kIncomeLimitField);
+    if (!FirstBlank(kDeductionField)) {
+      Line(kDeductionLine) = Field(kDeductionField);
     } else if (records == 1) {
-      Line(19) = Amount(m_.cb.AmountsArray(slots.deduction));
+      Line(kDeductionLine) = Amount(m_.cb.AmountsArray(slots.deduction));
     } else {
-      Line(19) = "";
+      Line(kDeductionLine) = "";
     }
-    Line(18) = Amount(CALCMSC1::ExcessOverZero(LineValue(15) + LineValue(16), LineValue(19)));
-    if (BeginsWith(192, 'Y')) Line(20) = "X";
+    Line(kNextCarryoverLine) = Amount(CALCMSC1::ExcessOverZero(
+        LineValue(kTentativeDeductionLine) + LineValue(kPriorCarryoverLine), LineValue(kDeductionLine)));
+    if (BeginsWith(kElectionBoxField, 'Y')) Line(kElectionBoxLine) = "X";
 
     for (int k = 21; k <= 58; ++k) Line(k) = Field(k - 9);
     DateUnless(42, "See", 51);
@@ -158,9 +167,8 @@ class Form4562 {
     if (BeginsWith(68, 'N')) Line(4) = "X";
     if (Line(3) == "X") PRTMISC0::CheckYesSlot(m_, Field(69), 5, 6);
     for (int k = 7; k <= 57; ++k) Line(k) = Field(k + 63);
-    Line(58) =
-        Amount(LineValue(14) + LineValue(23) + LineValue(32) + LineValue(41) + LineValue(49) + LineValue(57));
-    Line(59) = Amount(LineValue(15) + LineValue(24) + LineValue(33));
+    Line(kListedDepreciationTotalLine) = Amount(SumOfLines(kListedDepreciationLines));
+    Line(kListedSection179TotalLine) = Amount(SumOfLines(kListedSection179Lines));
     for (int j = 0; j <= 5; ++j) {
       const int u = 134 + 7 * j, v = 84 + 2 * j;
       Line(60 + j) = Field(u);
@@ -183,7 +191,7 @@ class Form4562 {
       }
     }
     for (int k = 130; k <= 142; ++k) Line(k) = Field(k - 9);
-    Line(143) = Amount(LineValue(135) + LineValue(141) + LineValue(142));
+    Line(kAmortizationTotalLine) = Amount(SumOfLines(kAmortizationLines));
   }
 
   // Vehicles beyond the form's six go on a statement; the statement works on copies.
@@ -210,9 +218,14 @@ class Form4562 {
   }
 
   std::string& Line(int k) { return m_.cb.FormLines(k); }
-  Currency LineValue(int k) { return ValueOf(Line(k)); }
+  Currency LineValue(int k) { return AmountOf(Line(k)); }
+  Currency SumOfLines(std::span<const int> lines) {
+    Currency total;
+    for (int k : lines) total += LineValue(k);
+    return total;
+  }
   std::string Field(int n) { return ActivityList::Trimmed(m_, n); }
-  Currency FieldValue(int n) { return ValueOf(ActivityList::Title(m_, n)); }
+  Currency FieldValue(int n) { return AmountOf(ActivityList::Title(m_, n)); }
   bool FirstBlank(int n) { return ActivityList::Title(m_, n).front() == ' '; }
   bool BeginsWith(int n, char c) { return ActivityList::Title(m_, n).front() == c; }
   static std::string Amount(Currency c) { return PageText::AmountText(c); }
@@ -231,12 +244,16 @@ class Form4562 {
 void Page1(Machine& m, ReturnKind kind) {
   if (!DEPRC40F::ListDataFile::Exists(m)) return;
   Form4562 form(m, kind);
+  bool found = false;
   {
     DEPRC40F::ListDataFile list(m);
-    form.FindRecord(list);
-    form.FillPage1(list.RecordCount());
-    form.VehicleStatement();
+    found = form.FindRecord(list);
+    if (found) {
+      form.FillPage1(list.RecordCount());
+      form.VehicleStatement();
+    }
   }
+  if (!found) m.cb.SkipPageFlag = -1;
   m.cb.ActivityTitles.Erase();
   SUPPINFO::CloseChannel(m);
 }
@@ -246,12 +263,17 @@ void Page2(Machine& m, ReturnKind kind) {
   if (!DEPRC40F::ListDataFile::Exists(m)) {
     m.cb.SkipPageFlag = -1;
   } else {
+    bool found = false;
     {
       DEPRC40F::ListDataFile list(m);
-      form.FindRecord(list);
-      form.FillPage2();
+      found = form.FindRecord(list);
+      if (found) form.FillPage2();
     }
     m.cb.ActivityTitles.Erase();
+    if (!found) {
+      m.cb.SkipPageFlag = -1;
+      return;
+    }
   }
   if (!form.AnythingOnPage2()) m.cb.SkipPageFlag = -1;
 }

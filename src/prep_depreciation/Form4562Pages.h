@@ -1,6 +1,6 @@
-// Form 4562 pages 1 and 2 of one business activity (FormInstance), filled from the activity's record in the
-// depreciation list data file; the return types differ in how a copy finds its record, in the title and in
-// three amount slots of page 1.
+// Form 4562 pages 1 and 2 of one business activity, filled from the activity's record in the depreciation
+// list data file: copy n (FormInstance) is the n-th record that qualifies. The return types differ in what
+// qualifies, in the title and in three amount slots of page 1.
 #pragma once
 
 #include "prep_depreciation/ActivityList.h"
@@ -9,11 +9,12 @@
 namespace taxsuite::Form4562Pages {
 
 // Page 1: section 179, the depreciation lines and, for an activity with automobiles, the vehicle-use
-// statement. Nothing without the list data file.
+// statement. Nothing without the list data file; left out (SkipPageFlag -1), nothing filled, without the
+// copy's record.
 void Page1(Machine& m, ActivityList::ReturnKind kind);
 
 // Page 2: listed property, the vehicle questions and amortization; left out (SkipPageFlag -1) without the
-// list data file or when it carries nothing but blanks and zeros.
+// list data file or the copy's record, or when it carries nothing but blanks and zeros.
 void Page2(Machine& m, ActivityList::ReturnKind kind);
 
 // The pages as page blocks of a program.

@@ -18,7 +18,11 @@ void Summary(Machine& m) {
 
 constexpr PageBlock kSummaryPages[] = {{1, Summary}};
 constexpr std::string_view k4255Lists[] = {"P4255"};
-constexpr Stage2Pages::Form4255Bases k4255 = {78, {140, 146, 152, 158}, {76, 80, 84, 88}, false, k4255Lists};
+constexpr Stage2Pages::Form4255Bases k4255 = {.firstFlag = 78,
+                                              .percent = {140, 146, 152, 158},
+                                              .date = {76, 80, 84, 88},
+                                              .bare = false,
+                                              .lists = k4255Lists};
 
 void Form4255(Machine& m) {
   Stage2Pages::Form4255(m, k4255);
@@ -27,7 +31,17 @@ void Form4136(Machine& m) {
   Stage2Pages::Form4136Page2(m, "P41361", "P41362", {{{54, 103}, {56, 104}, {60, 105}}});
 }
 
-constexpr Form4684Page2::Bases k4684 = {4, 18, 15, 18, 228, 112, 624, 186, 187, true, true};
+constexpr Form4684Page2::Bases k4684 = {.casualtyFile = 4,
+                                        .identification = 18,
+                                        .casualtyDate = 15,
+                                        .firstProperty = 18,
+                                        .firstAmount = 228,
+                                        .firstKind = 112,
+                                        .firstLossSlot = 624,
+                                        .shortCount = 186,
+                                        .longCount = 187,
+                                        .firstCharacterTests = true,
+                                        .shortGainsAtChannelWidth = true};
 
 constexpr PageBlock k4684Pages[] = {{1, Form4684Page2::SheetOf<k4684>},
                                     {2, Form4684Page2::SheetOf<k4684>},

@@ -18,7 +18,11 @@ void Summary(Machine& m) {
 
 constexpr PageBlock kSummaryPages[] = {{1, Summary}};
 constexpr std::string_view k4255Lists[] = {"S4255", "S4255A"};
-constexpr Stage2Pages::Form4255Bases k4255 = {68, {405, 411, 417, 423}, {50, 54, 58, 62}, false, k4255Lists};
+constexpr Stage2Pages::Form4255Bases k4255 = {.firstFlag = 68,
+                                              .percent = {405, 411, 417, 423},
+                                              .date = {50, 54, 58, 62},
+                                              .bare = false,
+                                              .lists = k4255Lists};
 
 void Form4255(Machine& m) {
   Stage2Pages::Form4255(m, k4255);
@@ -27,7 +31,17 @@ void Form4136(Machine& m) {
   Stage2Pages::Form4136Page2(m, "S41361", "S41362", {{{28, 77}, {30, 78}, {34, 79}}});
 }
 
-constexpr Form4684Page2::Bases k4684 = {4, 44, 36, 18, 284, 104, 704, 450, 451, true, true};
+constexpr Form4684Page2::Bases k4684 = {.casualtyFile = 4,
+                                        .identification = 44,
+                                        .casualtyDate = 36,
+                                        .firstProperty = 18,
+                                        .firstAmount = 284,
+                                        .firstKind = 104,
+                                        .firstLossSlot = 704,
+                                        .shortCount = 450,
+                                        .longCount = 451,
+                                        .firstCharacterTests = true,
+                                        .shortGainsAtChannelWidth = true};
 
 constexpr PageBlock k4684Pages[] = {{1, Form4684Page2::SheetOf<k4684>},
                                     {2, Form4684Page2::SheetOf<k4684>},

@@ -1,7 +1,8 @@
 #include "prep_depreciation/Stage2Pages.h"
 
-#include "prep_stage34/PageText.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
+#include "shared/PageText.h"
 #include "shared/SUPPLIST.h"
 #include "shared/TextHelpers.h"
 
@@ -58,9 +59,9 @@ void Section179Summary(Machine& m, const std::string& key) {
 void Form4255(Machine& m, const Form4255Bases& b) {
   for (int k = 1; k <= 4; ++k) {
     const int flag = b.firstFlag + 2 * (k - 1);
-    const bool recovery = m.cb.ReturnFlags(flag) == "Y";
+    const bool recovery = FlagIs(m, flag, 'Y');
     if (recovery) m.cb.FormLines(3 * k + 1) = "(Recovery)";
-    if (m.cb.ReturnFlags(flag + 1) == "Y") m.cb.FormLines(3 * k + 2) = "(Reduced)";
+    if (FlagIs(m, flag + 1, 'Y')) m.cb.FormLines(3 * k + 2) = "(Reduced)";
     std::string text;
     if (PercentText(m.cb.AmountsArray(b.percent[static_cast<std::size_t>(k - 1)]), recovery, text)) {
       if (b.bare) text = Text::Trim(text.substr(0, text.find('%')));

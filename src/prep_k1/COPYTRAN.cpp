@@ -169,9 +169,14 @@ void CopyStateTemplate(Machine& m, const std::string& source, const std::string&
 void CopyTranTemplates(Machine& m, const int16_t& mode) {
   if (mode == 0) Install(m);
   if (mode != 1) return;
+  // The state copies use StatementSet for their code; a state run needs its own back, however this ends.
+  struct Restore {
+    std::string& set;
+    std::string saved;
+    ~Restore() { set = std::move(saved); }
+  } restore{m.cb.StatementSet, m.cb.StatementSet};
   MakeCopies(m);
   MakeStateCopies(m);
-  m.cb.StatementSet.clear();
   m.rt.Files().Kill(kLeftoverStateTemplate);
 }
 

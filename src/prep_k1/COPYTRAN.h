@@ -10,7 +10,8 @@
 namespace taxsuite::COPYTRAN {
 
 // Mode 1 makes the missing firm and client copies of the return (TemplateNameTable filled by SetTranNames)
-// and the client's state copies of the states that have letter data, and leaves StatementSet empty. Mode 0,
+// and the client's state copies of the states that have letter data; StatementSet, its state code while it
+// works, is given back as it came, so a state pass goes on with its own state. Mode 0,
 // the installation, names the templates itself, converts the individual package's old single template once
 // (when the individual package is installed), makes the firm's missing federal, "SC" and "PR" copies and
 // the individual state templates of the installed state programs. Other modes do nothing.

@@ -8,6 +8,7 @@
 #include "prep_k1/Shareholder8825.h"
 #include "prep_k1/ShareholderShares.h"
 #include "runtime/NumberText.h"
+#include "shared/DataFileWalk.h"
 #include "shared/FIXLINE.h"
 #include "shared/FLASHMSG.h"
 #include "shared/INPUT8.h"
@@ -28,7 +29,7 @@ void WithOwnerRecord(Machine& m, int16_t owner, const std::function<void(int16_t
   auto& cb = m.cb;
   const int16_t saved = cb.CurrentDataFile;
   cb.CurrentDataFile = kOwnerFile;
-  const bool opened = DetailRecords::DataFileExists(m, kOwnerFile);
+  const bool opened = DataFileWalk::Exists(m, kOwnerFile, DataFileWalk::kFormWalk);
   if (opened) {
     INPUT8::CloseDataFile(m, kOwnerFile);
     INPUT8::ReadLayout(m);
@@ -98,7 +99,8 @@ void SCorpOwnerAmounts(Machine& m, Currency& percentage, const int16_t& owner) {
                                      [&](int i, Currency share) { a(kFirstSlot + i) = share; });
     if (!DetailRecords::StartsBlank(cb.EntryText15(260).View())) a(3042) = DetailRecords::ValueD(m, 260);
     for (int k = 1; k <= 3; ++k) a(3042 + k) = DetailRecords::ValueD(m, 260 + k);
-    a(3001) = a(608);
+    // The letter's line 2 is the one page 1 prints.
+    a(3001) = ShareholderShares::Line2(m, a(3001));
   });
   if (cb.StatementSet.empty()) percentage = rt::ToCurrency(percent);
 }

@@ -345,20 +345,20 @@ void AllocateLetterAmounts(Machine& m) {
   a(3066) = a(385);
   a(3045) = a(784);
   a(3046) = a(785);
-  a(3001) = a(546);
+  a(3001) = Line2(m, a(3001));
+}
+
+Currency Line2(const Machine& m, Currency allocated) {
+  const Currency line2 = Slot(m, 546);
+  if (line2.IsZero()) return allocated;
+  const Fields f{m};
+  if (f.Yes(68) && !f.Blank(369)) return f.Value(369);
+  if (f.Yes(68) && !f.Blank(469)) return Rounded(rt::Val(f.D(469)) * Slot(m, 19).ToDouble() / 100);
+  return line2;
 }
 
 void SetLine2(Machine& m) {
-  const Currency line2 = Slot(m, 546);
-  if (line2.IsZero()) return;
-  const Fields f{m};
-  Currency amount = line2;
-  if (f.Yes(68) && !f.Blank(369)) {
-    amount = f.Value(369);
-  } else if (f.Yes(68) && !f.Blank(469)) {
-    amount = Rounded(rt::Val(f.D(469)) * Slot(m, 19).ToDouble() / 100);
-  }
-  SetLine(m, 38, amount);
+  if (!Slot(m, 546).IsZero()) SetLine(m, 38, Line2(m, {}));
 }
 
 }  // namespace taxsuite::K1Shares

@@ -42,11 +42,15 @@ void AllocatePage2(Machine& m);
 // The transmittal letter's figures of the partner in the field arrays (FormInstance as the designated-partner
 // test): the item shares 0 to 48 but 45 and 46 in slots 3000 + i, form line 15 (slot 370, 3067), and the
 // capital account with its own-entry rules taken from the flags alone (slots 516, 378, 784, 785, 521, 379,
-// 385, copied to 3060 to 3066, 3045 and 3046); slot 3001 = slot 546.
+// 385, copied to 3060 to 3066, 3045 and 3046); slot 3001 = line 2 as page 1 prints it.
 void AllocateLetterAmounts(Machine& m);
 
-// FormLines 38 (K-1 line 2) from the rounding adjustment's slot 546, when that is not 0: the partner's own
-// flagged amount or percentage of the line when it has one, else slot 546.
+// K-1 line 2 as page 1 prints it: when the rounding adjustment's slot 546 is not 0, the partner's own flagged
+// amount or percentage of the line when it has one, else slot 546; when it is 0, the line's share
+// `allocated`.
+rt::Currency Line2(const Machine& m, rt::Currency allocated);
+
+// FormLines 38 (K-1 line 2) from Line2 when slot 546 is not 0; otherwise it keeps the line's share.
 void SetLine2(Machine& m);
 
 }  // namespace taxsuite::K1Shares

@@ -44,7 +44,8 @@ struct StateLetterRecord {
 void LoadStateLetter(Machine& m, const std::string& code, StateLetterRecord& state);
 
 // Merges the client's K-1 letter of the owner FormInstance and prints it on channel 5. A return without the
-// client's K-1 copy gets no letter.
+// client's K-1 copy gets no letter, and a message names the file; without the view-code file the codes print
+// as text, with a message too.
 void PrintTransmittal(Machine& m);
 
 // Page 1 of a K-1: the names, the missing copies and the owner's letter, unless the firm's letter option

@@ -6,8 +6,10 @@
 
 #include "calc_business/DetailRecords.h"
 #include "prep_k1/K1Shares.h"
+#include "runtime/Errors.h"
 #include "runtime/NumberText.h"
 #include "runtime/Paths.h"
+#include "shared/DataFileWalk.h"
 #include "shared/FIXLINE.h"
 #include "shared/FLASHMSG.h"
 #include "shared/INPUT8.h"
@@ -47,8 +49,22 @@ std::string PassMessageNumber(int32_t n) {
   return rt::Str(n);
 }
 
+void DeleteScratchFile(Machine& m) {
+  m.rt.Files().Kill(ScratchFileName(m.cb));
+}
+
+EndOfFormSet::~EndOfFormSet() {
+  if (!lastOwner_) return;
+  try {
+    DeleteScratchFile(m_);
+  } catch (const rt::RuntimeError&) {
+    // a scratch file that cannot go is deleted by the next page 1 before it writes
+  }
+}
+
 ScratchFile::ScratchFile(Machine& m) : m_(m), name_(ScratchFileName(m.cb)) {
   rt::FileTable& files = m_.rt.Files();
+  if (!files.Exists(name_)) files.CreatePrivate(name_);
   number_ = files.FreeFile();
   files.Open(number_, name_, rt::FileMode::kRandom, kRecordLength);
   files.MapField(number_, 0, kRecordLength, buffer_);
@@ -98,7 +114,7 @@ OwnerAllocationRecord ReadScratchRecord(Machine& m, int32_t record) {
 }
 
 void AllocateOwner8825(Machine& m, PassState& pass) {
-  if (!DetailRecords::DataFileExists(m, kPropertyFile)) return;
+  if (!DataFileWalk::Exists(m, kPropertyFile, DataFileWalk::kFormWalk)) return;
   const K1Shares::Fractions fr = K1Shares::PartnerFractions(m);
   auto& a = m.cb.AmountsArray;
   const bool last = IsLastPartner(m);
@@ -191,7 +207,7 @@ void AllocateOwner8825(Machine& m, PassState& pass) {
 namespace {
 // Deletes the scratch file, then loads owners 1 to `owners` of data file 2 in turn and runs `allocate`.
 void LoadOwnersInTurn(Machine& m, int32_t owners, const std::function<void(int32_t)>& allocate) {
-  m.rt.Files().Kill(ScratchFileName(m.cb));
+  DeleteScratchFile(m);
   for (int32_t k = 1; k <= owners; ++k) {
     m.cb.CurrentDataFile = kPartnerFile;
     INPUT8::ReadLayout(m);
@@ -227,6 +243,7 @@ void PassOverAllPartners(Machine& m) {
 
 void RoundingAdjustmentPass(Machine& m) {
   PassState pass;
+  DeleteScratchFile(m);
   if (!IsLastPartner(m)) {
     AllocateOwner8825(m, pass);
     return;

@@ -34,7 +34,26 @@ struct OwnerAllocationRecord : ByteRecord<256> {
 // ScratchDirectory + "\K18825.$$$"; the file alone (the current directory) when ScratchDirectory is empty.
 std::string ScratchFileName(const SharedCommon& cb);
 
-// The scratch file open for random access on a free file number, closed when this goes.
+// Deletes the scratch file; an absent one is no error.
+void DeleteScratchFile(Machine& m);
+
+// Page 9 of an owner: when the owner is the last of the return, the scratch file is deleted when this goes,
+// however the page ends. An error of the deletion is ignored: page 1 deletes any scratch file before it
+// writes one.
+class EndOfFormSet {
+ public:
+  EndOfFormSet(Machine& m, bool lastOwner) : m_(m), lastOwner_(lastOwner) {}
+  ~EndOfFormSet();
+  EndOfFormSet(const EndOfFormSet&) = delete;
+  EndOfFormSet& operator=(const EndOfFormSet&) = delete;
+
+ private:
+  Machine& m_;
+  bool lastOwner_;
+};
+
+// The scratch file open for random access on a free file number, closed when this goes; a missing file is
+// made readable by its owner only, since it holds the owners' figures.
 class ScratchFile {
  public:
   explicit ScratchFile(Machine& m);
@@ -95,9 +114,10 @@ void AllocateOwner8825(Machine& m, PassState& pass);
 // partner file open.
 void PassOverAllPartners(Machine& m);
 
-// Page 1 of a partner's K-1: for any partner but the last (FormInstance not slot 1101) the allocation of
-// that partner alone; for the last the scratch file is deleted and every partner of data file 2 allocated
-// in order, the last taking the totals less the others' figures; that partner's record stays loaded.
+// Page 1 of a partner's K-1: any scratch file is deleted first, so none is ever read stale; then for any
+// partner but the last (FormInstance not slot 1101) the allocation of that partner alone; for the last
+// every partner of data file 2 allocated in order, the last taking the totals less the others' figures;
+// that partner's record stays loaded.
 void RoundingAdjustmentPass(Machine& m);
 
 }  // namespace taxsuite::OwnerAllocation

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "calc_business/DetailRecords.h"
 #include "prep_k1/K1Headers.h"
 #include "prep_k1/K1Owner8825.h"
 #include "prep_k1/K1Shares.h"
 #include "runtime/NumberText.h"
+#include "shared/DataFileWalk.h"
 #include "shared/INDASH.h"
 #include "shared/INPUT8.h"
 #include "shared/PADSTR.h"
@@ -22,7 +22,7 @@ constexpr int16_t kPropertyFile = 1;
 
 void FillOwner8825Page(Machine& m) {
   auto& cb = m.cb;
-  if (cb.FormPrintFlags(177) == "S" || !DetailRecords::DataFileExists(m, kPropertyFile)) {
+  if (cb.FormPrintFlags(177) == "S" || !DataFileWalk::Exists(m, kPropertyFile, DataFileWalk::kFormWalk)) {
     cb.SkipPageFlag = -1;
     return;
   }

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "calc_business/DetailRecords.h"
 #include "prep_k1/K1Headers.h"
 #include "prep_k1/K1Owner8825.h"
 #include "prep_k1/OwnerAllocation.h"
-#include "runtime/Errors.h"
+#include "shared/DataFileWalk.h"
 #include "shared/INPUT8.h"
 #include "shared/SUPPINFO.h"
 
@@ -17,12 +16,11 @@ namespace {
 constexpr int16_t kPropertyFile = 1;
 constexpr int16_t kChannel = 5;
 
-// Returns whether the page was prepared (the scratch file was used).
-bool FillPage(Machine& m) {
+void FillPage(Machine& m) {
   auto& cb = m.cb;
-  if (cb.FormPrintFlags(177) == "S" || !DetailRecords::DataFileExists(m, kPropertyFile)) {
+  if (cb.FormPrintFlags(177) == "S" || !DataFileWalk::Exists(m, kPropertyFile, DataFileWalk::kFormWalk)) {
     cb.SkipPageFlag = -1;
-    return false;
+    return;
   }
   const int16_t saved = cb.CurrentDataFile;
   cb.CurrentDataFile = kPropertyFile;
@@ -33,7 +31,7 @@ bool FillPage(Machine& m) {
   if (records < 5) {
     cb.SkipPageFlag = -1;
     cb.CurrentDataFile = saved;
-    return false;
+    return;
   }
   for (int32_t n = 5; n <= std::min<int32_t>(8, records); ++n)
     K1Owner8825::FillColumn(m, K1Owner8825::kPartner, n, n - 4, 396);
@@ -44,26 +42,20 @@ bool FillPage(Machine& m) {
   }
   cb.CurrentDataFile = saved;  // the property file stays open
   cb.FormLines(87) = K1Headers::PartnerLabel(cb.FormInstance);
-  return true;
 }
 
 }  // namespace
 
 void FillOwner8825More(Machine& m) {
-  const bool prepared = FillPage(m);
   auto& cb = m.cb;
+  // The last partner's form set ends here, on every path: its figures are not left on disk.
+  const OwnerAllocation::EndOfFormSet end(m, rt::Currency::FromInt(cb.FormInstance) == cb.AmountsArray(1101));
+  FillPage(m);
   cb.CurrentChannel = kChannel;
   if (cb.ChannelLineCount(kChannel) != 0) {
     SUPPINFO::OpenChannel(m);
     SUPPINFO::NewPage(m);
     SUPPINFO::CloseChannel(m);
-  }
-  if (prepared && rt::Currency::FromInt(cb.FormInstance) == cb.AmountsArray(1101)) {
-    try {
-      m.rt.Files().Kill(OwnerAllocation::ScratchFileName(cb));
-    } catch (const rt::RuntimeError&) {
-      // a scratch file that cannot go is left for the next pass to delete
-    }
   }
 }
 

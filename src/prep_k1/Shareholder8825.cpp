@@ -4,6 +4,7 @@
 #include "prep_k1/K1Shares.h"
 #include "prep_k1/OwnerAllocation.h"
 #include "prep_k1/ShareholderShares.h"
+#include "shared/DataFileWalk.h"
 #include "shared/FLASHMSG.h"
 #include "shared/INPUT8.h"
 
@@ -46,7 +47,7 @@ void TotalExpenses(Machine& m, OwnerAllocationRecord& r) {
 }  // namespace
 
 void AllocateShareholder8825(Machine& m, PassState& pass) {
-  if (!DetailRecords::DataFileExists(m, kPropertyFile)) return;
+  if (!DataFileWalk::Exists(m, kPropertyFile, DataFileWalk::kFormWalk)) return;
   const double f = ShareholderShares::OwnershipFraction(m);
   auto& a = m.cb.AmountsArray;
   const bool inPass = IsLastShareholder(m);
@@ -103,8 +104,9 @@ void AllocateShareholder8825(Machine& m, PassState& pass) {
     INPUT8::CloseDataFile(m, kPropertyFile);
   }
 
-  // D424 and D425 are as the last property record left them; the last shareholder takes slots 601 and 602.
-  if (inPass) {
+  // D424 and D425 are as the last property record left them; the last shareholder of the pass takes slots
+  // 601 and 602, the calculation stage's remainders of them.
+  if (lastOfPass) {
     a(605) = a(601);
     a(606) = a(602);
   } else {
@@ -113,17 +115,20 @@ void AllocateShareholder8825(Machine& m, PassState& pass) {
   }
   a(607) = a(603) - a(604) + a(605) + a(606);
 
+  // The remainder of line 2 is of the net alone: the further items have their own remainders in 601 and 602.
   if (lastOfPass) {
-    a(608) = a(715) + a(605) + a(606) - pass.line2;
+    a(608) = a(715) + a(605) + a(606) - pass.netShares;
   } else {
-    a(608) = K1Shares::Rounded(a(715).ToDouble() * f) + a(605) + a(606);
-    pass.line2 += a(608);
+    const Currency netShare = K1Shares::Rounded(a(715).ToDouble() * f);
+    a(608) = netShare + a(605) + a(606);
+    pass.netShares += netShare;
   }
 }
 
 void RoundingAdjustmentPass(Machine& m, bool stateRun) {
   PassState pass;
   pass.progress = !stateRun;
+  OwnerAllocation::DeleteScratchFile(m);  // never read a file an earlier run left
   if (!IsLastShareholder(m)) {
     AllocateShareholder8825(m, pass);
     return;

@@ -10,11 +10,12 @@
 
 namespace taxsuite::Shareholder8825 {
 
-// Where the pass stands: the shareholder being processed (0 outside a pass) and the running K-1 line 2 of
-// the shareholders before. Zero at the start of every run of the program.
+// Where the pass stands: the shareholder being processed (0 outside a pass) and the running sum of the
+// shareholders' rounded shares of the corporation's net (slot 715) before. Zero at the start of every run of
+// the program.
 struct PassState {
   int32_t position = 0;
-  rt::Currency line2;
+  rt::Currency netShares;
   bool progress = true;  // the " Calculating Rounding Adjustments " message inside the pass
 };
 
@@ -23,8 +24,8 @@ struct PassState {
 // nothing when data file 1 does not exist.
 void AllocateShareholder8825(Machine& m, PassState& pass);
 
-// Page 1 of a shareholder's K-1: any shareholder but the last (slot 797) alone; for the last the scratch
-// file is deleted and every shareholder of data file 2 allocated in order, then " Printing FEDERAL forms ".
+// Page 1 of a shareholder's K-1: any scratch file deleted first; then any shareholder but the last (slot 797)
+// alone; for the last every shareholder of data file 2 allocated in order, then " Printing FEDERAL forms ".
 // The letter's pass of a state run shows no progress and " Printing STATE forms " after.
 void RoundingAdjustmentPass(Machine& m, bool stateRun = false);
 

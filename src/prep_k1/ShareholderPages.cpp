@@ -14,6 +14,7 @@
 #include "prep_k1/ShareholderShares.h"
 #include "runtime/Currency.h"
 #include "runtime/Errors.h"
+#include "shared/DataFileWalk.h"
 #include "shared/INDASH.h"
 #include "shared/INPUT8.h"
 #include "shared/SUPPINFO.h"
@@ -120,7 +121,8 @@ class PropertyFile {
 };
 
 bool Form8825Skipped(Machine& m) {
-  if (m.cb.FormPrintFlags(kForm8825Choice) == "S" || !DetailRecords::DataFileExists(m, kPropertyFile)) {
+  if (m.cb.FormPrintFlags(kForm8825Choice) == "S" ||
+      !DataFileWalk::Exists(m, kPropertyFile, DataFileWalk::kFormWalk)) {
     m.cb.SkipPageFlag = -1;
     return true;
   }
@@ -191,21 +193,15 @@ void Page8(Machine& m) {
 }
 
 void Page9(Machine& m) {
-  const bool prepared = FillPage9(m);
+  // The last shareholder's form set ends here, on every path: its figures are not left on disk.
+  const OwnerAllocation::EndOfFormSet end(m, IsLastShareholder(m));
   auto& cb = m.cb;
-  if (prepared) cb.FormLines(87) = Label(m);
+  if (FillPage9(m)) cb.FormLines(87) = Label(m);
   cb.CurrentChannel = kChannel;
   if (cb.ChannelLineCount(kChannel) != 0) {
     SUPPINFO::OpenChannel(m);
     SUPPINFO::NewPage(m);
     SUPPINFO::CloseChannel(m);
-  }
-  if (prepared && IsLastShareholder(m)) {
-    try {
-      m.rt.Files().Kill(OwnerAllocation::ScratchFileName(cb));
-    } catch (const rt::RuntimeError&) {
-      // a scratch file that cannot go is left for the next pass to delete
-    }
   }
 }
 

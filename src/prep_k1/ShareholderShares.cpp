@@ -129,10 +129,14 @@ std::optional<Currency> OwnLine2(const Machine& m) {
   return std::nullopt;
 }
 
-void SetLine2(Machine& m) {
+Currency Line2(const Machine& m, Currency allocated) {
+  if (const auto own = OwnLine2(m)) return *own;
   const Currency line2 = Slot(m, 608);
-  if (!line2.IsZero()) m.cb.FormLines(18) = K1Shares::AmountText(line2);
-  if (const auto own = OwnLine2(m)) m.cb.FormLines(18) = K1Shares::AmountText(*own);
+  return line2.IsZero() ? allocated : line2;
+}
+
+void SetLine2(Machine& m) {
+  if (!Slot(m, 608).IsZero() || OwnLine2(m)) m.cb.FormLines(18) = K1Shares::AmountText(Line2(m, {}));
 }
 
 }  // namespace taxsuite::ShareholderShares

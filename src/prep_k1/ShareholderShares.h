@@ -37,8 +37,12 @@ void AllocatePage2(Machine& m);
 // The shareholder's own line 2 when A62 is "Y": D219 as entered, else D474 percent of slot 35, rounded.
 std::optional<rt::Currency> OwnLine2(const Machine& m);
 
-// FormLines 18 (line 2): slot 608 when it is not 0, then the shareholder's own D219 or D474 of slot 35 when
-// A62 is "Y".
+// K-1 line 2 as page 1 prints it: the shareholder's own line 2 when it has one, else slot 608 when it is not
+// 0, else the line's share `allocated`.
+rt::Currency Line2(const Machine& m, rt::Currency allocated);
+
+// FormLines 18 (line 2) from Line2 when slot 608 is not 0 or the shareholder has its own line 2; otherwise
+// it keeps the line's share.
 void SetLine2(Machine& m);
 
 }  // namespace taxsuite::ShareholderShares

@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <tuple>
 
 #include "prep_stage1/CoverPage.h"
 #include "prep_stage1/Form1120APages.h"
@@ -15,6 +14,7 @@
 #include "prep_stage1/StatementPage.h"
 #include "runtime/Currency.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
 #include "shared/INDASH.h"
 #include "shared/PrepStageFrame.h"
 #include "shared/TextHelpers.h"
@@ -27,19 +27,30 @@ using ReturnPages::AnswerKind;
 
 // Form 1120 page 1.
 
-constexpr ReturnPages::SlotRange kCasualtySlots[] = {{594, 598}, {608, 612}};
+constexpr ReturnPages::SlotRange kCasualtySlots[] = {{.first = 594, .last = 598},
+                                                     {.first = 608, .last = 612}};
 constexpr int16_t kOtherGroup1[] = {618, 619, 620, 621, 622, 623, 624, 628, 630, 631};
 constexpr int16_t kOtherGroup2[] = {637, 638, 639};
 constexpr int16_t kOtherGroup3[] = {673, 674};
-constexpr ReturnPages::CasualtyTest kCasualtyTest = {
-    kCasualtySlots, kOtherGroup1, 634, kOtherGroup2, 355, 675, 679, kOtherGroup3};
+constexpr ReturnPages::CasualtyTest kCasualtyTest = {.casualty = kCasualtySlots,
+                                                     .group1 = kOtherGroup1,
+                                                     .single = 634,
+                                                     .group2 = kOtherGroup2,
+                                                     .textField = 355,
+                                                     .sumFirst = 675,
+                                                     .sumLast = 679,
+                                                     .group3 = kOtherGroup3};
 // Form 1120 asks besides that slot 620 is exactly 0 or slot 6 is not 0 as a whole number.
 constexpr int kExactlyZeroSlot = 620, kWholeNotZeroSlot = 6;
 constexpr int16_t kReferenceLine = 28;
 
 constexpr ReturnPages::Answer kPage1Checks[] = {
-    {AnswerKind::kYes, 'A', 1, {4}},  {AnswerKind::kYes, 'A', 2, {7}},  {AnswerKind::kYes, 'A', 3, {12}},
-    {AnswerKind::kYes, 'A', 4, {14}}, {AnswerKind::kYes, 'A', 5, {15}}, {AnswerKind::kYes, 'A', 6, {16}},
+    {.kind = AnswerKind::kYes, .fieldClass = 'A', .field = 1, .lines = {4}},
+    {.kind = AnswerKind::kYes, .fieldClass = 'A', .field = 2, .lines = {7}},
+    {.kind = AnswerKind::kYes, .fieldClass = 'A', .field = 3, .lines = {12}},
+    {.kind = AnswerKind::kYes, .fieldClass = 'A', .field = 4, .lines = {14}},
+    {.kind = AnswerKind::kYes, .fieldClass = 'A', .field = 5, .lines = {15}},
+    {.kind = AnswerKind::kYes, .fieldClass = 'A', .field = 6, .lines = {16}},
 };
 constexpr int16_t kCityLine = 11;
 constexpr int kLine66Slot = 27, kLine66Flag = 45;
@@ -52,7 +63,7 @@ void Form1120Page1(Machine& m) {
   ReturnPages::FiscalYear(m);
   cb.FormLines(kCityLine) = ReturnPages::CityStateZip(m);
   ReturnPages::MarkAnswers(m, kPage1Checks);
-  const char flag = cb.ReturnFlags(kLine66Flag).View()[0];
+  const char flag = FlagOf(m, kLine66Flag);
   if (cb.AmountsArray(kLine66Slot) > rt::Currency()) cb.FormLines(kLine66) = "X";
   if (flag == 'F') cb.FormLines(kLine66) = "X";
   if (flag == 'S') cb.FormLines(kLine66) = " ";
@@ -70,17 +81,11 @@ void Form1120Page1(Machine& m) {
 void Mark(Machine& m, int16_t line) {
   m.cb.FormLines(line) = "X";
 }
-char FlagOf(Machine& m, int flag) {
-  return m.cb.ReturnFlags(flag).View()[0];
-}
 bool IsEmpty15(Machine& m, int field) {
   return ReturnPages::IsEmptyField(m.cb.EntryText15(field).View());
 }
 std::string Number(double value) {
   return Text::LTrim(rt::Str(rt::ToCurrency(value)));
-}
-double ValueOf(std::string_view field) {
-  return rt::Val(field);
 }
 // The field text of the line from its second character on, when the field begins with a zero.
 void DropLeadZero(Machine& m, int field, int16_t line) {
@@ -89,79 +94,90 @@ void DropLeadZero(Machine& m, int field, int16_t line) {
   text = text.empty() ? text : text.substr(1);
 }
 
+// Lines whose field text loses its first character when the entered field (EntryText15) begins with "0".
+struct LeadZero {
+  int field;
+  int16_t line;
+};
+constexpr LeadZero kPage2LeadZeros[] = {{.field = 37, .line = 3}, {.field = 42, .line = 9}};
+
+constexpr ReturnPages::Answer kPage2Answers[] = {
+    {.kind = AnswerKind::kOneOf,
+     .fieldClass = 'A',
+     .field = 13,
+     .lines = {11, 12, 13},
+     .values = "CLO",
+     .otherClass = 'H',
+     .otherField = 4,
+     .otherLine = 14,
+     .trimOther = true},
+    {.kind = AnswerKind::kYes, .fieldClass = 'A', .field = 62, .lines = {15}},
+    {.kind = AnswerKind::kYes, .fieldClass = 'A', .field = 14, .lines = {16}},
+    {.kind = AnswerKind::kYesNo, .fieldClass = 'A', .field = 15, .lines = {18, 19}},
+    {.kind = AnswerKind::kYesNo, .fieldClass = 'A', .field = 101, .lines = {20, 21}},
+};
+
 void Form1120Page2(Machine& m) {
-  SharedCommon& cb = m.cb;
-  DropLeadZero(m, 37, 3);
-  DropLeadZero(m, 42, 9);
-  switch (FlagOf(m, 13)) {
-    case 'C':
-      Mark(m, 11);
-      break;
-    case 'L':
-      Mark(m, 12);
-      break;
-    case 'O':
-      Mark(m, 13);
-      cb.FormLines(14) = Text::RTrim(cb.EntryText73(4).View());
-      break;
-    default:
-      break;
-  }
-  if (FlagOf(m, 62) == 'Y') Mark(m, 15);
-  if (FlagOf(m, 14) == 'Y') Mark(m, 16);
-  for (const auto& [flag, yes, no] : {std::tuple{15, 18, 19}, std::tuple{101, 20, 21}}) {
-    const char c = FlagOf(m, flag);
-    if (c == 'Y') Mark(m, static_cast<int16_t>(yes));
-    if (c == 'N') Mark(m, static_cast<int16_t>(no));
-  }
+  for (const LeadZero& z : kPage2LeadZeros) DropLeadZero(m, z.field, z.line);
+  ReturnPages::MarkAnswers(m, kPage2Answers);
 }
 
 // Page 3: the credit questions, answered only when slot 58 is not 0.
 constexpr ReturnPages::CreditLines kCredits = {
-    {{458, 16}, {441, 17}, {686, 18}}, 19, 20, {229, 21}, true, 22, 31, 36, 37};
+    .positive = {{.slot = 458, .line = 16}, {.slot = 441, .line = 17}, {.slot = 686, .line = 18}},
+    .enteredLine = 19,
+    .creditLine = 20,
+    .other = {.slot = 229, .line = 21},
+    .otherExactlyOne = true,
+    .firstFieldLine = 22,
+    .orphanDrugLine = 31,
+    .line532 = 36,
+    .line77 = 37};
+
+constexpr ReturnPages::Answer kPage3First[] = {
+    {.kind = AnswerKind::kYes, .fieldClass = 'A', .field = 17, .lines = {3}},
+    {.kind = AnswerKind::kYes, .fieldClass = 'A', .field = 3, .lines = {9}},
+};
+constexpr ReturnPages::Answer kPage3Method[] = {
+    {.kind = AnswerKind::kOneOf,
+     .fieldClass = 'A',
+     .field = 18,
+     .lines = {42, 43, 44},
+     .values = "CAO",
+     .otherClass = 'D',
+     .otherField = 84,
+     .otherLine = 45,
+     .trimOther = true},
+};
 
 void Form1120Page3(Machine& m) {
   SharedCommon& cb = m.cb;
-  if (FlagOf(m, 17) == 'Y') Mark(m, 3);
-  if (FlagOf(m, 3) == 'Y') Mark(m, 9);
+  ReturnPages::MarkAnswers(m, kPage3First);
   if (!IsEmpty15(m, 74)) Mark(m, 13);
   if (!IsEmpty15(m, 75)) Mark(m, 14);
   ReturnPages::MarkCredits(m, kCredits);
   DropLeadZero(m, 78, 41);
-  switch (FlagOf(m, 18)) {
-    case 'C':
-      Mark(m, 42);
-      break;
-    case 'A':
-      Mark(m, 43);
-      break;
-    case 'O':
-      Mark(m, 44);
-      cb.FormLines(45) = Text::RTrim(cb.EntryText15(84).View());
-      break;
-    default:
-      break;
-  }
+  ReturnPages::MarkAnswers(m, kPage3Method);
   // Yes/no pairs: "Y" marks the first line and writes the further lines, anything else marks the second.
-  const bool y19 = FlagOf(m, 19) == 'Y';
+  const bool y19 = FlagIs(m, 19, 'Y');
   Mark(m, y19 ? 54 : 55);
-  if (FlagOf(m, 20) == 'Y') {
+  if (FlagIs(m, 20, 'Y')) {
     Mark(m, 59);
     cb.FormLines(63) = INDASH::INDASH(cb.EntryText15(85).Str(), "E");
     cb.FormLines(65) = Text::RTrim(cb.EntryTextG(1).View());
   } else {
     Mark(m, 60);
   }
-  if (FlagOf(m, 21) == 'Y') {
+  if (FlagIs(m, 21, 'Y')) {
     Mark(m, 68);
-    cb.FormLines(71) = Number(ValueOf(cb.EntryText7(20).View()) + ValueOf(cb.EntryText7(21).View()));
+    cb.FormLines(71) = Number(rt::Val(cb.EntryText7(20).View()) + rt::Val(cb.EntryText7(21).View()));
   } else {
     Mark(m, 69);
   }
-  Mark(m, FlagOf(m, 22) == 'Y' ? 74 : 75);
-  if (FlagOf(m, 23) == 'Y') {
+  Mark(m, FlagIs(m, 22, 'Y') ? 74 : 75);
+  if (FlagIs(m, 23, 'Y')) {
     Mark(m, 46);
-    cb.FormLines(49) = Number(ValueOf(cb.EntryText5(9).View()));
+    cb.FormLines(49) = Number(rt::Val(cb.EntryText5(9).View()));
   } else {
     Mark(m, 47);
   }
@@ -171,17 +187,17 @@ void Form1120Page3(Machine& m) {
   } else {
     Mark(m, 53);
   }
-  Mark(m, FlagOf(m, 24) == 'Y' ? 57 : 58);
-  if (FlagOf(m, 25) == 'Y') {
+  Mark(m, FlagIs(m, 24, 'Y') ? 57 : 58);
+  if (FlagIs(m, 25, 'Y')) {
     Mark(m, 61);
     cb.FormLines(64) = Text::RTrim(cb.EntryText7(23).View());
     cb.FormLines(66) = Text::RTrim(cb.EntryText21(5).View());
-    cb.FormLines(67) = Number(ValueOf(cb.EntryText5(11).View()));
+    cb.FormLines(67) = Number(rt::Val(cb.EntryText5(11).View()));
   } else {
     Mark(m, 62);
   }
-  if (FlagOf(m, 26) == 'Y') Mark(m, 70);
-  if (FlagOf(m, 27) == 'Y') Mark(m, 76);
+  if (FlagIs(m, 26, 'Y')) Mark(m, 70);
+  if (FlagIs(m, 27, 'Y')) Mark(m, 76);
 }
 
 // Page 4: the marks of Schedules L, M-1 and M-2, then every supporting statement of the return.
@@ -213,12 +229,12 @@ constexpr StatementPage::Statement kStatements[] = {
 
 // Schedule K: the two holders of 50% of the voting stock; both lines print once one is filled.
 constexpr StatementPage::Ownership kOwnership = {
-    21,
-    3,
-    4,
-    {"C-Corporation Form 1120", "Schedule K - 50% Ownership in Voting Stock of Following",
-     "                                                                      %  ",
-     "       Name                          ID#                            Owned"},
+    .answerFlag = 21,
+    .firstName = 3,
+    .lastName = 4,
+    .heading = {"C-Corporation Form 1120", "Schedule K - 50% Ownership in Voting Stock of Following",
+                "                                                                      %  ",
+                "       Name                          ID#                            Owned"},
 };
 void OwnershipStatement(Machine& m) {
   StatementPage::PrintOwnershipStatement(m, kOwnership, StatementPage::CorporationOwnerRows(m));
@@ -244,45 +260,83 @@ constexpr StatementPage::PrintStep kPrintOrder[] = {
     ListStatement(17),
 };
 
-constexpr StatementPage::StatementMark kMarksBefore179[] = {
-    {35, 152, 88}, {36, 157, 105}, {37, 158, 85}, {38, 162, 102}};
+constexpr StatementPage::StatementMark kMarksBefore179[] = {{.flag = 35, .field = 152, .line = 88},
+                                                            {.flag = 36, .field = 157, .line = 105},
+                                                            {.flag = 37, .field = 158, .line = 85},
+                                                            {.flag = 38, .field = 162, .line = 102}};
 constexpr StatementPage::StatementMark kMarksAfter179[] = {
-    {0, 156, 100, "Penalties"}, {39, 163, 123}, {40, 167, 120}};
+    {.flag = 0, .field = 156, .line = 100, .text = "Penalties"},
+    {.flag = 39, .field = 163, .line = 123},
+    {.flag = 40, .field = 167, .line = 120}};
 
 constexpr StatementPage::Page kPage4 = {
-    kMarksBefore179, 99, 98, kMarksAfter179, 34, 77, 128, kStatements, 6, 11, kPrintOrder,
+    .marksBefore = kMarksBefore179,
+    .section179Slot = 99,
+    .section179Line = 98,
+    .marksAfter = kMarksAfter179,
+    .schedulesFlag = 34,
+    .firstScheduleLine = 77,
+    .lastScheduleLine = 128,
+    .statements = kStatements,
+    .firstBalanceSheet = 6,
+    .lastBalanceSheet = 11,
+    .order = kPrintOrder,
 };
 
 void Form1120Page4(Machine& m) {
   StatementPage::Prepare(m, kPage4);
 }
 
-constexpr PageBlock k1120Pages[] = {
-    {1, Form1120Page1}, {2, Form1120Page2}, {3, Form1120Page3}, {4, Form1120Page4}};
+constexpr PageBlock k1120Pages[] = {{.page = 1, .run = Form1120Page1},
+                                    {.page = 2, .run = Form1120Page2},
+                                    {.page = 3, .run = Form1120Page3},
+                                    {.page = 4, .run = Form1120Page4}};
 
 // Schedule D.
 
 constexpr ScheduleDPage::Form kScheduleD = {
-    {112, 8, 103, 3, 8, ScheduleDPage::kShortTermTitle},
-    {113, 7, 106, 55, 60, "Line 7 - Long-Term Capital Gains and Losses"},
-    "C15",
+    .shortTerm = {.countSlot = 112,
+                  .limit = 8,
+                  .totalSlot = 103,
+                  .firstField = 3,
+                  .totalField = 8,
+                  .title = ScheduleDPage::kShortTermTitle},
+    .longTerm = {.countSlot = 113,
+                 .limit = 7,
+                 .totalSlot = 106,
+                 .firstField = 55,
+                 .totalField = 60,
+                 .title = "Line 7 - Long-Term Capital Gains and Losses"},
+    .supplistKey = "C15",
 };
 
-constexpr Form2220Pages::Bases k2220 = {
-    {63, 43, 44}, {927, 1007, 1087, 1167}, {945, 1025, 1105, 1185}, "C2220"};
-constexpr Form3468Page::Bases k3468 = {909, "C3468"};
+constexpr Form2220Pages::Bases k2220 = {.flags = {63, 43, 44},
+                                        .page1Dates = {927, 1007, 1087, 1167},
+                                        .page2Dates = {945, 1025, 1105, 1185},
+                                        .statementKey = "C2220"};
+constexpr Form3468Page::Bases k3468 = {.marker = 909, .statementKey = "C3468"};
 
-constexpr PageBlock kCoverPages[] = {{1, CoverPage::PreparePage1}};
-constexpr PageBlock k1120APages[] = {{1, Form1120APages::PreparePage1}, {2, Form1120APages::PreparePage2}};
-constexpr PageBlock kScheduleDPages[] = {{1, ScheduleDPage::Page1<kScheduleD>}};
-constexpr PageBlock k1120WPages[] = {{1, Form1120WPage::Page1}};
-constexpr PageBlock k2220Pages[] = {{1, Form2220Pages::Page1Of<k2220>}, {2, Form2220Pages::Page2Of<k2220>}};
-constexpr PageBlock k3468Pages[] = {{1, Form3468Page::Page1Of<k3468>}};
+constexpr PageBlock kCoverPages[] = {{.page = 1, .run = CoverPage::PreparePage1}};
+constexpr PageBlock k1120APages[] = {{.page = 1, .run = Form1120APages::PreparePage1},
+                                     {.page = 2, .run = Form1120APages::PreparePage2}};
+constexpr PageBlock kScheduleDPages[] = {{.page = 1, .run = ScheduleDPage::Page1<kScheduleD>}};
+constexpr PageBlock k1120WPages[] = {{.page = 1, .run = Form1120WPage::Page1}};
+constexpr PageBlock k2220Pages[] = {{.page = 1, .run = Form2220Pages::Page1Of<k2220>},
+                                    {.page = 2, .run = Form2220Pages::Page2Of<k2220>}};
+constexpr PageBlock k3468Pages[] = {{.page = 1, .run = Form3468Page::Page1Of<k3468>}};
 
 constexpr Form2848Page::Fields k2848 = {
-    494, 145, {499, 508, {500, 504}}, {151, 158, {152, 155}}, 146, {64, 147, 148, 165}, 150, 156,
+    .telephone = 494,
+    .representatives = 145,
+    .numbers = {.first = 499, .last = 508, .skipAfter = {500, 504}},
+    .checks = {.first = 151, .last = 158, .skipAfter = {152, 155}},
+    .line43 = 146,
+    .page2Checks = {64, 147, 148, 165},
+    .firstLetter = 150,
+    .lastLetter = 156,
 };
-constexpr PageBlock k2848Pages[] = {{1, Form2848Page::Page1<k2848>}, {2, Form2848Page::Page2<k2848>}};
+constexpr PageBlock k2848Pages[] = {{.page = 1, .run = Form2848Page::Page1<k2848>},
+                                    {.page = 2, .run = Form2848Page::Page2<k2848>}};
 
 // The form codes in the order the program tests them.
 constexpr FormBranch kForms[] = {{"20W", k1120WPages}, {"2848", k2848Pages},    {"20A", k1120APages},

@@ -1,6 +1,7 @@
 #include "prep_stage1/CoverPage.h"
 
 #include "runtime/Currency.h"
+#include "shared/EntryFields.h"
 #include "shared/TextHelpers.h"
 
 namespace taxsuite::CoverPage {
@@ -29,7 +30,7 @@ void PreparePage1(Machine& m) {
   SharedCommon& cb = m.cb;
   if (Text::RTrim(cb.EntryText32(kNoPreparerOption).View()) == "Y") {
     CentreLines(m, 4);
-    for (int k = kPreparerLine; k <= kLastLine; ++k) cb.FormLines(k) = "";
+    ClearSlots(cb.FormLines, kPreparerLine, kLastLine);
     return;
   }
   const std::string override = Text::Trim(cb.EntryText32(kPreparerOverride).View());

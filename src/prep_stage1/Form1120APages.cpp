@@ -22,18 +22,33 @@ void Mark(Machine& m, int16_t line) {
 // Page 1.
 
 // The short form has no lines for slots 620 and 628 among the other sale amounts.
-constexpr ReturnPages::SlotRange kCasualtySlots[] = {{594, 598}, {608, 612}};
+constexpr ReturnPages::SlotRange kCasualtySlots[] = {{.first = 594, .last = 598},
+                                                     {.first = 608, .last = 612}};
 constexpr int16_t kOtherGroup1[] = {618, 619, 621, 622, 623, 624, 630, 631};
 constexpr int16_t kOtherGroup2[] = {637, 638, 639};
 constexpr int16_t kOtherGroup3[] = {673, 674};
-constexpr ReturnPages::CasualtyTest kCasualtyTest = {
-    kCasualtySlots, kOtherGroup1, 634, kOtherGroup2, 355, 675, 679, kOtherGroup3};
+constexpr ReturnPages::CasualtyTest kCasualtyTest = {.casualty = kCasualtySlots,
+                                                     .group1 = kOtherGroup1,
+                                                     .single = 634,
+                                                     .group2 = kOtherGroup2,
+                                                     .textField = 355,
+                                                     .sumFirst = 675,
+                                                     .sumLast = 679,
+                                                     .group3 = kOtherGroup3};
 
 constexpr ReturnPages::Answer kPage1Answers[] = {
-    {AnswerKind::kYes, 'A', 3, {10}},
-    {AnswerKind::kYes, 'A', 4, {12}},
-    {AnswerKind::kYes, 'A', 6, {13}},
-    {AnswerKind::kOneOf, 'A', 18, {15, 16, 17}, "CAO", 'D', 84, 18, true},
+    {.kind = AnswerKind::kYes, .fieldClass = 'A', .field = 3, .lines = {10}},
+    {.kind = AnswerKind::kYes, .fieldClass = 'A', .field = 4, .lines = {12}},
+    {.kind = AnswerKind::kYes, .fieldClass = 'A', .field = 6, .lines = {13}},
+    {.kind = AnswerKind::kOneOf,
+     .fieldClass = 'A',
+     .field = 18,
+     .lines = {15, 16, 17},
+     .values = "CAO",
+     .otherClass = 'D',
+     .otherField = 84,
+     .otherLine = 18,
+     .trimOther = true},
 };
 constexpr int kCity = 1, kState = 1, kZip = 1;  // EntryText25, EntryText5, EntryText15
 constexpr int16_t kCityLine = 9, kCityWidth = 37;
@@ -60,12 +75,22 @@ namespace {
 
 // Page 2: the questions of Part II.
 
-constexpr ReturnPages::Answer kPage2First[] = {{AnswerKind::kYes, 'A', 3, {3}}};
+constexpr ReturnPages::Answer kPage2First[] = {
+    {.kind = AnswerKind::kYes, .fieldClass = 'A', .field = 3, .lines = {3}},
+};
 constexpr ReturnPages::CreditLines kCredits = {
-    {{465, 5}, {449, 6}, {695, 7}}, 8, 9, {212, 10}, false, 11, 20, 24, 25};
+    .positive = {{.slot = 465, .line = 5}, {.slot = 449, .line = 6}, {.slot = 695, .line = 7}},
+    .enteredLine = 8,
+    .creditLine = 9,
+    .other = {.slot = 212, .line = 10},
+    .otherExactlyOne = false,
+    .firstFieldLine = 11,
+    .orphanDrugLine = 20,
+    .line532 = 24,
+    .line77 = 25};
 constexpr ReturnPages::Answer kPage2Later[] = {
-    {AnswerKind::kYesElse, 'A', 21, {35, 36}},
-    {AnswerKind::kYesNo, 'A', 15, {37, 38}},
+    {.kind = AnswerKind::kYesElse, .fieldClass = 'A', .field = 21, .lines = {35, 36}},
+    {.kind = AnswerKind::kYesNo, .fieldClass = 'A', .field = 15, .lines = {37, 38}},
 };
 constexpr int kTextAnswerField = 88;  // EntryText15
 constexpr int16_t kTextAnswerYes = 40, kTextAnswerNo = 41, kTextAnswerLine = 43;
@@ -76,8 +101,10 @@ struct SumLine {
   int16_t fields[3];
 };
 constexpr SumLine kSums[] = {
-    {62, {100, 102, 105}}, {63, {118, 120, 123}}, {64, {101, 103, 106}}, {65, {119, 121, 124}},
-    {78, {127, 130, 0}},   {79, {139, 142, 0}},   {86, {135, 136, 0}},   {87, {147, 148, 0}},
+    {.line = 62, .fields = {100, 102, 105}}, {.line = 63, .fields = {118, 120, 123}},
+    {.line = 64, .fields = {101, 103, 106}}, {.line = 65, .fields = {119, 121, 124}},
+    {.line = 78, .fields = {127, 130, 0}},   {.line = 79, .fields = {139, 142, 0}},
+    {.line = 86, .fields = {135, 136, 0}},   {.line = 87, .fields = {147, 148, 0}},
 };
 
 void Sums(Machine& m) {
@@ -120,56 +147,82 @@ constexpr StatementPage::Statement kStatements[] = {
 
 // The statements of fixed rows and lists.
 constexpr StatementPage::ColumnRow kDeductionRows[] = {
-    {"Depletion", 'D', 21},
-    {"Advertising", 'D', 22},
-    {"Pension, profit sharing, etc.", 'D', 23},
-    {"Employee benefit programs", 'D', 24},
+    {.name = "Depletion", .source = 'D', .number = 21},
+    {.name = "Advertising", .source = 'D', .number = 22},
+    {.name = "Pension, profit sharing, etc.", .source = 'D', .number = 23},
+    {.name = "Employee benefit programs", .source = 'D', .number = 24},
 };
-constexpr StatementPage::ColumnList kDeductionLists[] = {{3, 9}};
-constexpr StatementPage::ColumnStatement kDeductions = {3, 9, kDeductionRows, kDeductionLists};
+constexpr StatementPage::ColumnList kDeductionLists[] = {
+    {.list = 3, .flag = 9},
+};
+constexpr StatementPage::ColumnStatement kDeductions = {
+    .statement = 3, .flag = 9, .rows = kDeductionRows, .lists = kDeductionLists};
 
-constexpr StatementPage::ColumnRow kCostRows[] = {{"Cost of labor", 'D', 39}};
-constexpr StatementPage::ColumnList kCostLists[] = {{5, 12}};
-constexpr StatementPage::ColumnStatement kCosts = {5, 12, kCostRows, kCostLists};
+constexpr StatementPage::ColumnRow kCostRows[] = {
+    {.name = "Cost of labor", .source = 'D', .number = 39},
+};
+constexpr StatementPage::ColumnList kCostLists[] = {
+    {.list = 5, .flag = 12},
+};
+constexpr StatementPage::ColumnStatement kCosts = {
+    .statement = 5, .flag = 12, .rows = kCostRows, .lists = kCostLists};
 
 // The investments list prints with the other assets; the flag is the one the costs statement passes.
-constexpr StatementPage::ColumnRow kEmptyRow[] = {{"", 0, 0}};
-constexpr StatementPage::ColumnList kAssetLists[] = {{7, 29}, {8, 30}};
-constexpr StatementPage::ColumnStatement kAssets = {8, 12, kEmptyRow, kAssetLists};
+constexpr StatementPage::ColumnRow kEmptyRow[] = {
+    {.name = "", .source = 0, .number = 0},
+};
+constexpr StatementPage::ColumnList kAssetLists[] = {
+    {.list = 7, .flag = 29},
+    {.list = 8, .flag = 30},
+};
+constexpr StatementPage::ColumnStatement kAssets = {
+    .statement = 8, .flag = 12, .rows = kEmptyRow, .lists = kAssetLists};
 
 constexpr StatementPage::ColumnRow kExpenseRows[] = {
-    {"Depreciation", 'D', 153},
-    {"Contributions carryover", '$', 88},
-    {"Travel & entertainment", '$', 89},
-    {"Penalties", 'D', 156},
+    {.name = "Depreciation", .source = 'D', .number = 153},
+    {.name = "Contributions carryover", .source = '$', .number = 88},
+    {.name = "Travel & entertainment", .source = '$', .number = 89},
+    {.name = "Penalties", .source = 'D', .number = 156},
 };
-constexpr StatementPage::ColumnList kExpenseLists[] = {{13, 36}};
-constexpr StatementPage::ColumnStatement kExpenses = {13, 36, kExpenseRows, kExpenseLists};
+constexpr StatementPage::ColumnList kExpenseLists[] = {
+    {.list = 13, .flag = 36},
+};
+constexpr StatementPage::ColumnStatement kExpenses = {
+    .statement = 13, .flag = 36, .rows = kExpenseRows, .lists = kExpenseLists};
 
 constexpr StatementPage::ColumnRow kBookIncomeRows[] = {
-    {"Tax-exempt interest", 'D', 178}, {"", 0, 0}, {"", 0, 0}, {"", 0, 0}};
-constexpr StatementPage::ColumnList kBookIncomeLists[] = {{14, 37}};
-constexpr StatementPage::ColumnStatement kBookIncome = {14, 37, kBookIncomeRows, kBookIncomeLists};
+    {.name = "Tax-exempt interest", .source = 'D', .number = 178},
+    {.name = "", .source = 0, .number = 0},
+    {.name = "", .source = 0, .number = 0},
+    {.name = "", .source = 0, .number = 0},
+};
+constexpr StatementPage::ColumnList kBookIncomeLists[] = {
+    {.list = 14, .flag = 37},
+};
+constexpr StatementPage::ColumnStatement kBookIncome = {
+    .statement = 14, .flag = 37, .rows = kBookIncomeRows, .lists = kBookIncomeLists};
 
 // "Contribtutions" as the form's statement has always printed it.
 constexpr StatementPage::ColumnRow kBookDeductionRows[] = {
-    {"Depreciation", 'D', 159},
-    {"Contribtutions carryover", '$', 91},
-    {"Section 179", '$', 99},
+    {.name = "Depreciation", .source = 'D', .number = 159},
+    {.name = "Contribtutions carryover", .source = '$', .number = 91},
+    {.name = "Section 179", .source = '$', .number = 99},
 };
-constexpr StatementPage::ColumnList kBookDeductionLists[] = {{15, 38}};
-constexpr StatementPage::ColumnStatement kBookDeductions = {15, 38, kBookDeductionRows, kBookDeductionLists};
+constexpr StatementPage::ColumnList kBookDeductionLists[] = {
+    {.list = 15, .flag = 38},
+};
+constexpr StatementPage::ColumnStatement kBookDeductions = {
+    .statement = 15, .flag = 38, .rows = kBookDeductionRows, .lists = kBookDeductionLists};
 
 // Part II, line 2: the two holders of 50% of the voting stock; a new statement file starts with its heading.
 constexpr StatementPage::Ownership kOwnership = {
-    21,
-    3,
-    4,
-    {"C-Corporation Form 1120A", "Part II, Line 2 - 50% Ownership in Voting Stock of Following",
-     "                                                                      %  ",
-     "       Name                          ID#                            Owned"},
-    true,
-};
+    .answerFlag = 21,
+    .firstName = 3,
+    .lastName = 4,
+    .heading = {"C-Corporation Form 1120A", "Part II, Line 2 - 50% Ownership in Voting Stock of Following",
+                "                                                                      %  ",
+                "       Name                          ID#                            Owned"},
+    .headingForNewFile = true};
 
 void OwnershipStatement(Machine& m) {
   StatementPage::PrintOwnershipStatement(m, kOwnership, StatementPage::CorporationOwnerRows(m));
@@ -228,12 +281,25 @@ constexpr StatementPage::PrintStep kPrintOrder[] = {
 };
 
 constexpr StatementPage::StatementMark kMarks[] = {
-    {35, 152, 99}, {36, 157, 102}, {37, 158, 94}, {38, 162, 97}};
+    {.flag = 35, .field = 152, .line = 99},
+    {.flag = 36, .field = 157, .line = 102},
+    {.flag = 37, .field = 158, .line = 94},
+    {.flag = 38, .field = 162, .line = 97},
+};
 
 // No Section 179 label here, and the Part IV lines are emptied only after the statements.
-constexpr StatementPage::Page kStatementPage = {
-    kMarks, 0, 0, {}, 34, 92, 104, kStatements, 6, 11, kPrintOrder, true,
-};
+constexpr StatementPage::Page kStatementPage = {.marksBefore = kMarks,
+                                                .section179Slot = 0,
+                                                .section179Line = 0,
+                                                .marksAfter = {},
+                                                .schedulesFlag = 34,
+                                                .firstScheduleLine = 92,
+                                                .lastScheduleLine = 104,
+                                                .statements = kStatements,
+                                                .firstBalanceSheet = 6,
+                                                .lastBalanceSheet = 11,
+                                                .order = kPrintOrder,
+                                                .emptyAfterStatements = true};
 
 }  // namespace
 

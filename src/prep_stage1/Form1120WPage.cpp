@@ -1,6 +1,7 @@
 #include "prep_stage1/Form1120WPage.h"
 
 #include "prep_stage1/ReturnPages.h"
+#include "shared/EntryFields.h"
 #include "shared/FilingInfo.h"
 #include "shared/JULDATE.h"
 #include "shared/SUPPLIST.h"
@@ -32,9 +33,9 @@ void Page1(Machine& m) {
   SharedCommon& cb = m.cb;
   // The worksheet is for the year after the return's: its year ends one later.
   if (IsFullFiscalYear(m)) ReturnPages::PutFiscalYear(m, kFiscalYearLine, 1);
-  const char schedule = cb.ReturnFlags(kScheduleFlag).View()[0];
+  const char schedule = FlagOf(m, kScheduleFlag);
   if (schedule == '4' || schedule == '5') {
-    for (int k = kFirstComputationLine; k <= kLastComputationLine; ++k) cb.FormLines(k) = "";
+    ClearSlots(cb.FormLines, kFirstComputationLine, kLastComputationLine);
   }
   for (int k = 0; k < kInstallments; ++k) {
     const int slot = kFirstDateSlot + k;

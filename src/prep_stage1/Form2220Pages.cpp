@@ -4,6 +4,7 @@
 #include <string>
 
 #include "prep_stage1/ReturnPages.h"
+#include "shared/EntryFields.h"
 #include "shared/SUPPLIST.h"
 
 namespace taxsuite::Form2220Pages {
@@ -22,8 +23,8 @@ void PutDates(Machine& m, const std::array<int, 4>& slots, int16_t firstLine) {
 
 void Page1(Machine& m, const Bases& bases) {
   for (std::size_t k = 0; k < bases.flags.size(); ++k) {
-    // The whole one-character text: a lower-case "y" leaves the box empty.
-    if (m.cb.ReturnFlags(bases.flags[k]) == "Y") m.cb.FormLines(kFirstBoxLine + static_cast<int>(k)) = "X";
+    // Only an upper-case "Y": a lower-case "y" leaves the box empty.
+    if (FlagIs(m, bases.flags[k], 'Y')) m.cb.FormLines(kFirstBoxLine + static_cast<int>(k)) = "X";
   }
   PutDates(m, bases.page1Dates, kPage1FirstDateLine);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "prep_stage1/ReturnPages.h"
+#include "shared/EntryFields.h"
 #include "shared/INDASH.h"
 #include "shared/PRTMISC3.h"
 
@@ -17,16 +18,13 @@ constexpr int16_t kFirstNumberLine = 12, kFirstCheckLine = 16;
 constexpr int16_t kFirstLetterLine = 11, kLastClearedLetterLine = 16;
 constexpr int16_t kFirstPage2CheckLine = 3;
 
+// The representatives answer takes "Y" only; the boxes take the system's yes ("Y" or "1").
 bool RepresentativesAnswered(Machine& m, const Fields& f) {
-  return m.cb.ReturnFlags(f.representatives).View()[0] == 'Y';
+  return FlagIs(m, f.representatives, 'Y');
 }
 
 bool IsYes(Machine& m, int16_t flag) {
   return PRTMISC3::IsYes(m.cb.ReturnFlags(flag).Str()) != 0;
-}
-
-void Clear(Machine& m, int16_t first, int16_t last) {
-  for (int16_t k = first; k <= last; ++k) m.cb.FormLines(k) = "";
 }
 
 // Walks the fields with a line counter: `put` for each field, then the counter moves on by `step(line)`;
@@ -77,7 +75,7 @@ void PreparePage1(Machine& m, const Fields& f) {
   if (RepresentativesAnswered(m, f)) {
     RepresentativeLines(m, f);
   } else {
-    Clear(m, kFirstRepresentativeLine, kLastRepresentativeLine);
+    ClearSlots(cb.FormLines, kFirstRepresentativeLine, kLastRepresentativeLine);
   }
   if (IsYes(m, f.line43)) cb.FormLines(kLine43) = "X";
 }
@@ -89,10 +87,10 @@ void PreparePage2(Machine& m, const Fields& f) {
   }
   int16_t line = kFirstLetterLine;
   for (int16_t i = f.firstLetter; i <= f.lastLetter; ++i, line = static_cast<int16_t>(line + 2)) {
-    const char c = cb.ReturnFlags(i).View()[0];
+    const char c = FlagOf(m, i);
     if (c >= 'A' && c <= 'H') cb.FormLines(line) = std::string(1, static_cast<char>(c - 'A' + 'a'));
   }
-  if (!RepresentativesAnswered(m, f)) Clear(m, kFirstLetterLine, kLastClearedLetterLine);
+  if (!RepresentativesAnswered(m, f)) ClearSlots(cb.FormLines, kFirstLetterLine, kLastClearedLetterLine);
 }
 
 }  // namespace taxsuite::Form2848Page

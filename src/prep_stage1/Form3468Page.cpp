@@ -3,6 +3,7 @@
 #include <string>
 
 #include "runtime/Currency.h"
+#include "shared/EntryFields.h"
 #include "shared/SUPPLIST.h"
 
 namespace taxsuite::Form3468Page {
@@ -15,7 +16,7 @@ constexpr int kFirstEmptied = 24, kLastEmptied = 39;
 
 void Page1(Machine& m, const Bases& bases) {
   if (bases.marker > 0 && m.cb.AmountsArray(bases.marker) == rt::Currency::FromInt(1)) {
-    for (int k = kFirstEmptied; k <= kLastEmptied; ++k) m.cb.FormLines(k) = "";
+    ClearSlots(m.cb.FormLines, kFirstEmptied, kLastEmptied);
   }
   SUPPLIST::SUPPLIST(m, std::string(bases.statementKey), 0, 0, 0);
 }

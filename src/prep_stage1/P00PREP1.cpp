@@ -15,53 +15,74 @@ namespace {
 
 using ReturnPages::AnswerKind;
 
-constexpr ReturnPages::SlotRange kCasualtySlots[] = {{188, 212}};
+constexpr ReturnPages::SlotRange kCasualtySlots[] = {{.first = 188, .last = 212}};
 constexpr int16_t kReferenceGroup1[] = {218, 219, 221, 222, 223, 224, 230, 231, 288};
 constexpr int16_t kReferenceGroup2[] = {237, 238, 239};
 constexpr int16_t kReferenceGroup3[] = {273, 274};
 
 constexpr ReturnPages::Answer kPage1Answers[] = {
-    {AnswerKind::kYes, 'A', 3, {14}},
-    {AnswerKind::kYes, 'A', 4, {15}},
-    {AnswerKind::kYes, 'A', 5, {16}},
-    {AnswerKind::kYes, 'A', 6, {17}},
-    {AnswerKind::kOneOf, 'A', 1, {18, 19, 20}, "CAO", 'F', 2, 21},  // accounting method
+    {.kind = AnswerKind::kYes, .fieldClass = 'A', .field = 3, .lines = {14}},
+    {.kind = AnswerKind::kYes, .fieldClass = 'A', .field = 4, .lines = {15}},
+    {.kind = AnswerKind::kYes, .fieldClass = 'A', .field = 5, .lines = {16}},
+    {.kind = AnswerKind::kYes, .fieldClass = 'A', .field = 6, .lines = {17}},
+    {.kind = AnswerKind::kOneOf,
+     .fieldClass = 'A',
+     .field = 1,
+     .lines = {18, 19, 20},
+     .values = "CAO",
+     .otherClass = 'F',
+     .otherField = 2,
+     .otherLine = 21},  // accounting method
 };
 
 constexpr ReturnPages::Answer kPage2Answers[] = {
-    {AnswerKind::kOneOf, 'A', 13, {11, 12, 13}, "CLO", 'F', 4, 14},
-    {AnswerKind::kYes, 'A', 95, {15}},
-    {AnswerKind::kYes, 'A', 14, {16}},
-    {AnswerKind::kYesNo, 'A', 15, {17, 18}},
-    {AnswerKind::kYesNo, 'A', 16, {19, 20}},
-    {AnswerKind::kOneOf, 'A', 17, {21, 22, 23}, "123"},
-    {AnswerKind::kYesElse, 'A', 18, {24, 25}},
-    {AnswerKind::kYesElse, 'A', 19, {26, 27}},
-    {AnswerKind::kYesElse, 'A', 20, {28, 29}},
-    {AnswerKind::kYesElse, 'A', 21, {30, 31}},
-    {AnswerKind::kYesElse, 'A', 22, {32, 33}},
-    {AnswerKind::kYesElse, 'A', 23, {34, 35}},
-    {AnswerKind::kYesElse, 'A', 24, {36, 37}},
-    {AnswerKind::kFilled, 'F', 3, {39, 40}},
-    {AnswerKind::kYesElse, 'A', 26, {41, 42}},
-    {AnswerKind::kYesElse, 'A', 27, {43, 44}},
+    {.kind = AnswerKind::kOneOf,
+     .fieldClass = 'A',
+     .field = 13,
+     .lines = {11, 12, 13},
+     .values = "CLO",
+     .otherClass = 'F',
+     .otherField = 4,
+     .otherLine = 14},
+    {.kind = AnswerKind::kYes, .fieldClass = 'A', .field = 95, .lines = {15}},
+    {.kind = AnswerKind::kYes, .fieldClass = 'A', .field = 14, .lines = {16}},
+    {.kind = AnswerKind::kYesNo, .fieldClass = 'A', .field = 15, .lines = {17, 18}},
+    {.kind = AnswerKind::kYesNo, .fieldClass = 'A', .field = 16, .lines = {19, 20}},
+    {.kind = AnswerKind::kOneOf, .fieldClass = 'A', .field = 17, .lines = {21, 22, 23}, .values = "123"},
+    {.kind = AnswerKind::kYesElse, .fieldClass = 'A', .field = 18, .lines = {24, 25}},
+    {.kind = AnswerKind::kYesElse, .fieldClass = 'A', .field = 19, .lines = {26, 27}},
+    {.kind = AnswerKind::kYesElse, .fieldClass = 'A', .field = 20, .lines = {28, 29}},
+    {.kind = AnswerKind::kYesElse, .fieldClass = 'A', .field = 21, .lines = {30, 31}},
+    {.kind = AnswerKind::kYesElse, .fieldClass = 'A', .field = 22, .lines = {32, 33}},
+    {.kind = AnswerKind::kYesElse, .fieldClass = 'A', .field = 23, .lines = {34, 35}},
+    {.kind = AnswerKind::kYesElse, .fieldClass = 'A', .field = 24, .lines = {36, 37}},
+    {.kind = AnswerKind::kFilled, .fieldClass = 'F', .field = 3, .lines = {39, 40}},
+    {.kind = AnswerKind::kYesElse, .fieldClass = 'A', .field = 26, .lines = {41, 42}},
+    {.kind = AnswerKind::kYesElse, .fieldClass = 'A', .field = 27, .lines = {43, 44}},
 };
 
 constexpr ReturnPages::Answer kPage3Answers[] = {
-    {AnswerKind::kOneOf, 'A', 42, {45, 46}, "PA"},
+    {.kind = AnswerKind::kOneOf, .fieldClass = 'A', .field = 42, .lines = {45, 46}, .values = "PA"},
 };
 
-constexpr ReturnPages::Form k1065 = {
-    {7, 9, 11},
-    kPage1Answers,
-    nullptr,
-    {{kCasualtySlots, kReferenceGroup1, 234, kReferenceGroup2, 306, 275, 279, kReferenceGroup3}, 5, 30},
-    2,
-    kPage2Answers,
-    29,
-    46,
-    kPage3Answers,
-};
+constexpr ReturnPages::Form k1065 = {.nameLines = {7, 9, 11},
+                                     .page1Answers = kPage1Answers,
+                                     .page1Extra = nullptr,
+                                     .reference = {.test = {.casualty = kCasualtySlots,
+                                                            .group1 = kReferenceGroup1,
+                                                            .single = 234,
+                                                            .group2 = kReferenceGroup2,
+                                                            .textField = 306,
+                                                            .sumFirst = 275,
+                                                            .sumLast = 279,
+                                                            .group3 = kReferenceGroup3},
+                                                   .mustNotBeZero = 5,
+                                                   .line = 30},
+                                     .einLine = 2,
+                                     .page2Answers = kPage2Answers,
+                                     .idField = 29,
+                                     .idLine = 46,
+                                     .page3Answers = kPage3Answers};
 
 // Page 4: the statement marks of Schedules L, M-1 and M-2, then every supporting statement of the return.
 
@@ -127,37 +148,68 @@ constexpr StatementPage::PrintStep kPrintOrder[] = {
 };
 
 constexpr StatementPage::StatementMark kMarksBefore179[] = {
-    {57, 146, 65}, {58, 150, 86}, {59, 151, 67}, {60, 154, 80}};
-constexpr StatementPage::StatementMark kMarksAfter179[] = {{61, 157, 101}, {62, 160, 99}};
-
-constexpr StatementPage::Page kPage4 = {
-    kMarksBefore179, 67, 77, kMarksAfter179, 56, 63, 111, kStatements, 27, 31, kPrintOrder,
+    {.flag = 57, .field = 146, .line = 65},
+    {.flag = 58, .field = 150, .line = 86},
+    {.flag = 59, .field = 151, .line = 67},
+    {.flag = 60, .field = 154, .line = 80},
 };
+constexpr StatementPage::StatementMark kMarksAfter179[] = {
+    {.flag = 61, .field = 157, .line = 101},
+    {.flag = 62, .field = 160, .line = 99},
+};
+
+constexpr StatementPage::Page kPage4 = {.marksBefore = kMarksBefore179,
+                                        .section179Slot = 67,
+                                        .section179Line = 77,
+                                        .marksAfter = kMarksAfter179,
+                                        .schedulesFlag = 56,
+                                        .firstScheduleLine = 63,
+                                        .lastScheduleLine = 111,
+                                        .statements = kStatements,
+                                        .firstBalanceSheet = 27,
+                                        .lastBalanceSheet = 31,
+                                        .order = kPrintOrder};
 
 void Form1065Page4(Machine& m) {
   StatementPage::Prepare(m, kPage4);
 }
 
 constexpr ScheduleDPage::Form kScheduleD = {
-    {340, 5, 84, 3, 8, ScheduleDPage::kShortTermTitle},
-    {341, 5, 85, 37, 42, "Line 6 - Long-Term Capital Gains and Losses"},
-    "PSCHD",
-};
+    .shortTerm = {.countSlot = 340,
+                  .limit = 5,
+                  .totalSlot = 84,
+                  .firstField = 3,
+                  .totalField = 8,
+                  .title = ScheduleDPage::kShortTermTitle},
+    .longTerm = {.countSlot = 341,
+                 .limit = 5,
+                 .totalSlot = 85,
+                 .firstField = 37,
+                 .totalField = 42,
+                 .title = "Line 6 - Long-Term Capital Gains and Losses"},
+    .supplistKey = "PSCHD"};
 
-constexpr PageBlock k1065Pages[] = {{1, ReturnPages::Page1<k1065>},
-                                    {2, ReturnPages::Page2<k1065>},
-                                    {3, ReturnPages::Page3<k1065>},
-                                    {4, Form1065Page4}};
-constexpr PageBlock kCoverPages[] = {{1, CoverPage::PreparePage1}};
-constexpr PageBlock kScheduleDPages[] = {{1, ScheduleDPage::Page1<kScheduleD>}};
-constexpr Form3468Page::Bases k3468 = {0, "P3468"};
-constexpr PageBlock k3468Pages[] = {{1, Form3468Page::Page1Of<k3468>}};
+constexpr PageBlock k1065Pages[] = {{.page = 1, .run = ReturnPages::Page1<k1065>},
+                                    {.page = 2, .run = ReturnPages::Page2<k1065>},
+                                    {.page = 3, .run = ReturnPages::Page3<k1065>},
+                                    {.page = 4, .run = Form1065Page4}};
+constexpr PageBlock kCoverPages[] = {{.page = 1, .run = CoverPage::PreparePage1}};
+constexpr PageBlock kScheduleDPages[] = {{.page = 1, .run = ScheduleDPage::Page1<kScheduleD>}};
+constexpr Form3468Page::Bases k3468 = {.marker = 0, .statementKey = "P3468"};
+constexpr PageBlock k3468Pages[] = {{.page = 1, .run = Form3468Page::Page1Of<k3468>}};
 
-constexpr Form2848Page::Fields k2848 = {
-    522, 128, {527, 536, {528, 532}}, {134, 141, {135, 138}}, 129, {96, 130, 131, 132}, 133, 139,
-};
-constexpr PageBlock k2848Pages[] = {{1, Form2848Page::Page1<k2848>}, {2, Form2848Page::Page2<k2848>}};
-constexpr PageBlock kScheduleFPages[] = {{1, ScheduleFPage::Page1}, {2, ScheduleFPage::Page2}};
+constexpr Form2848Page::Fields k2848 = {.telephone = 522,
+                                        .representatives = 128,
+                                        .numbers = {.first = 527, .last = 536, .skipAfter = {528, 532}},
+                                        .checks = {.first = 134, .last = 141, .skipAfter = {135, 138}},
+                                        .line43 = 129,
+                                        .page2Checks = {96, 130, 131, 132},
+                                        .firstLetter = 133,
+                                        .lastLetter = 139};
+constexpr PageBlock k2848Pages[] = {{.page = 1, .run = Form2848Page::Page1<k2848>},
+                                    {.page = 2, .run = Form2848Page::Page2<k2848>}};
+constexpr PageBlock kScheduleFPages[] = {{.page = 1, .run = ScheduleFPage::Page1},
+                                         {.page = 2, .run = ScheduleFPage::Page2}};
 
 // The form codes in the order the program tests them. "WSD2" is recognised and prepares nothing.
 constexpr FormBranch kForms[] = {

@@ -3,6 +3,7 @@
 #include "runtime/Currency.h"
 #include "runtime/NumberText.h"
 #include "shared/CSZ.h"
+#include "shared/EntryFields.h"
 #include "shared/FilingInfo.h"
 #include "shared/INDASH.h"
 #include "shared/INPUT4.h"
@@ -35,7 +36,7 @@ void FiscalYear(Machine& m) {
 void PutFiscalYear(Machine& m, int16_t firstLine, int yearsAhead) {
   SharedCommon& cb = m.cb;
   const auto dayNumber = [&](int field) {
-    return JULDATE::DayNumberOf(rt::ToCurrency(rt::Val(Text::Trim(cb.EntryText7(field).View()))));
+    return JULDATE::DayNumberOf(AmountOf(Text::Trim(cb.EntryText7(field).View())));
   };
   const rt::Currency b = dayNumber(kYearBegin), e = dayNumber(kYearEnd);
   cb.FormLines(firstLine) = Whole(JULDATE::MonthOfNumber(b)) + "/" + Whole(JULDATE::DayOfNumber(b));
@@ -173,7 +174,7 @@ void MarkCredits(Machine& m, const CreditLines& c) {
 }
 
 std::string NumberText(const std::string& field) {
-  return Whole(rt::ToCurrency(rt::Val(field)));
+  return Whole(AmountOf(field));
 }
 
 void MarkAnswers(Machine& m, std::span<const Answer> answers) {

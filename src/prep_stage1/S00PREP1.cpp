@@ -12,6 +12,7 @@
 #include "prep_stage1/StatementPage.h"
 #include "runtime/FormatUsing.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
 #include "shared/INDASH.h"
 #include "shared/PrepStageFrame.h"
 #include "shared/TextHelpers.h"
@@ -22,34 +23,51 @@ namespace {
 
 using ReturnPages::AnswerKind;
 
-constexpr ReturnPages::SlotRange kCasualtySlots[] = {{452, 476}};
+constexpr ReturnPages::SlotRange kCasualtySlots[] = {{.first = 452, .last = 476}};
 constexpr int16_t kReferenceGroup1[] = {477, 478, 479, 480, 481, 482, 483, 487, 489, 490, 492};
 constexpr int16_t kReferenceGroup2[] = {496, 497, 498};
 constexpr int16_t kReferenceGroup3[] = {527, 528};
 
 constexpr ReturnPages::Answer kPage1Answers[] = {
-    {AnswerKind::kYes, 'A', 2, {13}}, {AnswerKind::kYes, 'A', 3, {14}}, {AnswerKind::kYes, 'A', 4, {15}},
-    {AnswerKind::kYes, 'A', 5, {16}}, {AnswerKind::kYes, 'A', 1, {17}},
+    {.kind = AnswerKind::kYes, .fieldClass = 'A', .field = 2, .lines = {13}},
+    {.kind = AnswerKind::kYes, .fieldClass = 'A', .field = 3, .lines = {14}},
+    {.kind = AnswerKind::kYes, .fieldClass = 'A', .field = 4, .lines = {15}},
+    {.kind = AnswerKind::kYes, .fieldClass = 'A', .field = 5, .lines = {16}},
+    {.kind = AnswerKind::kYes, .fieldClass = 'A', .field = 1, .lines = {17}},
 };
 
 constexpr ReturnPages::Answer kPage2Answers[] = {
-    {AnswerKind::kOneOf, 'A', 12, {11, 12, 13}, "CLO", 'F', 2, 14},
-    {AnswerKind::kYes, 'A', 19, {15}},
-    {AnswerKind::kYes, 'A', 13, {16}},
-    {AnswerKind::kYesNo, 'A', 14, {18, 19}},
-    {AnswerKind::kYesNo, 'A', 15, {20, 21}},
-    {AnswerKind::kOneOf, 'A', 16, {22, 23, 24}, "CAO", 'D', 43, 25},
-    {AnswerKind::kYesElse, 'A', 17, {28, 29}},
-    {AnswerKind::kYesElse, 'A', 18, {30, 31}},
-    {AnswerKind::kFilled, 'G', 31, {32, 33}},
-    {AnswerKind::kYesElse, 'A', 20, {35, 36}},
-    {AnswerKind::kYes, 'A', 21, {37}},
-    {AnswerKind::kYes, 'A', 22, {38}},
-    {AnswerKind::kYes, 'A', 23, {40}},
+    {.kind = AnswerKind::kOneOf,
+     .fieldClass = 'A',
+     .field = 12,
+     .lines = {11, 12, 13},
+     .values = "CLO",
+     .otherClass = 'F',
+     .otherField = 2,
+     .otherLine = 14},
+    {.kind = AnswerKind::kYes, .fieldClass = 'A', .field = 19, .lines = {15}},
+    {.kind = AnswerKind::kYes, .fieldClass = 'A', .field = 13, .lines = {16}},
+    {.kind = AnswerKind::kYesNo, .fieldClass = 'A', .field = 14, .lines = {18, 19}},
+    {.kind = AnswerKind::kYesNo, .fieldClass = 'A', .field = 15, .lines = {20, 21}},
+    {.kind = AnswerKind::kOneOf,
+     .fieldClass = 'A',
+     .field = 16,
+     .lines = {22, 23, 24},
+     .values = "CAO",
+     .otherClass = 'D',
+     .otherField = 43,
+     .otherLine = 25},
+    {.kind = AnswerKind::kYesElse, .fieldClass = 'A', .field = 17, .lines = {28, 29}},
+    {.kind = AnswerKind::kYesElse, .fieldClass = 'A', .field = 18, .lines = {30, 31}},
+    {.kind = AnswerKind::kFilled, .fieldClass = 'G', .field = 31, .lines = {32, 33}},
+    {.kind = AnswerKind::kYesElse, .fieldClass = 'A', .field = 20, .lines = {35, 36}},
+    {.kind = AnswerKind::kYes, .fieldClass = 'A', .field = 21, .lines = {37}},
+    {.kind = AnswerKind::kYes, .fieldClass = 'A', .field = 22, .lines = {38}},
+    {.kind = AnswerKind::kYes, .fieldClass = 'A', .field = 23, .lines = {40}},
 };
 
 constexpr ReturnPages::Answer kPage3Answers[] = {
-    {AnswerKind::kOneOf, 'A', 37, {42, 43}, "PA"},
+    {.kind = AnswerKind::kOneOf, .fieldClass = 'A', .field = 37, .lines = {42, 43}, .values = "PA"},
 };
 
 // Page 1 of Form 1120S only: the additional-tax label, line 53 and line 56.
@@ -57,8 +75,11 @@ struct TaxLabel {
   int16_t field;  // EntryText15
   const char* label;
 };
-constexpr TaxLabel kLabelF4255 = {27, "F4255"};
-constexpr TaxLabel kLaterLabels[] = {{442, "LIFO"}, {443, "F8697"}};
+constexpr TaxLabel kLabelF4255 = {.field = 27, .label = "F4255"};
+constexpr TaxLabel kLaterLabels[] = {
+    {.field = 442, .label = "LIFO"},
+    {.field = 443, .label = "F8697"},
+};
 constexpr int kRecaptureFlag = 93, kRecaptureSlot = 432;
 constexpr int16_t kLabelLine = 47, kLabelAmountLine = 48;
 constexpr int kLine53Field = 402;
@@ -74,7 +95,7 @@ void AdditionalTaxLabel(Machine& m) {
   };
   const std::string f4255 = cb.EntryText15(kLabelF4255.field).Str();
   if (!ReturnPages::IsBlankField(f4255)) return put(kLabelF4255.label, ReturnPages::NumberText(f4255));
-  if (cb.ReturnFlags(kRecaptureFlag).View()[0] == 'Y' && !cb.AmountsArray(kRecaptureSlot).IsZero())
+  if (FlagIs(m, kRecaptureFlag, 'Y') && !cb.AmountsArray(kRecaptureSlot).IsZero())
     return put(kLabelF4255.label, Text::Trim(rt::Str(cb.AmountsArray(kRecaptureSlot))));
   for (const TaxLabel& l : kLaterLabels) {
     const std::string field = cb.EntryText15(l.field).Str();
@@ -90,23 +111,30 @@ void Form1120SPage1Lines(Machine& m) {
     cb.FormLines(kLine53Code) = "T";
     cb.FormLines(kLine53Amount) = ReturnPages::NumberText(line53);
   }
-  const char flag = cb.ReturnFlags(kLine56Flag).View()[0];
+  const char flag = FlagOf(m, kLine56Flag);
   if (!cb.AmountsArray(kLine56Slot).IsZero()) cb.FormLines(kLine56) = "X";
   if (flag == 'F') cb.FormLines(kLine56) = "X";
   if (flag == 'S') cb.FormLines(kLine56) = " ";
 }
 
-constexpr ReturnPages::Form k1120S = {
-    {7, 8, 10},
-    kPage1Answers,
-    Form1120SPage1Lines,
-    {{kCasualtySlots, kReferenceGroup1, 493, kReferenceGroup2, 437, 529, 533, kReferenceGroup3}, 4, 24},
-    0,
-    kPage2Answers,
-    42,
-    42,
-    kPage3Answers,
-};
+constexpr ReturnPages::Form k1120S = {.nameLines = {7, 8, 10},
+                                      .page1Answers = kPage1Answers,
+                                      .page1Extra = Form1120SPage1Lines,
+                                      .reference = {.test = {.casualty = kCasualtySlots,
+                                                             .group1 = kReferenceGroup1,
+                                                             .single = 493,
+                                                             .group2 = kReferenceGroup2,
+                                                             .textField = 437,
+                                                             .sumFirst = 529,
+                                                             .sumLast = 533,
+                                                             .group3 = kReferenceGroup3},
+                                                    .mustNotBeZero = 4,
+                                                    .line = 24},
+                                      .einLine = 0,
+                                      .page2Answers = kPage2Answers,
+                                      .idField = 42,
+                                      .idLine = 42,
+                                      .page3Answers = kPage3Answers};
 
 // Page 4: the Schedule M-1 statement marks, then every supporting statement of the return.
 
@@ -157,13 +185,12 @@ constexpr StatementPage::Statement kStatements[] = {
 // Schedule B: the corporations of the 50% voting-stock answer, one row for each filled name.
 constexpr int kAddressBase = 0, kEinBase = 43, kPercentBase = 4;  // EntryTextG, EntryText15, EntryText5
 constexpr StatementPage::Ownership kOwnership = {
-    17,
-    3,
-    32,
-    {"S-Corporation Form 1120S", "Schedule B - 50% Ownership in Voting Stock of Following",
-     "                                                                      %  ",
-     "       Name                      Address                 FEIN       Owned"},
-};
+    .answerFlag = 17,
+    .firstName = 3,
+    .lastName = 32,
+    .heading = {"S-Corporation Form 1120S", "Schedule B - 50% Ownership in Voting Stock of Following",
+                "                                                                      %  ",
+                "       Name                      Address                 FEIN       Owned"}};
 
 // Row n = i - 2 of name field i takes its address, number and percentage by n.
 std::string OwnershipRow(Machine& m, int16_t i) {
@@ -171,7 +198,7 @@ std::string OwnershipRow(Machine& m, int16_t i) {
   const int n = i - 2;
   return cb.EntryText21(i).Str().substr(0, 19) + "  " + cb.EntryTextG(kAddressBase + n).Str().substr(0, 31) +
          "  " + INDASH::INDASH(Text::RTrim(cb.EntryText15(kEinBase + n).View()), "E") + "   " +
-         rt::FormatUsing("###.##", rt::ToCurrency(rt::Val(cb.EntryText5(kPercentBase + n).View())));
+         rt::FormatUsing("###.##", AmountOf(cb.EntryText5(kPercentBase + n)));
 }
 
 void OwnershipStatement(Machine& m) {
@@ -212,38 +239,68 @@ constexpr StatementPage::PrintStep kPrintOrder[] = {
 };
 
 constexpr StatementPage::StatementMark kMarks[] = {
-    {52, 177, 75}, {53, 180, 86}, {54, 181, 78}, {55, 184, 88}};
-
-constexpr StatementPage::Page kPage4 = {
-    kMarks, 68, 84, {}, 51, 71, 114, kStatements, 26, 30, kPrintOrder,
+    {.flag = 52, .field = 177, .line = 75},
+    {.flag = 53, .field = 180, .line = 86},
+    {.flag = 54, .field = 181, .line = 78},
+    {.flag = 55, .field = 184, .line = 88},
 };
+
+constexpr StatementPage::Page kPage4 = {.marksBefore = kMarks,
+                                        .section179Slot = 68,
+                                        .section179Line = 84,
+                                        .marksAfter = {},
+                                        .schedulesFlag = 51,
+                                        .firstScheduleLine = 71,
+                                        .lastScheduleLine = 114,
+                                        .statements = kStatements,
+                                        .firstBalanceSheet = 26,
+                                        .lastBalanceSheet = 30,
+                                        .order = kPrintOrder};
 
 void Form1120SPage4(Machine& m) {
   StatementPage::Prepare(m, kPage4);
 }
 
 constexpr ScheduleDPage::Form kScheduleD = {
-    {700, 6, 104, 3, 8, ScheduleDPage::kShortTermTitle},
-    {701, 6, 105, 44, 49, "Line 7 - Long-Term Capital Gains and Losses"},
-    "SSCHD2",
-};
+    .shortTerm = {.countSlot = 700,
+                  .limit = 6,
+                  .totalSlot = 104,
+                  .firstField = 3,
+                  .totalField = 8,
+                  .title = ScheduleDPage::kShortTermTitle},
+    .longTerm = {.countSlot = 701,
+                 .limit = 6,
+                 .totalSlot = 105,
+                 .firstField = 44,
+                 .totalField = 49,
+                 .title = "Line 7 - Long-Term Capital Gains and Losses"},
+    .supplistKey = "SSCHD2"};
 
-constexpr PageBlock k1120SPages[] = {{1, ReturnPages::Page1<k1120S>},
-                                     {2, ReturnPages::Page2<k1120S>},
-                                     {3, ReturnPages::Page3<k1120S>},
-                                     {4, Form1120SPage4}};
-constexpr PageBlock kScheduleDPages[] = {{1, ScheduleDPage::Page1<kScheduleD>}};
-constexpr PageBlock kCoverPages[] = {{1, CoverPage::PreparePage1}};
+constexpr PageBlock k1120SPages[] = {{.page = 1, .run = ReturnPages::Page1<k1120S>},
+                                     {.page = 2, .run = ReturnPages::Page2<k1120S>},
+                                     {.page = 3, .run = ReturnPages::Page3<k1120S>},
+                                     {.page = 4, .run = Form1120SPage4}};
+constexpr PageBlock kScheduleDPages[] = {{.page = 1, .run = ScheduleDPage::Page1<kScheduleD>}};
+constexpr PageBlock kCoverPages[] = {{.page = 1, .run = CoverPage::PreparePage1}};
 
-constexpr Form2848Page::Fields k2848 = {
-    525, 120, {530, 539, {531, 535}}, {126, 133, {127, 130}}, 121, {97, 122, 123, 124}, 125, 131,
-};
-constexpr PageBlock k2848Pages[] = {{1, Form2848Page::Page1<k2848>}, {2, Form2848Page::Page2<k2848>}};
-constexpr Form2220Pages::Bases k2220 = {
-    {96, 65, 66}, {1007, 1087, 1167, 1247}, {1025, 1105, 1185, 1265}, "S2220"};
-constexpr Form3468Page::Bases k3468 = {0, "S3468"};
-constexpr PageBlock k2220Pages[] = {{1, Form2220Pages::Page1Of<k2220>}, {2, Form2220Pages::Page2Of<k2220>}};
-constexpr PageBlock k3468Pages[] = {{1, Form3468Page::Page1Of<k3468>}};
+constexpr Form2848Page::Fields k2848 = {.telephone = 525,
+                                        .representatives = 120,
+                                        .numbers = {.first = 530, .last = 539, .skipAfter = {531, 535}},
+                                        .checks = {.first = 126, .last = 133, .skipAfter = {127, 130}},
+                                        .line43 = 121,
+                                        .page2Checks = {97, 122, 123, 124},
+                                        .firstLetter = 125,
+                                        .lastLetter = 131};
+constexpr PageBlock k2848Pages[] = {{.page = 1, .run = Form2848Page::Page1<k2848>},
+                                    {.page = 2, .run = Form2848Page::Page2<k2848>}};
+constexpr Form2220Pages::Bases k2220 = {.flags = {96, 65, 66},
+                                        .page1Dates = {1007, 1087, 1167, 1247},
+                                        .page2Dates = {1025, 1105, 1185, 1265},
+                                        .statementKey = "S2220"};
+constexpr Form3468Page::Bases k3468 = {.marker = 0, .statementKey = "S3468"};
+constexpr PageBlock k2220Pages[] = {{.page = 1, .run = Form2220Pages::Page1Of<k2220>},
+                                    {.page = 2, .run = Form2220Pages::Page2Of<k2220>}};
+constexpr PageBlock k3468Pages[] = {{.page = 1, .run = Form3468Page::Page1Of<k3468>}};
 
 // The form codes in the order the program tests them. "WSD1" is recognised and prepares nothing.
 constexpr FormBranch kForms[] = {{"2848", k2848Pages}, {"2220", k2220Pages}, {"20S", k1120SPages},

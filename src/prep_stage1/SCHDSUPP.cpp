@@ -5,6 +5,7 @@
 #include "runtime/DynArray.h"
 #include "runtime/FormatUsing.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
 #include "shared/INDASH.h"
 #include "shared/JULDATE.h"
 #include "shared/POPINP3.h"
@@ -28,8 +29,8 @@ std::string StatementDate(const std::string& date) {
 }
 
 std::string SaleLine(const CapitalSale& s) {
-  const rt::Currency price = rt::ToCurrency(rt::Val(s.price));
-  const rt::Currency basis = rt::ToCurrency(rt::Val(s.basis));
+  const rt::Currency price = AmountOf(s.price);
+  const rt::Currency basis = AmountOf(s.basis);
   return s.description + "  " + StatementDate(s.dateAcquired) + "  " + StatementDate(s.dateSold) + "  " +
          rt::FormatUsing("######,.", price) + "   " + rt::FormatUsing("######,.", basis) + "    " +
          rt::FormatUsing("#######,.", s.Gain());
@@ -64,7 +65,7 @@ bool CapitalSale::IsLongTerm() const {
 }
 
 rt::Currency CapitalSale::Gain() const {
-  return rt::ToCurrency(rt::Val(price)) - rt::ToCurrency(rt::Val(basis));
+  return AmountOf(price) - AmountOf(basis);
 }
 
 void PrintScheduleDStatement(Machine& m, const std::string& title, bool longTerm) {

@@ -1,10 +1,12 @@
 #include "prep_stage1/ScheduleDPage.h"
 
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "prep_stage1/SCHDSUPP.h"
 #include "runtime/NumberText.h"
+#include "shared/FLASHMSG.h"
 #include "shared/INDASH.h"
 #include "shared/ItemList.h"
 #include "shared/POPINP3.h"
@@ -49,18 +51,30 @@ void PreparePage1(Machine& m, const Form& form) {
 
   if (haveList && !(shortOver && longOver)) {
     ItemList::ListFile file(m, listName);
-    int16_t nextShort = form.shortTerm.firstField, nextLong = form.longTerm.firstField;
+    int16_t shortSales = 0, longSales = 0;
     ItemList::Walk(m, file, SCHDSUPP::kCapitalSalesList, [&](int32_t record, ItemList::ItemRecord& item) {
       const SCHDSUPP::CapitalSale sale(item);
       const bool isLong = sale.IsLongTerm();
       if (!(isLong ? longOver : shortOver)) {
-        int16_t& k = isLong ? nextLong : nextShort;
-        PutSale(m, sale, k);
-        k = static_cast<int16_t>(k + kFieldsPerSale);
+        const Term& term = isLong ? form.longTerm : form.shortTerm;
+        int16_t& sales = isLong ? longSales : shortSales;
+        // A term's rows end where its limit says; the fields after them belong to the other term.
+        if (sales < term.limit)
+          PutSale(m, sale, static_cast<int16_t>(term.firstField + kFieldsPerSale * sales));
+        ++sales;
       }
       file.Write(record, item);  // unchanged: the record goes back as it was read
       return true;
     });
+    // The count slot said the rows would do: it is what disagrees with the list.
+    for (const auto& [term, sales, name] :
+         {std::tuple{&form.shortTerm, shortSales, "short"}, std::tuple{&form.longTerm, longSales, "long"}}) {
+      if (sales <= term->limit) continue;
+      FLASHMSG::FLASHMSG(m, std::string(" Schedule D ") + name + " term: " + std::to_string(sales) +
+                                " sales, " + std::to_string(term->limit) + " rows; AmountsArray(" +
+                                std::to_string(term->countSlot) +
+                                ") = " + Text::LTrim(rt::Str(cb.AmountsArray(term->countSlot))) + " ");
+    }
   }
 
   if (shortOver) SCHDSUPP::PrintScheduleDStatement(m, std::string(form.shortTerm.title), false);

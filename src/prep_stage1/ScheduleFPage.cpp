@@ -8,6 +8,7 @@
 #include "runtime/DynArray.h"
 #include "runtime/FixedText.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
 #include "shared/POPINP3.h"
 #include "shared/PRTLIST.h"
 #include "shared/SUPPINFO.h"
@@ -31,16 +32,14 @@ struct LineList {
   const char* item;
   int16_t flag;  // ReturnFlags: "Y" prints the statement
 };
-constexpr LineList kLine10 = {38, "Form 1065 - Schedule F, Line 10", "Other Income", 74};
-constexpr LineList kLine34 = {39, "Form 1065 - Schedule F, Line 34", "Other Expenses", 77};
+constexpr LineList kLine10 = {
+    .list = 38, .title = "Form 1065 - Schedule F, Line 10", .item = "Other Income", .flag = 74};
+constexpr LineList kLine34 = {
+    .list = 39, .title = "Form 1065 - Schedule F, Line 34", .item = "Other Expenses", .flag = 77};
 constexpr int16_t kLine10Slot = 89, kLine10Note = 48, kLine10Amount = 49;
 // Line 34 notes its list on the row after the preproductive expenses, with the list's own total.
 constexpr int16_t kLine34Note = 65, kLine34Amount = 66;
 constexpr const char* kSeeAttached = "See Attached";
-
-bool Is(Machine& m, int16_t flag, char c) {
-  return m.cb.ReturnFlags(flag).View()[0] == c;
-}
 
 std::string AmountText(rt::Currency c) {
   return Text::Trim(rt::Str(c));
@@ -62,7 +61,7 @@ bool LineStatement(Machine& m, const LineList& l, int16_t& count) {
   items(l.list) = l.item;
   SUPPINFO::OpenChannel(m);
   const bool hasItems = PRTLIST::ListItemCount(m, l.list) > 0;
-  if (hasItems && Is(m, l.flag, 'Y'))
+  if (hasItems && FlagIs(m, l.flag, 'Y'))
     PRTLIST::PrintList(m, l.list, titles(l.list).Str(), items(l.list).Str(), "R", count);
   SUPPINFO::CloseChannel(m);
   return hasItems;
@@ -72,16 +71,16 @@ bool LineStatement(Machine& m, const LineList& l, int16_t& count) {
 
 void Page1(Machine& m) {
   SharedCommon& cb = m.cb;
-  Mark(m, Is(m, kMethod, 'A') ? kAccrualLine : kCashLine);
-  Mark(m, Is(m, kParticipation, 'Y') ? kParticipatedLine : kNotParticipatedLine);
-  if (Is(m, kLine23Flag, 'Y')) Mark(m, kLine23);
-  if (Is(m, kMethod, 'A')) {
-    for (int16_t k = kFirstCashLine; k <= kLastCashLine; ++k) cb.FormLines(k) = "";
+  Mark(m, FlagIs(m, kMethod, 'A') ? kAccrualLine : kCashLine);
+  Mark(m, FlagIs(m, kParticipation, 'Y') ? kParticipatedLine : kNotParticipatedLine);
+  if (FlagIs(m, kLine23Flag, 'Y')) Mark(m, kLine23);
+  if (FlagIs(m, kMethod, 'A')) {
+    ClearSlots(cb.FormLines, kFirstCashLine, kLastCashLine);
   }
   const std::string preproductive = cb.EntryText15(kPreproductive).Str();
   if (!ReturnPages::IsBlankField(preproductive)) {
     cb.FormLines(kPreproductiveLabel) = "Preprod. Exp. 263A";
-    cb.FormLines(kPreproductiveAmount) = AmountText(-rt::ToCurrency(rt::Val(preproductive)));
+    cb.FormLines(kPreproductiveAmount) = AmountText(-AmountOf(preproductive));
   }
   int16_t count = 0;  // PrintList's item count; nothing here reads it
   SUPPLIST::SUPPLIST(m, "PSCHF1", 1, 2, 0);
@@ -98,7 +97,7 @@ void Page1(Machine& m) {
 }
 
 void Page2(Machine& m) {
-  if (Is(m, kMethod, 'C')) m.cb.SkipPageFlag = -1;
+  if (FlagIs(m, kMethod, 'C')) m.cb.SkipPageFlag = -1;
 }
 
 }  // namespace taxsuite::ScheduleFPage

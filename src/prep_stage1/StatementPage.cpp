@@ -8,6 +8,7 @@
 #include "runtime/FixedText.h"
 #include "runtime/FormatUsing.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
 #include "shared/POPINP3.h"
 #include "shared/PRTLIST.h"
 #include "shared/PRTMISC0.h"
@@ -21,13 +22,10 @@ namespace {
 
 using Texts = rt::DynArray<rt::FixedText<60>>;
 
-bool IsY(Machine& m, int flag) {
-  return m.cb.ReturnFlags(flag).View()[0] == 'Y';
-}
-
 void MarkStatements(Machine& m, std::span<const StatementMark> marks) {
   for (const StatementMark& s : marks) {
-    if ((s.flag == 0 || IsY(m, s.flag)) && !ReturnPages::IsBlankField(m.cb.EntryText15(s.field).Str()))
+    if ((s.flag == 0 || FlagIs(m, s.flag, 'Y')) &&
+        !ReturnPages::IsBlankField(m.cb.EntryText15(s.field).Str()))
       m.cb.FormLines(s.line) = s.text;
   }
 }
@@ -39,13 +37,13 @@ const char* KindOf(const Page& page, int16_t k) {
 void PrintStatement(Machine& m, const Page& page, const Texts& titles, const Texts& items, int16_t k,
                     int16_t& count) {
   SUPPINFO::OpenChannel(m);
-  if (IsY(m, page.statements[static_cast<std::size_t>(k)].flag))
+  if (FlagIs(m, page.statements[static_cast<std::size_t>(k)].flag, 'Y'))
     PRTLIST::PrintList(m, k, titles(k).Str(), items(k).Str(), KindOf(page, k), count);
   SUPPINFO::CloseChannel(m);
 }
 
 rt::Currency RowAmount(Machine& m, const ColumnRow& r) {
-  if (r.source == 'D') return rt::ToCurrency(rt::Val(m.cb.EntryText15(r.number).View()));
+  if (r.source == 'D') return AmountOf(m.cb.EntryText15(r.number));
   if (r.source == '$') return m.cb.AmountsArray(r.number);
   return {};
 }
@@ -81,8 +79,8 @@ void PrintColumns(Machine& m, const Page& page, const Texts& titles, const Texts
 }
 
 void EmptyScheduleLines(Machine& m, const Page& page) {
-  if (IsY(m, page.schedulesFlag)) return;
-  for (int16_t k = page.firstScheduleLine; k <= page.lastScheduleLine; ++k) m.cb.FormLines(k) = "";
+  if (FlagIs(m, page.schedulesFlag, 'Y')) return;
+  ClearSlots(m.cb.FormLines, page.firstScheduleLine, page.lastScheduleLine);
 }
 
 }  // namespace
@@ -155,13 +153,14 @@ std::vector<std::string> CorporationOwnerRows(Machine& m) {
   struct Owner {
     int name, number, percent;  // EntryText21, EntryText15, EntryText7
   };
-  constexpr Owner kOwners[] = {{3, 86, 20}, {4, 87, 21}};
+  constexpr Owner kOwners[] = {{.name = 3, .number = 86, .percent = 20},
+                               {.name = 4, .number = 87, .percent = 21}};
   const SharedCommon& cb = m.cb;
   std::vector<std::string> rows;
   for (const Owner& o : kOwners) {
     rows.push_back(cb.EntryText21(o.name).Str().substr(0, 20) + std::string(13, ' ') +
                    ReturnPages::IdentifyingNumber(cb.EntryText15(o.number).Str()) + std::string(23, ' ') +
-                   rt::FormatUsing("###.##", rt::ToCurrency(rt::Val(cb.EntryText7(o.percent).View()))));
+                   rt::FormatUsing("###.##", AmountOf(cb.EntryText7(o.percent))));
   }
   return rows;
 }

@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "prep_stage34/ItemReader.h"
-#include "prep_stage34/PageText.h"
 #include "runtime/Currency.h"
 #include "runtime/DynArray.h"
 #include "runtime/Files.h"
+#include "shared/PageText.h"
 #include "shared/TextHelpers.h"
 
 namespace taxsuite::AUTOLOAD {
@@ -63,12 +63,14 @@ void LoadFieldAssignments(Machine& m, const std::string& fileName) {
   files.Open(n, fileName, rt::FileMode::kInput);
   const rt::CloseOnExit closer(files, n);
   ItemReader reader(files, n, fileName);
-  for (; !files.Eof(n); reader.NextRecord()) {
-    const int64_t line = reader.Integer("line number");
+  for (std::optional<std::string> first; (first = reader.FirstItem()); reader.NextRecord()) {
+    const std::optional<int16_t> line = reader.Integer16(*first, "line number");
     const std::string code = Text::UpperCase(Text::Trim(reader.Item()));
-    const int64_t index = reader.Integer("source index");
-    const std::optional<std::string> text = SourceText(m.cb, code, index);
-    if (text && m.cb.FormLines.Contains(line)) m.cb.FormLines(line) = *text;
+    const std::optional<int16_t> index = reader.Integer16(reader.Item(), "source index");
+    // a number past 16 bits costs its own record, not the page
+    if (!line || !index) continue;
+    const std::optional<std::string> text = SourceText(m.cb, code, *index);
+    if (text && m.cb.FormLines.Contains(*line)) m.cb.FormLines(*line) = *text;
   }
 }
 

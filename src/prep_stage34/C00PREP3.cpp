@@ -10,14 +10,39 @@ namespace taxsuite::C00PREP3 {
 
 namespace {
 
-constexpr CreditPages::Form5884Bases k5884 = {909, "C5884"};
+constexpr CreditPages::Form5884Bases k5884 = {.marker = 909, .statementKey = "C5884"};
 constexpr Form6252Page::StatementKey k6252Keys[] = {{"C6252", 2}, {"C6252A", 2}};
-constexpr Form6252Page::Bases k6252 = {701, 93, 96, 97, 98, 179, 368, 369, 0, k6252Keys};
-constexpr Form4797Pages::PageOneBases k4797 = {618, 724, 340, 355, true, ""};
+constexpr Form6252Page::Bases k6252 = {.l = 701,
+                                       .related = 93,
+                                       .security = 96,
+                                       .disposed = 97,
+                                       .exception = 98,
+                                       .percentage = 179,
+                                       .paymentsThisYear = 368,
+                                       .paymentsPriorYears = 369,
+                                       .identifyingNumber = 0,
+                                       .statements = k6252Keys};
+constexpr Form4797Pages::PageOneBases k4797 = {.b = 618,
+                                               .installmentGain = 724,
+                                               .enteredA = 340,
+                                               .enteredB = 355,
+                                               .testsCasualtyGain = true,
+                                               .statementKey = ""};
 constexpr std::string_view k4797Keys[] = {"C47971", "C47972"};
-constexpr Form4797Pages::RecaptureBases kRecapture = {648, 356, true, k4797Keys};
+constexpr Form4797Pages::RecaptureBases kRecapture = {
+    .r = 648, .partFour = 356, .section291 = true, .statementKeys = k4797Keys};
 
-constexpr Form4684Page2::Bases k4684 = {2, 13, 50, 17, 436, 88, 151, 586, 587, false, false};
+constexpr Form4684Page2::Bases k4684 = {.casualtyFile = 2,
+                                        .identification = 13,
+                                        .casualtyDate = 50,
+                                        .firstProperty = 17,
+                                        .firstAmount = 436,
+                                        .firstKind = 88,
+                                        .firstLossSlot = 151,
+                                        .shortCount = 586,
+                                        .longCount = 587,
+                                        .firstCharacterTests = false,
+                                        .shortGainsAtChannelWidth = false};
 
 constexpr PageBlock k4684Pages[] = {{1, Form4684Page2::SheetOf<k4684>},
                                     {2, Form4684Page2::SheetOf<k4684>},

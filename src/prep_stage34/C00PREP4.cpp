@@ -13,10 +13,32 @@ namespace taxsuite::C00PREP4 {
 
 namespace {
 
-constexpr Form8586Page::Bases k8586 = {510, 515, 159, 160, 233, 525, 514, 231, true, "C8586", "C8586B"};
-constexpr Form8822Page::Bases k8822 = {{141, 142, 143}, {31, 61, 489}, 32, {33, 62, 491}, {35, 63, 493}};
-constexpr ExtensionPages::Form7004Bases k7004 = {99, 181, {4, 5, 1}, 54, 5, 10, 0, "C7004"};
-constexpr CreditPages::Form6765Bases k6765 = {739, 139, 748, 737, "C6765"};
+constexpr Form8586Page::Bases k8586 = {.onForm = 510,
+                                       .further = 515,
+                                       .binAnswer = 159,
+                                       .lineFiveAnswer = 160,
+                                       .amounts = 233,
+                                       .eins = 525,
+                                       .lineFiveEin = 514,
+                                       .lineFiveAmount = 231,
+                                       .corporation = true,
+                                       .key = "C8586",
+                                       .secondKey = "C8586B"};
+constexpr Form8822Page::Bases k8822 = {.answers = {141, 142, 143},
+                                       .first = {.city = 31, .state = 61, .zip = 489},
+                                       .secondStreet = 32,
+                                       .second = {.city = 33, .state = 62, .zip = 491},
+                                       .third = {.city = 35, .state = 63, .zip = 493}};
+constexpr ExtensionPages::Form7004Bases k7004 = {.dueAnswer = 99,
+                                                 .dueDate = 181,
+                                                 .reasons = {4, 5, 1},
+                                                 .filerAnswer = 54,
+                                                 .filerLine = 5,
+                                                 .filerYesLine = 10,
+                                                 .firstId = 0,
+                                                 .key = "C7004"};
+constexpr CreditPages::Form6765Bases k6765 = {
+    .amount = 739, .election = 139, .detail = 748, .pageTwo = 737, .statementKey = "C6765"};
 
 constexpr Form90221Page::Bases k90221 = {.accountFile = 3,
                                          .kind = 58,

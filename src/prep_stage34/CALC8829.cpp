@@ -1,12 +1,13 @@
 #include "prep_stage34/CALC8829.h"
 
 #include <cstdint>
-#include <initializer_list>
+#include <span>
 
 #include "calc_business/CALCMSC1.h"
-#include "prep_stage34/PageText.h"
 #include "runtime/Currency.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
+#include "shared/PageText.h"
 
 namespace taxsuite::CALC8829 {
 
@@ -19,24 +20,61 @@ constexpr int kHoursUsed = 1739;
 constexpr int kHoursShare = 1740;
 constexpr int kBusinessPercent = 1741;
 constexpr int kIncomeLimit = 1742;
+constexpr int kFirstEven = 1743;
+constexpr int kFirstOdd = 1744;
+constexpr int kFirstOddBusiness = 1745;
+constexpr int kFirstAllowed = 1746;
+constexpr int kIncomeLeft = 1747;
+constexpr int kSecondEven = 1748;
+constexpr int kSecondOdd = 1749;
+constexpr int kSecondOddBusiness = 1750;
+constexpr int kSecondTotal = 1751;
+constexpr int kSecondAllowed = 1752;
+constexpr int kLimitLeft = 1753;
+constexpr int kBusinessDepreciation = 1754;
+constexpr int kThirdTotal = 1755;
+constexpr int kThirdAllowed = 1756;
+constexpr int kTotalAllowed = 1757;
+constexpr int kCasualtyPart = 1758;
+constexpr int kAllowable = 1759;
+constexpr int kSecondCarried = 1764;
+constexpr int kThirdCarried = 1765;
 constexpr int kTentativeProfit = 223;
 constexpr int kPerCopy = 3900;
+
+// Flags and fields of the Schedule C record.
+constexpr int kUsedRegularly = 802;
+constexpr int kUsedForBusiness = 804;
+constexpr int kExclusiveUse = 805;
+constexpr int kDayCare = 806;
+constexpr int kNoPersonalParts = 807;
+constexpr int kAreaUsedField = 21;
+constexpr int kTotalAreaField = 22;
+constexpr int kIncomeLimitField = 23;
+constexpr int kHoursUsedField = 191;       // class B
+constexpr int kHoursAvailableField = 192;  // class B
+constexpr int kCasualtyField = 24;
+// Each group's even fields are taken as entered, its odd fields by the business percentage.
+constexpr int kFirstEvenFields[] = {24, 26, 28, 30};
+constexpr int kFirstOddFields[] = {25, 27, 29, 31};
+constexpr int kSecondEvenFields[] = {32, 34, 36, 38, 40};
+constexpr int kSecondOddFields[] = {33, 35, 37, 39, 41};
+constexpr int kPersonalFirst = 3472;  // the personal parts of fields 27, 29 and 31
+constexpr int kFirstOddField = 25;
+constexpr int kSecondAddedField = 42;
+constexpr int kThirdByPercentField = 43;
+constexpr int kThirdFirstField = 45;
+constexpr int kThirdSecondField = 46;
+constexpr int kDepreciationField = 1345;
+constexpr int kSecondCarriedField = 1349;
+constexpr int kThirdCarriedField = 1350;
 constexpr double kHoursInYear = 8760;
 
-const Currency kHalf = Currency::FromRaw(Currency::kScale / 2);
 const Currency kHundred = Currency::FromInt(100);
 
-bool IsYes(const Machine& m, int flag) {
-  return m.cb.ReturnFlags(flag) == "Y";
-}
-
-Currency Field(const Machine& m, int field) {
-  return rt::ToCurrency(rt::Val(m.cb.EntryText7(field).View()));
-}
-
-Currency Fields(const Machine& m, std::initializer_list<int> fields) {
+Currency Fields(const Machine& m, std::span<const int> fields) {
   Currency total;
-  for (int f : fields) total += Field(m, f);
+  for (int f : fields) total += FieldAmount(m, 'C', f);
   return total;
 }
 
@@ -51,12 +89,12 @@ Currency BusinessPart(Machine& m, Currency x, Product product) {
   const Currency p = Slot(m, kBusinessPercent);
   const double share =
       product == Product::kCurrency ? rt::Divide(x * p, kHundred) : x.ToDouble() * p.ToDouble() / 100;
-  return rt::Int(rt::ToCurrency(share) + kHalf);
+  return rt::RoundedProduct(share);
 }
 
 // A percentage to two decimals, rounded half up, from the percentage times 100.
 Currency HundredthsRounded(Currency timesHundred) {
-  return rt::ToCurrency(rt::Int(timesHundred + kHalf).ToDouble() / 100);
+  return rt::ToCurrency(rt::RoundHalfUp(timesHundred).ToDouble() / 100);
 }
 
 Currency AtMostHundred(Currency c) {
@@ -69,14 +107,14 @@ void SetFieldText(Machine& m, int field, Currency c) {
 
 // The percentage of the home used for the business, by area (and by hours for day care).
 void BusinessPercentage(Machine& m) {
-  const Currency totalArea = Field(m, 22);
+  const Currency totalArea = FieldAmount(m, 'C', kTotalAreaField);
   if (!totalArea.IsZero()) {
-    const double ratio = rt::Divide(Field(m, 21), totalArea) * 10000;
+    const double ratio = rt::Divide(FieldAmount(m, 'C', kAreaUsedField), totalArea) * 10000;
     Slot(m, kAreaPercent) = AtMostHundred(HundredthsRounded(rt::ToCurrency(ratio)));
   }
-  if (IsYes(m, 806) && !IsYes(m, 805)) {
-    Slot(m, kHoursUsed) = rt::ToCurrency(rt::Val(m.cb.EntryText5(191).View()));
-    double hours = rt::Val(m.cb.EntryText5(192).View());
+  if (FlagIs(m, kDayCare, 'Y') && !FlagIs(m, kExclusiveUse, 'Y')) {
+    Slot(m, kHoursUsed) = FieldAmount(m, 'B', kHoursUsedField);
+    double hours = rt::Val(m.cb.EntryText5(kHoursAvailableField).View());
     if (hours == 0) hours = kHoursInYear;
     Slot(m, kHoursShare) = rt::ToCurrency(rt::Divide(Slot(m, kHoursUsed).ToDouble(), hours));
     Slot(m, kBusinessPercent) = HundredthsRounded(Slot(m, kAreaPercent) * Slot(m, kHoursShare) * 100);
@@ -91,53 +129,61 @@ void BusinessPercentage(Machine& m) {
 void ComputeForm8829(Machine& m) {
   const int copySlot = kPerCopy + m.cb.FormInstance;
   Slot(m, copySlot) = Currency();
-  if (!(IsYes(m, 802) && IsYes(m, 804) && (IsYes(m, 805) || IsYes(m, 806)))) return;
+  if (!(FlagIs(m, kUsedRegularly, 'Y') && FlagIs(m, kUsedForBusiness, 'Y') &&
+        (FlagIs(m, kExclusiveUse, 'Y') || FlagIs(m, kDayCare, 'Y'))))
+    return;
 
   BusinessPercentage(m);
-  const char limitLead = m.cb.EntryText7(23).View()[0];
-  Slot(m, kIncomeLimit) = limitLead != ' ' && limitLead != '\0' ? Field(m, 23) : Slot(m, kTentativeProfit);
+  const char limitLead = m.cb.EntryText7(kIncomeLimitField).View()[0];
+  Slot(m, kIncomeLimit) = limitLead != ' ' && limitLead != '\0' ? FieldAmount(m, 'C', kIncomeLimitField)
+                                                                : Slot(m, kTentativeProfit);
 
   // First group: mortgage interest and taxes and their like, limited by the income.
-  Slot(m, 1743) = Fields(m, {24, 26, 28, 30});
-  Slot(m, 1744) = Fields(m, {25, 27, 29, 31});
-  const Currency c1 = BusinessPart(m, Field(m, 25), Product::kDouble);
-  Slot(m, 1745) = BusinessPart(m, Slot(m, 1744), Product::kCurrency);
-  Slot(m, 1746) = Slot(m, 1743) + Slot(m, 1745);
-  Slot(m, 1747) = CALCMSC1::ExcessOverZero(Slot(m, kIncomeLimit), Slot(m, 1746));
+  Slot(m, kFirstEven) = Fields(m, kFirstEvenFields);
+  Slot(m, kFirstOdd) = Fields(m, kFirstOddFields);
+  const Currency c1 = BusinessPart(m, FieldAmount(m, 'C', kFirstOddField), Product::kDouble);
+  Slot(m, kFirstOddBusiness) = BusinessPart(m, Slot(m, kFirstOdd), Product::kCurrency);
+  Slot(m, kFirstAllowed) = Slot(m, kFirstEven) + Slot(m, kFirstOddBusiness);
+  Slot(m, kIncomeLeft) = CALCMSC1::ExcessOverZero(Slot(m, kIncomeLimit), Slot(m, kFirstAllowed));
 
-  if (!IsYes(m, 807)) {
-    const int personal[][2] = {{3472, 27}, {3473, 29}, {3474, 31}};
+  if (!FlagIs(m, kNoPersonalParts, 'Y')) {
+    const int personal[][2] = {{kPersonalFirst, 27}, {kPersonalFirst + 1, 29}, {kPersonalFirst + 2, 31}};
     for (const auto& [slot, field] : personal) {
-      Slot(m, slot) = Field(m, field) - BusinessPart(m, Field(m, field), Product::kDouble);
+      Slot(m, slot) =
+          FieldAmount(m, 'C', field) - BusinessPart(m, FieldAmount(m, 'C', field), Product::kDouble);
     }
   }
 
   // Second group: operating expenses.
-  Slot(m, 1748) = Fields(m, {32, 34, 36, 38, 40});
-  Slot(m, 1749) = Fields(m, {33, 35, 37, 39, 41});
-  Slot(m, 1750) = BusinessPart(m, Slot(m, 1749), Product::kCurrency);
-  Slot(m, 1751) = Slot(m, 1748) + Slot(m, 1750) + Field(m, 42);
-  Slot(m, 1752) = CALCMSC1::LesserNotBelowZero(Slot(m, 1747), Slot(m, 1751));
-  Slot(m, 1753) = CALCMSC1::ExcessOverZero(Slot(m, 1747), Slot(m, 1752));
+  Slot(m, kSecondEven) = Fields(m, kSecondEvenFields);
+  Slot(m, kSecondOdd) = Fields(m, kSecondOddFields);
+  Slot(m, kSecondOddBusiness) = BusinessPart(m, Slot(m, kSecondOdd), Product::kCurrency);
+  Slot(m, kSecondTotal) =
+      Slot(m, kSecondEven) + Slot(m, kSecondOddBusiness) + FieldAmount(m, 'C', kSecondAddedField);
+  Slot(m, kSecondAllowed) = CALCMSC1::LesserNotBelowZero(Slot(m, kIncomeLeft), Slot(m, kSecondTotal));
+  Slot(m, kLimitLeft) = CALCMSC1::ExcessOverZero(Slot(m, kIncomeLeft), Slot(m, kSecondAllowed));
 
   // Third group: depreciation and its like.
-  Slot(m, 1754) = BusinessPart(m, Field(m, 1345), Product::kCurrency);
-  SetFieldText(m, 1345, Slot(m, 1754));
-  const Currency c3 = BusinessPart(m, Field(m, 43), Product::kDouble);
-  Slot(m, 1755) = Field(m, 45) + Slot(m, 1754) + Field(m, 46) + c3;
-  Slot(m, 1756) = CALCMSC1::LesserNotBelowZero(Slot(m, 1753), Slot(m, 1755));
+  Slot(m, kBusinessDepreciation) =
+      BusinessPart(m, FieldAmount(m, 'C', kDepreciationField), Product::kCurrency);
+  SetFieldText(m, kDepreciationField, Slot(m, kBusinessDepreciation));
+  const Currency c3 = BusinessPart(m, FieldAmount(m, 'C', kThirdByPercentField), Product::kDouble);
+  Slot(m, kThirdTotal) = FieldAmount(m, 'C', kThirdFirstField) + Slot(m, kBusinessDepreciation) +
+                         FieldAmount(m, 'C', kThirdSecondField) + c3;
+  Slot(m, kThirdAllowed) = CALCMSC1::LesserNotBelowZero(Slot(m, kLimitLeft), Slot(m, kThirdTotal));
 
-  Slot(m, 1757) = Slot(m, 1746) + Slot(m, 1752) + Slot(m, 1756);
-  Currency casualty = Field(m, 24) + c1 + Slot(m, 1756) - Field(m, 46) - Slot(m, 1754);
+  Slot(m, kTotalAllowed) = Slot(m, kFirstAllowed) + Slot(m, kSecondAllowed) + Slot(m, kThirdAllowed);
+  Currency casualty = FieldAmount(m, 'C', kCasualtyField) + c1 + Slot(m, kThirdAllowed) -
+                      FieldAmount(m, 'C', kThirdSecondField) - Slot(m, kBusinessDepreciation);
   if (casualty < Currency()) casualty = Currency();
-  Slot(m, 1758) = casualty;
-  Slot(m, 1759) = Slot(m, 1757) - Slot(m, 1758);
-  Slot(m, copySlot) = Slot(m, 1759);
+  Slot(m, kCasualtyPart) = casualty;
+  Slot(m, kAllowable) = Slot(m, kTotalAllowed) - Slot(m, kCasualtyPart);
+  Slot(m, copySlot) = Slot(m, kAllowable);
 
-  Slot(m, 1764) = CALCMSC1::ExcessOverZero(Slot(m, 1751), Slot(m, 1752));
-  Slot(m, 1765) = CALCMSC1::ExcessOverZero(Slot(m, 1755), Slot(m, 1756));
-  SetFieldText(m, 1349, Slot(m, 1764));
-  SetFieldText(m, 1350, Slot(m, 1765));
+  Slot(m, kSecondCarried) = CALCMSC1::ExcessOverZero(Slot(m, kSecondTotal), Slot(m, kSecondAllowed));
+  Slot(m, kThirdCarried) = CALCMSC1::ExcessOverZero(Slot(m, kThirdTotal), Slot(m, kThirdAllowed));
+  SetFieldText(m, kSecondCarriedField, Slot(m, kSecondCarried));
+  SetFieldText(m, kThirdCarriedField, Slot(m, kThirdCarried));
 }
 
 }  // namespace taxsuite::CALC8829

@@ -17,10 +17,10 @@ struct Sheet {
   int lastPair;
 };
 
-constexpr Sheet k6A = {1, 3, 6, 15, 73};
-constexpr Sheet k6B = {4, 3, 6, 15, 73};
-constexpr Sheet k5A = {1, 2, 4, 5, 23};
-constexpr Sheet k5B = {3, 2, 4, 5, 23};
+constexpr Sheet k6A = {.first = 1, .width = 3, .step = 6, .groups = 15, .lastPair = 73};
+constexpr Sheet k6B = {.first = 4, .width = 3, .step = 6, .groups = 15, .lastPair = 73};
+constexpr Sheet k5A = {.first = 1, .width = 2, .step = 4, .groups = 5, .lastPair = 23};
+constexpr Sheet k5B = {.first = 3, .width = 2, .step = 4, .groups = 5, .lastPair = 23};
 
 // Whatever sign the line shows, the worksheet shows it as a deduction; an empty line becomes "0".
 void Negative(Machine& m, int line) {

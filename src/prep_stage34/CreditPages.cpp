@@ -2,14 +2,15 @@
 
 #include <string>
 
-#include "prep_stage34/PageText.h"
+#include "shared/EntryFields.h"
+#include "shared/PageText.h"
 #include "shared/SUPPLIST.h"
 
 namespace taxsuite::CreditPages {
 
 void Form6765(Machine& m, const Form6765Bases& bases) {
   if (m.cb.AmountsArray(bases.amount).IsZero()) m.cb.FormLines(11) = "";
-  if (m.cb.ReturnFlags(bases.election).View().front() == 'Y') m.cb.FormLines(18) = "Sec. 280C";
+  if (FlagIs(m, bases.election, 'Y')) m.cb.FormLines(18) = "Sec. 280C";
   if (bases.detail == 0 || m.cb.AmountsArray(bases.detail).IsZero()) PageText::EmptyLines(m, 22, 38);
 }
 

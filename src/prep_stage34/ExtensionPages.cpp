@@ -3,9 +3,9 @@
 #include <string>
 
 #include "calc_business/CALCMSC1.h"
-#include "calc_business/DetailRecords.h"
 #include "prep_stage34/Stage4Texts.h"
 #include "shared/CSZ.h"
+#include "shared/EntryFields.h"
 #include "shared/FilingInfo.h"
 #include "shared/INDASH.h"
 #include "shared/JULDATE.h"
@@ -37,13 +37,9 @@ void Tick(Machine& m, int line) {
   if (line > 0) m.cb.FormLines(line) = "X";
 }
 
-char First(const Machine& m, int flag) {
-  return m.cb.ReturnFlags(flag).View().front();
-}
-
 void DueDate(Machine& m, const Layout& l, const Stage4Texts::YearParts& year) {
   if (l.dueDate == 0) return;
-  if (l.dueAnswer > 0 && First(m, l.dueAnswer) != 'Y') return;
+  if (l.dueAnswer > 0 && !FlagIs(m, l.dueAnswer, 'Y')) return;
   SharedCommon& cb = m.cb;
   const std::string_view entered = cb.EntryText7(l.dueDate).View();
   if (!Text::RTrim(entered).empty()) {
@@ -81,13 +77,13 @@ void ShortYear(Machine& m, const Layout& l) {
   bool noneAnswered = true;
   for (int r = 0; r < 3; ++r) {
     if (l.reasons[r] == 0) continue;
-    if (First(m, l.reasons[r]) == 'Y') Tick(m, l.reasonLines[r]);
-    noneAnswered = noneAnswered && DetailRecords::StartsBlank(m.cb.ReturnFlags(l.reasons[r]).View());
+    if (FlagIs(m, l.reasons[r], 'Y')) Tick(m, l.reasonLines[r]);
+    noneAnswered = noneAnswered && Text::StartsBlank(m.cb.ReturnFlags(l.reasons[r]).View());
   }
   if (noneAnswered) Tick(m, l.noneLine);
 }
 
-// Steps 1 to 7, which every form runs: names, city line, filer box, due date, tax year, short year.
+// What every extension form fills: names, city line, filer box, due date, tax year, short year.
 void Block(Machine& m, const Layout& l, int filerLine) {
   if (l.nameUpper > 0) Stage4Texts::NameLines(m, l.nameUpper, l.nameLower);
   m.cb.FormLines(l.cityLine) = Stage4Texts::CityLine(m);
@@ -135,9 +131,9 @@ constexpr int kStreet1 = 98, kStreet2 = 99, kCity = 109, kState = 41, kZip = 563
 void Form8800(Machine& m) {
   Block(m, k8800, 9);
   SharedCommon& cb = m.cb;
-  if (First(m, kLine11Answer) == 'N') Tick(m, 11);
-  Tick(m, First(m, kLine30Answer) == 'Y' ? 30 : 31);
-  if (First(m, kFirmAddress) == 'Y') {
+  if (FlagIs(m, kLine11Answer, 'N')) Tick(m, 11);
+  Tick(m, FlagIs(m, kLine30Answer, 'Y') ? 30 : 31);
+  if (FlagIs(m, kFirmAddress, 'Y')) {
     cb.FormLines(32) = cb.HeadingVars(10);
     cb.FormLines(33) = cb.HeadingVars(12);
     cb.FormLines(34) = cb.HeadingVars(14);
@@ -170,7 +166,7 @@ void Form7004(Machine& m, const Form7004Bases& b) {
                     .reasons = {b.reasons[0], b.reasons[1], b.reasons[2]},
                     .reasonLines = {30, 31, 33},
                     .noneLine = 32};
-  const bool other = b.filerAnswer > 0 && First(m, b.filerAnswer) == 'Y';
+  const bool other = b.filerAnswer > 0 && FlagIs(m, b.filerAnswer, 'Y');
   Block(m, l, other ? b.filerYesLine : b.filerLine);
   if (b.firstId > 0) {
     for (int i = 0; i < 8; ++i) {

@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
-#include "calc_business/DetailRecords.h"
-#include "prep_stage34/PageText.h"
 #include "prep_stage34/Stage4Texts.h"
 #include "shared/PRTMISC3.h"
+#include "shared/PageText.h"
 #include "shared/SUPPLIST.h"
+#include "shared/TextHelpers.h"
 
 namespace taxsuite::Form1120XPages {
 
@@ -29,8 +29,8 @@ void Page1(Machine& m) {
   Stage4Texts::NameLines(m, 2, 4);
   cb.FormLines(6) = Stage4Texts::CityLine(m);
   const auto& address = cb.EntryText73(kAmendedAddress);
-  cb.FormLines(8) = DetailRecords::StartsBlank(address.View()) ? std::string("SAME") : address.Str();
-  if (!DetailRecords::StartsBlank(cb.EntryText15(kBackupWithholding).View())) {
+  cb.FormLines(8) = Text::StartsBlank(address.View()) ? std::string("SAME") : address.Str();
+  if (!Text::StartsBlank(cb.EntryText15(kBackupWithholding).View())) {
     cb.FormLines(43) = "Backup Withholding";
   }
   if (First(cb.EntryText32(kFirmOption76).View()) != 'Y') cb.FormLines(54) = "";

@@ -5,13 +5,16 @@
 
 #include "calc_business/CALCMSC1.h"
 #include "calc_business/DetailRecords.h"
-#include "prep_stage34/PageText.h"
 #include "runtime/DynArray.h"
 #include "runtime/NumberText.h"
+#include "shared/DataFileWalk.h"
+#include "shared/EntryFields.h"
+#include "shared/FLASHMSG.h"
 #include "shared/INDASH.h"
 #include "shared/INPUT8.h"
 #include "shared/JULDATE.h"
 #include "shared/PRTMISC0.h"
+#include "shared/PageText.h"
 #include "shared/SUPPINFO.h"
 #include "shared/TextHelpers.h"
 
@@ -55,7 +58,7 @@ class Casualty {
   }
 
   PropertyLines Lines(int i) const {
-    auto value = [&](int k) { return rt::ToCurrency(rt::Val(Amount(i, k))); };
+    auto value = [&](int k) { return AmountOf(Amount(i, k)); };
     PropertyLines p;
     p.basis = value(0);
     p.reimbursement = value(1);
@@ -92,7 +95,7 @@ class Casualty {
 
  private:
   bool Filled(std::string_view text) const {
-    return b_.firstCharacterTests ? !DetailRecords::StartsBlank(text) : !Text::IsBlank(text);
+    return b_.firstCharacterTests ? !Text::StartsBlank(text) : !Text::IsBlank(text);
   }
 
   SharedCommon& cb_;
@@ -132,7 +135,7 @@ class PeriodStatement {
       : m_(m), b_(b), short_(shortTerm), firstElement_(firstElement) {}
 
   void Print() {
-    if (!DetailRecords::DataFileExists(m_, b_.casualtyFile)) return;
+    if (!DataFileWalk::Exists(m_, b_.casualtyFile, DataFileWalk::kFormWalk)) return;
     m_.cb.CurrentChannel = 1;
     SUPPINFO::OpenChannel(m_);
     if (SUPPINFO::LineCount(m_) == 0) PRTMISC0::ScheduleHeader(m_);
@@ -145,11 +148,11 @@ class PeriodStatement {
     PrintHeading();
     const Casualty c(m_, b_);
     int withProperties = 0;
-    DetailRecords::ForEachRecord(m_, b_.casualtyFile,
-                                 [&](int32_t) { withProperties += c.Count() > 0 ? 1 : 0; });
+    DataFileWalk::Walk(m_, b_.casualtyFile, DataFileWalk::kFormWalk,
+                       [&](int32_t) { withProperties += c.Count() > 0 ? 1 : 0; });
     int printed = 0;
     Currency totals[3];
-    DetailRecords::ForEachRecord(m_, b_.casualtyFile, [&](int32_t) {
+    DataFileWalk::Walk(m_, b_.casualtyFile, DataFileWalk::kFormWalk, [&](int32_t) {
       Currency columns[3];  // business loss, income-producing loss, gains
       for (int i = 0; i < kProperties; ++i) {
         if (!c.Has(i) || c.IsShort(i) != short_) continue;
@@ -219,10 +222,20 @@ void PartTwoLine(Machine& m, const Bases& b, int countSlot, bool shortTerm, int 
     PeriodStatement(m, b, shortTerm, firstElement).Print();
   } else if (count > Currency()) {
     const Casualty c(m, b);
-    int row = 0;
-    DetailRecords::ForEachRecord(m, b.casualtyFile, [&](int32_t) {
-      if (c.HasOfPeriod(shortTerm)) m.cb.FormLines(firstElement + 4 * row++) = c.Description();
+    int casualties = 0;
+    DataFileWalk::Walk(m, b.casualtyFile, DataFileWalk::kFormWalk, [&](int32_t) {
+      if (!c.HasOfPeriod(shortTerm)) return;
+      // The part has two rows; the field after them is already the next line of the form.
+      if (casualties < kRowsOnForm) m.cb.FormLines(firstElement + 4 * casualties) = c.Description();
+      ++casualties;
     });
+    // The count slot said the rows would do: it is what disagrees with the casualty file.
+    if (casualties > kRowsOnForm) {
+      FLASHMSG::FLASHMSG(m, std::string(" Form 4684 line ") + (shortTerm ? "29" : "34") + ": " +
+                                std::to_string(casualties) + " casualties, " + std::to_string(kRowsOnForm) +
+                                " rows; AmountsArray(" + std::to_string(countSlot) +
+                                ") = " + Text::LTrim(rt::Str(count)) + " ");
+    }
   }
 }
 

@@ -2,17 +2,22 @@
 
 #include <string>
 
+#include "calc_business/CALC4797.h"
 #include "calc_business/CALCMSC1.h"
-#include "prep_stage34/PageText.h"
 #include "prep_stage34/SCH4797.h"
 #include "prep_stage34/SaleItem.h"
+#include "shared/EntryFields.h"
 #include "shared/INDASH.h"
+#include "shared/PageText.h"
 #include "shared/SUPPLIST.h"
+#include "shared/TextHelpers.h"
 
 namespace taxsuite::Form4797Pages {
 
 namespace {
 
+namespace B = CALC4797::B;
+namespace R = CALC4797::R;
 using PageText::AmountText;
 using PageText::EmptyLines;
 using rt::Currency;
@@ -27,9 +32,7 @@ constexpr int kPageFirst = 3, kPageLast = 123;
 // Columns of a row.
 constexpr int kColA = 0, kColB = 1, kColC = 2, kColD = 3, kColE = 4, kColF = 5, kColG = 6, kColH = 7;
 
-bool StartsBlank(std::string_view text) {
-  return text.empty() || text.front() == ' ' || text.front() == '\0';
-}
+using Text::StartsBlank;
 
 // The rows of one Part of the page as the walk fills them.
 struct PartRows {
@@ -71,12 +74,12 @@ class PageOneRun {
 
  private:
   Currency& Slot(int slot) { return m_.cb.AmountsArray(slot); }
-  Currency& B(int offset) { return Slot(bases_.b + offset); }
+  Currency& Block(int offset) { return Slot(bases_.b + offset); }
   std::string& Line(int k) { return m_.cb.FormLines(k); }
 
   void LastLineOfPartOne() {
-    const Currency net = B(9);
-    const Currency prior = B(10);
+    const Currency net = Block(B::kNet1231);
+    const Currency prior = Block(B::kPriorLosses);
     const bool bothZero = rt::RoundHalfUp(net).IsZero() && rt::RoundHalfUp(prior).IsZero();
     if (net - prior <= Currency() && !bothZero) Line(kPartOneLastLine) = "0";
   }
@@ -117,16 +120,16 @@ class PageOneRun {
 
   void OverflowPartOne() {
     EmptyLines(m_, kPartOneFirst, kPartOneLast);
-    Summary(kPartOneFirst, B(0), B(1));
+    Summary(kPartOneFirst, Block(B::kLongLoss), Block(B::kLongGain));
   }
 
   // With the Form 6252 row the summary stands in row 2, its gain less the Form 6252 amount.
   void OverflowPartTwo() {
     const Currency installment = Slot(bases_.installmentGain);
-    const Currency gain = installment.IsZero() ? B(13) : B(13) - installment;
+    const Currency gain = installment.IsZero() ? Block(B::kShortGain) : Block(B::kShortGain) - installment;
     const int row = installment > Currency() ? kPartTwoFirst + kRowWidth : kPartTwoFirst;
     EmptyLines(m_, row, kPartTwoLast);
-    Summary(row, B(12), gain);
+    Summary(row, Block(B::kShortLoss), gain);
   }
 
   void Summary(int row, Currency loss, Currency gain) {
@@ -138,10 +141,13 @@ class PageOneRun {
   bool IsEmptyPage() {
     if (!StartsBlank(m_.cb.EntryText15(bases_.enteredA).View())) return false;
     if (!StartsBlank(m_.cb.EntryText15(bases_.enteredB).View())) return false;
-    for (int k : {0, 1, 3, 4, 5, 6, 10, 12, 13, 14, 15, 16, 19, 20, 21}) {
-      if (!B(k).IsZero()) return false;
+    for (int k : {B::kLongLoss, B::kLongGain, B::kInstallment1231, B::kLikeKindLoss, B::kLikeKindGain,
+                  B::kRecaptureGain, B::kPriorLosses, B::kShortLoss, B::kShortGain, B::kNetLossToOrdinary,
+                  B::kNetGainToOrdinary, B::kRecapture, B::kInstallmentOrdinary, B::kLikeKindOrdinaryLoss,
+                  B::kLikeKindOrdinaryGain}) {
+      if (!Block(k).IsZero()) return false;
     }
-    return !bases_.testsCasualtyGain || B(2).IsZero();
+    return !bases_.testsCasualtyGain || Block(B::kCasualtyGain).IsZero();
   }
 
   Machine& m_;
@@ -154,7 +160,10 @@ constexpr int kPropertiesPerSheet = 4;
 constexpr int kLinesPerProperty = 21;
 constexpr int kFirstLine = 15;
 constexpr int kSummaryFirst = 99;
-constexpr int kFirstCount = 27, kLastCount = 31;
+// The lines of one property before the calculation's own offsets begin.
+constexpr int kSalesPrice = 0, kCostOrBasis = 1, kDepreciationAllowed = 2, kAdjustedBasis = 3;
+// The four entered Part IV fields follow the first three summary lines.
+constexpr int kSummaryEntered = 3;
 
 int32_t Percentage(const std::string& text) {
   const int32_t p = rt::ToInt32(rt::Val(text));  // to the nearest whole number, halves to even
@@ -174,22 +183,23 @@ class RecaptureRun {
   void Run() {
     if (m_.cb.FormInstance == 1) Summary();
     Currency count;
-    for (int k = kFirstCount; k <= kLastCount; ++k) count += R(k);
+    for (int k = R::kCount1245; k <= R::kLast; ++k) count += Part3(k);
     if (!rt::Int(count).IsZero()) Properties();
     for (std::string_view key : bases_.statementKeys) SUPPLIST::SUPPLIST(m_, std::string(key), 0, 0, 0);
   }
 
  private:
-  Currency& R(int offset) { return m_.cb.AmountsArray(bases_.r + offset); }
+  Currency& Part3(int offset) { return m_.cb.AmountsArray(bases_.r + offset); }
   std::string& Line(int k) { return m_.cb.FormLines(k); }
 
   void Summary() {
-    Line(kSummaryFirst) = AmountText(R(21));
-    Line(kSummaryFirst + 1) = AmountText(R(22));
-    Line(kSummaryFirst + 2) = AmountText(R(23) + R(24));
-    for (int k = 0; k < 4; ++k) Line(kSummaryFirst + 3 + k) = m_.cb.EntryText15(bases_.partFour + k).View();
-    Line(kSummaryFirst + 7) = AmountText(R(25));
-    Line(kSummaryFirst + 8) = AmountText(R(26));
+    Line(kSummaryFirst) = AmountText(Part3(R::kTotalGain));
+    Line(kSummaryFirst + 1) = AmountText(Part3(R::kTotalRecapture));
+    Line(kSummaryFirst + 2) = AmountText(Part3(R::kGainAboveRecapture) + Part3(R::kCasualtyAboveRecapture));
+    for (int k = 0; k < 4; ++k)
+      Line(kSummaryFirst + kSummaryEntered + k) = m_.cb.EntryText15(bases_.partFour + k).View();
+    Line(kSummaryFirst + kSummaryEntered + 4) = AmountText(Part3(R::kSection179));
+    Line(kSummaryFirst + kSummaryEntered + 5) = AmountText(Part3(R::kListedProperty));
   }
 
   void Properties() {
@@ -199,7 +209,7 @@ class RecaptureRun {
     int column = 0;
     SaleItem::WalkSales(m_, [&](const PropertySaleItem& s, const SaleFigures& f) {
       if (!f.recapture) return true;
-      R(4) = f.gain;
+      Part3(R::kGain) = f.gain;
       if (!(f.gain > Currency() && f.held)) return true;
       ++counted;
       if (counted < first) return true;
@@ -210,48 +220,49 @@ class RecaptureRun {
   }
 
   void Place(int column, const PropertySaleItem& s, const SaleFigures& f) {
-    for (int k = 0; k < kLinesPerProperty; ++k) R(k) = Currency();
+    ClearSlots(m_.cb.AmountsArray, bases_.r, bases_.r + kLinesPerProperty - 1);
     Line(3 + 3 * column) = s.description;
     Line(4 + 3 * column) = INDASH::INDASH(s.dateAcquired, "D");
     Line(5 + 3 * column) = INDASH::INDASH(s.dateSold, "D");
     ComputeLines(s, f);
-    for (int i = 0; i < kLinesPerProperty; ++i) Line(kFirstLine + column + 4 * i) = AmountText(R(i));
+    for (int i = 0; i < kLinesPerProperty; ++i) Line(kFirstLine + column + 4 * i) = AmountText(Part3(i));
   }
 
   void ComputeLines(const PropertySaleItem& s, const SaleFigures& f) {
     using CALCMSC1::LesserNotBelowZero;
-    using SaleItem::ValueOf;
     const Currency gain = f.gain;
-    R(0) = ValueOf(s.price);
-    R(1) = ValueOf(s.cost);
-    R(2) = f.depreciation;
-    R(3) = R(1) - R(2);
-    R(4) = gain;
+    Part3(kSalesPrice) = AmountOf(s.price);
+    Part3(kCostOrBasis) = AmountOf(s.cost);
+    Part3(kDepreciationAllowed) = f.depreciation;
+    Part3(kAdjustedBasis) = Part3(kCostOrBasis) - Part3(kDepreciationAllowed);
+    Part3(R::kGain) = gain;
     if (s.section == "45") {
-      R(5) = f.depreciation;
-      R(6) = LesserNotBelowZero(gain, R(5));
+      Part3(R::k1245Depreciation) = f.depreciation;
+      Part3(R::k1245Recapture) = LesserNotBelowZero(gain, Part3(R::k1245Depreciation));
     } else if (s.section == "50") {
-      R(7) = ValueOf(s.input1);
-      R(8) = PercentOf(LesserNotBelowZero(gain, R(7)), Percentage(s.input2));
+      Part3(R::k1250Additional) = AmountOf(s.input1);
+      Part3(R::k1250Percentage) =
+          PercentOf(LesserNotBelowZero(gain, Part3(R::k1250Additional)), Percentage(s.input2));
       const bool noInputs =
           StartsBlank(s.input2) && StartsBlank(s.input3) && StartsBlank(s.input4) && StartsBlank(s.input5);
-      R(9) = noInputs ? Currency() : gain - R(7);
-      if (R(7) < gain) {
-        R(10) = ValueOf(s.input3);
-        R(11) = LesserNotBelowZero(R(9), R(10));
+      Part3(R::k1250Rest) = noInputs ? Currency() : gain - Part3(R::k1250Additional);
+      if (Part3(R::k1250Additional) < gain) {
+        Part3(R::k1250Input2) = AmountOf(s.input3);
+        Part3(R::k1250Lesser) = LesserNotBelowZero(Part3(R::k1250Rest), Part3(R::k1250Input2));
       }
-      if (bases_.section291) R(12) = ValueOf(s.input5);
-      R(13) = R(8) + R(11) + R(12);
+      if (bases_.section291) Part3(R::k1250Section291) = AmountOf(s.input5);
+      Part3(R::k1250Recapture) =
+          Part3(R::k1250Percentage) + Part3(R::k1250Lesser) + Part3(R::k1250Section291);
     } else if (s.section == "52") {
-      R(14) = ValueOf(s.input1);
-      R(15) = PercentOf(R(14), Percentage(s.input2));
-      R(16) = LesserNotBelowZero(gain, R(15));
+      Part3(R::k1252Input) = AmountOf(s.input1);
+      Part3(R::k1252Percentage) = PercentOf(Part3(R::k1252Input), Percentage(s.input2));
+      Part3(R::k1252Recapture) = LesserNotBelowZero(gain, Part3(R::k1252Percentage));
     } else if (s.section == "54") {
-      R(17) = ValueOf(s.input1);
-      R(18) = LesserNotBelowZero(gain, R(17));
+      Part3(R::k1254Input) = AmountOf(s.input1);
+      Part3(R::k1254Recapture) = LesserNotBelowZero(gain, Part3(R::k1254Input));
     } else {
-      R(19) = ValueOf(s.input1);
-      R(20) = LesserNotBelowZero(gain, R(19));
+      Part3(R::k1255Input) = AmountOf(s.input1);
+      Part3(R::k1255Recapture) = LesserNotBelowZero(gain, Part3(R::k1255Input));
     }
   }
 

@@ -3,9 +3,10 @@
 #include <string>
 
 #include "calc_business/CALC625B.h"
-#include "prep_stage34/PageText.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
 #include "shared/INDASH.h"
+#include "shared/PageText.h"
 #include "shared/SUPPLIST.h"
 #include "shared/TextHelpers.h"
 
@@ -30,21 +31,21 @@ void Page(Machine& m, const Bases& bases) {
   SharedCommon& cb = m.cb;
   auto line = [&](int k) -> std::string& { return cb.FormLines(k); };
   auto slot = [&](int k) -> rt::Currency { return cb.AmountsArray(bases.l + k); };
-  const char related = cb.ReturnFlags(bases.related).View().front();
+  const bool related = FlagIs(m, bases.related, 'Y');
 
-  if (related != 'Y') {
+  if (!related) {
     line(kSecurityYes) = "";
     line(kSecurityNo) = "";
   }
   if (bases.identifyingNumber > 0) {
     line(2) = INDASH::INDASH(std::string(cb.EntryText15(bases.identifyingNumber).View()), "E");
   }
-  line(related == 'Y' ? kRelatedYes : kRelatedNo) = "X";
-  if (related == 'Y') {
-    line(cb.ReturnFlags(bases.security).View().front() == 'Y' ? kSecurityYes : kSecurityNo) = "X";
-    line(cb.ReturnFlags(bases.disposed).View().front() == 'Y' ? kDisposedYes : kDisposedNo) = "X";
+  line(related ? kRelatedYes : kRelatedNo) = "X";
+  if (related) {
+    line(FlagIs(m, bases.security, 'Y') ? kSecurityYes : kSecurityNo) = "X";
+    line(FlagIs(m, bases.disposed, 'Y') ? kDisposedYes : kDisposedNo) = "X";
   }
-  const char exception = cb.ReturnFlags(bases.exception).View().front();
+  const char exception = FlagOf(m, bases.exception);
   if (exception >= '1' && exception <= '5') line(kExceptionLines[exception - '1']) = "X";
 
   CALC625B::ComputeForm6252(m);

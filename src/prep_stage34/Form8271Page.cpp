@@ -1,6 +1,6 @@
 #include "prep_stage34/Form8271Page.h"
 
-#include "calc_business/DetailRecords.h"
+#include "shared/TextHelpers.h"
 
 namespace taxsuite::Form8271Page {
 
@@ -9,7 +9,7 @@ namespace {
 constexpr int kFirstLine = 4;
 
 bool IsEntry(const Machine& m, const Bases& b, int slot) {
-  return !DetailRecords::StartsBlank(m.cb.EntryText73(b.names + slot).View());
+  return !Text::StartsBlank(m.cb.EntryText73(b.names + slot).View());
 }
 
 }  // namespace

@@ -3,12 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "prep_stage34/PageText.h"
 #include "prep_stage34/Stage4Statement.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
 #include "shared/INDASH.h"
 #include "shared/PADSTR.h"
 #include "shared/PRTMISC0.h"
+#include "shared/PageText.h"
 #include "shared/SUPPINFO.h"
 #include "shared/SUPPLIST.h"
 #include "shared/TextHelpers.h"
@@ -48,7 +49,6 @@ class Form8586 {
  private:
   std::string D(int field) { return std::string(m_.cb.EntryText15(field).View()); }
   std::string& Line(int k) { return m_.cb.FormLines(k); }
-  bool Yes(int flag) { return m_.cb.ReturnFlags(flag).View().front() == 'Y'; }
 
   void BuildingsBox() {
     bool any = false;
@@ -68,7 +68,7 @@ class Form8586 {
   }
 
   void Bins() {
-    if (!Yes(b_.binAnswer)) {
+    if (!FlagIs(m_, b_.binAnswer, 'Y')) {
       int line = kFirstBinLine;
       for (int i = 0; i < kOnFormBins; ++i) {
         if (!StartsBlank(D(b_.onForm + i))) Line(line++) = D(b_.onForm + i);
@@ -100,7 +100,7 @@ class Form8586 {
   }
 
   void LineFive() {
-    if (!Yes(b_.lineFiveAnswer)) return;
+    if (!FlagIs(m_, b_.lineFiveAnswer, 'Y')) return;
     const int16_t count = FilledAmounts(b_.lineFiveAnswer);
     if (count > 1) {
       Line(kLineFive) = m_.cb.OverflowNote.View();
@@ -112,7 +112,7 @@ class Form8586 {
 
   void CorporationLineFive() {
     const std::string amount = D(b_.lineFiveAmount);
-    if (Yes(b_.lineFiveAnswer)) {
+    if (FlagIs(m_, b_.lineFiveAnswer, 'Y')) {
       Line(kLineFive) = m_.cb.OverflowNote.View();
       EntityStatement(FilledAmounts(b_.lineFiveAnswer), true);
     } else if (!Text::IsBlank(amount) && amount.front() != '0') {
@@ -133,7 +133,7 @@ class Form8586 {
       if (k == count) Stage4Statement::KeepWithTotal(m_, s, 4);
       SUPPINFO::PrintLine(m_,
                           PRTMISC0::AmountLine(INDASH::INDASH(D(einField), "E"), D(amountField), s.width));
-      total += rt::ToCurrency(rt::Val(D(amountField)));
+      total += AmountOf(D(amountField));
     };
     if (withLineFive && !Text::IsBlank(D(b_.lineFiveAmount))) entry(b_.lineFiveEin, b_.lineFiveAmount);
     for (int i = 0; i < kEntities; ++i) {

@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "calc_business/DetailRecords.h"
 #include "shared/CSZ.h"
+#include "shared/EntryFields.h"
+#include "shared/TextHelpers.h"
 
 namespace taxsuite::Form8822Page {
 
@@ -22,10 +23,10 @@ std::string CityLine(const Machine& m, const Address& a) {
 void Page(Machine& m, const Bases& b) {
   SharedCommon& cb = m.cb;
   for (int i = 0; i < 3; ++i) {
-    if (cb.ReturnFlags(b.answers[i]).View().front() == 'Y') cb.FormLines(22 + i) = "X";
+    if (FlagIs(m, b.answers[i], 'Y')) cb.FormLines(22 + i) = "X";
   }
   cb.FormLines(29) = CityLine(m, b.first);
-  if (DetailRecords::StartsBlank(cb.EntryText73(b.secondStreet).View())) {
+  if (Text::StartsBlank(cb.EntryText73(b.secondStreet).View())) {
     cb.FormLines(31) = cb.EntryText73(kEntityStreet).Str();
     cb.FormLines(32) = cb.HeadingVars(kEntityCityLine);
   } else {

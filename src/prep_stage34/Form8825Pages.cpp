@@ -3,12 +3,14 @@
 #include <string>
 
 #include "calc_business/DetailRecords.h"
-#include "prep_stage34/PageText.h"
 #include "prep_stage34/Stage4Statement.h"
 #include "runtime/NumberText.h"
+#include "shared/DataFileWalk.h"
+#include "shared/EntryFields.h"
 #include "shared/INDASH.h"
 #include "shared/PADSTR.h"
 #include "shared/PRTMISC0.h"
+#include "shared/PageText.h"
 #include "shared/SUPPINFO.h"
 #include "shared/SUPPLIST.h"
 #include "shared/TextHelpers.h"
@@ -32,7 +34,7 @@ class Form8825 {
   Form8825(Machine& m, const Bases& bases, bool second) : m_(m), b_(bases), second_(second) {}
 
   void Run() {
-    if (!DetailRecords::DataFileExists(m_, kPropertyFile)) return;
+    if (!DataFileWalk::Exists(m_, kPropertyFile, DataFileWalk::kFormWalk)) return;
     Stage4Statement::DataFilePass pass(m_, kPropertyFile);
     const int32_t n = pass.Records();
     const int32_t first = second_ ? m_.cb.FormInstance + kColumns : 1;
@@ -55,10 +57,10 @@ class Form8825 {
 
   void Property(int32_t p, int c) {
     // Page "8825A" takes line 14 in whole dollars, page "8825B" as entered.
-    Currency line14 = rt::ToCurrency(rt::Val(D(b_.line14)));
+    Currency line14 = AmountOf(D(b_.line14));
     if (!second_) line14 = rt::Int(line14);
     Currency total;
-    for (int k = 0; k < kExpenseFields; ++k) total += rt::ToCurrency(rt::Val(D(b_.expenses + k)));
+    for (int k = 0; k < kExpenseFields; ++k) total += AmountOf(D(b_.expenses + k));
     total += line14;
     Currency& slot = m_.cb.AmountsArray(b_.totalSlot);
     slot = total;
@@ -108,7 +110,7 @@ class Form8825 {
       if (k == count) Stage4Statement::KeepWithTotal(m_, s, 3);
       const std::string amount = D(b_.otherAmounts + i);
       SUPPINFO::PrintLine(m_, PRTMISC0::AmountLine(description.substr(0, 18), amount, s.width));
-      total += rt::ToCurrency(rt::Val(amount));
+      total += AmountOf(amount);
     }
     const int rule = s.width - 11 > 0 ? s.width - 11 : 0;
     SUPPINFO::PrintLine(m_, std::string(static_cast<std::size_t>(rule), ' ') + "-----------");

@@ -5,9 +5,11 @@
 
 #include "calc_business/DetailRecords.h"
 #include "prep_stage1/CSZLIMIT.h"
-#include "prep_stage34/PageText.h"
 #include "prep_stage34/Stage4Statement.h"
+#include "shared/DataFileWalk.h"
+#include "shared/EntryFields.h"
 #include "shared/INDASH.h"
+#include "shared/PageText.h"
 #include "shared/SUPPINFO.h"
 #include "shared/TextHelpers.h"
 
@@ -33,9 +35,18 @@ struct KindLines {
   const char* subtitle;
 };
 constexpr KindLines kKindLines[] = {
-    {'1', 12, 13, 14, 15, "Line 5 - Signature Authority with No Financial Interest"},
-    {'2', 17, 18, 19, 20, "Line 6 - Financial Interest in Account Owned by a Domestic Entity"},
-};
+    {.kind = '1',
+     .a = 12,
+     .b = 13,
+     .c = 14,
+     .d = 15,
+     .subtitle = "Line 5 - Signature Authority with No Financial Interest"},
+    {.kind = '2',
+     .a = 17,
+     .b = 18,
+     .c = 19,
+     .d = 20,
+     .subtitle = "Line 6 - Financial Interest in Account Owned by a Domestic Entity"}};
 
 struct Counts {
   int c1 = 0, c2 = 0, c3 = 0;
@@ -47,7 +58,7 @@ class Form90221 {
   Form90221(Machine& m, const Bases& b) : m_(m), b_(b) {}
 
   void Run() {
-    if (b_.corporation && !DetailRecords::DataFileExists(m_, b_.accountFile)) return;
+    if (b_.corporation && !DataFileWalk::Exists(m_, b_.accountFile, DataFileWalk::kFormWalk)) return;
     Counts n = Count();
     FilerBlock();
     const bool thirdKindLeftOut = BoxAnswers();
@@ -68,15 +79,16 @@ class Form90221 {
 
  private:
   std::string& Line(int k) { return m_.cb.FormLines(k); }
-  char Flag(int field) const { return m_.cb.ReturnFlags(field).View().front(); }
   std::string D(int field) const { return std::string(m_.cb.EntryText15(field).View()); }
   std::string H(int field) const { return Text::RTrim(m_.cb.EntryText73(field).View()); }
-  char Kind() const { return Flag(b_.kind); }
-  bool HasCoOwners() const { return Flag(b_.coOwnerAnswer) == 'Y'; }
+  char Kind() const { return FlagOf(m_, b_.kind); }
+  bool HasCoOwners() const { return FlagIs(m_, b_.coOwnerAnswer, 'Y'); }
 
-  // Every record of the account file in order, until the visitor says stop.
+  // Every record of the account file in order, until the visitor says stop. A missing file is not opened,
+  // which would create it empty in the return's set.
   template <typename Visit>
   void Pass(Visit visit) {
+    if (!DataFileWalk::Exists(m_, b_.accountFile, DataFileWalk::kFormWalk)) return;
     Stage4Statement::DataFilePass pass(m_, b_.accountFile);
     const int32_t records = pass.RoundedRecords();
     for (int32_t r = 1; r <= records; ++r) {
@@ -116,7 +128,7 @@ class Form90221 {
   void NameLines(int upper, int lower) {
     const std::string first(m_.cb.EntryText73(1).View());
     const std::string second(m_.cb.EntryText73(2).View());
-    if (DetailRecords::StartsBlank(second)) {
+    if (Text::StartsBlank(second)) {
       Line(upper) = "";
       Line(lower) = first;
     } else {
@@ -141,7 +153,7 @@ class Form90221 {
   bool BoxAnswers() {
     bool leftOut = false;
     for (int k = 0; k < 2; ++k) {
-      if (Flag(b_.boxAnswers + k) != 'Y') continue;
+      if (!FlagIs(m_, b_.boxAnswers + k, 'Y')) continue;
       Line(kBox21 + k) = "X";
       leftOut = true;
     }
@@ -149,7 +161,7 @@ class Form90221 {
   }
 
   void FirstCopy(const Counts& n) {
-    const bool noInterest = Flag(b_.noInterestAnswer) == 'Y';
+    const bool noInterest = FlagIs(m_, b_.noInterestAnswer, 'Y');
     if (n.c1 >= 1 || noInterest) Line(kSignatureBox) = "X";
     if (noInterest) {
       Line(kKindLines[0].b) = kNoInterest;
@@ -241,10 +253,10 @@ class Form90221 {
       }
       for (int t = 0; t < 5; ++t)
         Line(kThirdTextLines[t]) = Text::RTrim(m_.cb.EntryTextG(b_.thirdKindTexts + t).View());
-      const char type = Flag(b_.thirdKindType);
+      const char type = FlagOf(m_, b_.thirdKindType);
       if (type >= '1' && type <= '3') Line(kTypeBoxes + (type - '1')) = "X";
       if (type == '3') Line(kOtherType) = Text::RTrim(m_.cb.EntryText21(b_.otherTypeText).View());
-      const char value = Flag(b_.valueClass);
+      const char value = FlagOf(m_, b_.valueClass);
       if (value >= '1' && value <= '4') Line(kValueBoxes + (value - '1')) = "X";
       return false;
     });

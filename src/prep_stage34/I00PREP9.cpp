@@ -70,17 +70,8 @@ class Layout {
     }
   }
 
-  // A fixed block is counted on the pages before the copy's own and printed on copy 1 only; on the own page
-  // of a later copy it takes no lines.
-  void PlaceFixed(const Lines& lines) {
-    if (!OnOwnPage()) {
-      line_ += static_cast<int>(lines.size());
-    } else if (copy_ == 1) {
-      Place(lines);
-    }
-  }
-
-  // The check after each list record and before each passive record: a page whose next line lies beyond
+  // The check after each fixed block, after each list record and before each passive record: a page whose
+  // next line lies beyond
   // the body turns over while walking, and completes the copy on its own page.
   Check PageCheck() {
     if (line_ <= kLastBodyLine) return Check::kRoom;
@@ -131,23 +122,30 @@ std::string FixedAmountLine(Machine& m, const FixedLine& line) {
                                                          rt::Str(m.cb.AmountsArray(line.slot)), width);
 }
 
-bool AnyRoundedNonZero(Machine& m, std::span<const FixedLine> lines) {
+// One test for a heading and its lines, so an amount under half a dollar prints no line without a heading.
+bool Shows(Machine& m, const FixedLine& line) {
+  return rt::RoundHalfUp(m.cb.AmountsArray(line.slot)) != rt::Currency();
+}
+
+bool AnyShown(Machine& m, std::span<const FixedLine> lines) {
   for (const FixedLine& line : lines) {
-    if (rt::RoundHalfUp(m.cb.AmountsArray(line.slot)) != rt::Currency()) return true;
+    if (Shows(m, line)) return true;
   }
   return false;
 }
 
-void AppendNonZero(Machine& m, Lines& out, std::span<const FixedLine> lines) {
+void AppendShown(Machine& m, Lines& out, std::span<const FixedLine> lines) {
   for (const FixedLine& line : lines) {
-    if (m.cb.AmountsArray(line.slot) != rt::Currency()) out.push_back(FixedAmountLine(m, line));
+    if (Shows(m, line)) out.push_back(FixedAmountLine(m, line));
   }
 }
 
-constexpr FixedLine kContributions[] = {{"50% Contributions", 63, "", 761},
-                                        {"30% Contributions", 63, "", 760}};
-constexpr FixedLine kHomeOfScheduleA[] = {{"Operating Expenses", 61, "  ", 3527},
-                                          {"Excess Casualty Losses and Depreciation", 61, "  ", 3528}};
+constexpr FixedLine kContributions[] = {
+    {.caption = "50% Contributions", .fillTo = 63, .indent = "", .slot = 761},
+    {.caption = "30% Contributions", .fillTo = 63, .indent = "", .slot = 760}};
+constexpr FixedLine kHomeOfScheduleA[] = {
+    {.caption = "Operating Expenses", .fillTo = 61, .indent = "  ", .slot = 3527},
+    {.caption = "Excess Casualty Losses and Depreciation", .fillTo = 61, .indent = "  ", .slot = 3528}};
 
 struct FixedBlock {
   std::string_view title;
@@ -155,36 +153,51 @@ struct FixedBlock {
 };
 
 constexpr FixedBlock kScheduleD = {
-    "Schedule D", {{{"Short-term Capital Loss", 63, "", 290}, {"Long-term Capital Loss", 63, "", 457}}}};
+    .title = "Schedule D",
+    .lines = {{{.caption = "Short-term Capital Loss", .fillTo = 63, .indent = "", .slot = 290},
+               {.caption = "Long-term Capital Loss", .fillTo = 63, .indent = "", .slot = 457}}}};
 constexpr FixedBlock kLaterBlocks[] = {
-    {"Form 2106 #1, Business Use of Home",
-     {{{"Operating Expenses", 63, "", 3553}, {"Excess Casualty Losses and Depreciation", 63, "", 3554}}}},
-    {"Form 2106 #2, Business Use of Home",
-     {{{"Operating Expenses", 63, "", 3582}, {"Excess Casualty Losses and Depreciation", 63, "", 3583}}}},
+    {.title = "Form 2106 #1, Business Use of Home",
+     .lines = {{{.caption = "Operating Expenses", .fillTo = 63, .indent = "", .slot = 3553},
+                {.caption = "Excess Casualty Losses and Depreciation",
+                 .fillTo = 63,
+                 .indent = "",
+                 .slot = 3554}}}},
+    {.title = "Form 2106 #2, Business Use of Home",
+     .lines = {{{.caption = "Operating Expenses", .fillTo = 63, .indent = "", .slot = 3582},
+                {.caption = "Excess Casualty Losses and Depreciation",
+                 .fillTo = 63,
+                 .indent = "",
+                 .slot = 3583}}}},
     // Both captions are longer than the room beside the amount: AmountLine cuts them.
-    {"Miscellaneous",
-     {{{"Form 4952 - Disallowed Inv. Interest from 1995 Form 4952, Line 7", 75, "", 1105},
-       {"Form 4562 - Disallowed Section 179 Deduction", 75, "", 901}}}},
-};
+    {.title = "Miscellaneous",
+     .lines = {{{.caption = "Form 4952 - Disallowed Inv. Interest from 1995 Form 4952, Line 7",
+                 .fillTo = 75,
+                 .indent = "",
+                 .slot = 1105},
+                {.caption = "Form 4562 - Disallowed Section 179 Deduction",
+                 .fillTo = 75,
+                 .indent = "",
+                 .slot = 901}}}}};
 
 Lines BlockLines(Machine& m, const FixedBlock& block) {
   Lines out;
-  if (AnyRoundedNonZero(m, block.lines)) Append(out, Heading(" ", block.title));
-  AppendNonZero(m, out, block.lines);
+  if (AnyShown(m, block.lines)) Append(out, Heading(" ", block.title));
+  AppendShown(m, out, block.lines);
   return out;
 }
 
 Lines ScheduleALines(Machine& m) {
   Lines out;
-  const bool contributions = AnyRoundedNonZero(m, kContributions);
-  const bool home = AnyRoundedNonZero(m, kHomeOfScheduleA);
+  const bool contributions = AnyShown(m, kContributions);
+  const bool home = AnyShown(m, kHomeOfScheduleA);
   if (contributions || home) Append(out, Heading(" ", "Schedule A"));
-  AppendNonZero(m, out, kContributions);
+  AppendShown(m, out, kContributions);
   if (home) {
     if (contributions) out.emplace_back();
     out.emplace_back("Business Use of Home:");
   }
-  AppendNonZero(m, out, kHomeOfScheduleA);
+  AppendShown(m, out, kHomeOfScheduleA);
   return out;
 }
 
@@ -204,16 +217,18 @@ struct DataList {
 };
 
 constexpr DataList kBusinesses = {
-    1,
-    "Schedule C - Business Use of Home Carryovers",
-    "  Business Name:  ",
-    222,
-    {{{"Operating Expenses", 1349}, {"Excess Casualty Losses and Depreciation", 1350}}}};
-constexpr DataList kRentals = {2,
-                               "Schedule E - Vacation Rental Carryovers",
-                               "  Description:  ",
-                               234,
-                               {{{"Unused Rental Expenses", 1354}, {"Unused Rental Depreciation", 1353}}}};
+    .file = 1,
+    .title = "Schedule C - Business Use of Home Carryovers",
+    .nameCaption = "  Business Name:  ",
+    .nameField = 222,
+    .amounts = {{{.caption = "Operating Expenses", .field = 1349},
+                 {.caption = "Excess Casualty Losses and Depreciation", .field = 1350}}}};
+constexpr DataList kRentals = {.file = 2,
+                               .title = "Schedule E - Vacation Rental Carryovers",
+                               .nameCaption = "  Description:  ",
+                               .nameField = 234,
+                               .amounts = {{{.caption = "Unused Rental Expenses", .field = 1354},
+                                            {.caption = "Unused Rental Depreciation", .field = 1353}}}};
 
 // Closes the list's data file by its number and clears its flags; an empty file is kept.
 void CloseListFile(Machine& m, DataFileEntry& entry) {
@@ -378,17 +393,26 @@ bool RunPassiveList(Machine& m, Layout& layout, const PassiveList& list) {
 
 // ---- the page ----
 
+// A fixed block goes where the walk stands, on whichever page that is, and is followed by the page check
+// of a list record, so each block lands on exactly one copy. False when the check completed the copy.
+bool PlaceFixed(Layout& layout, const Lines& lines) {
+  layout.Place(lines);
+  return layout.PageCheck() != Layout::Check::kComplete;
+}
+
 void PrepareSchedule(Machine& m) {
   if (std::string(m.cb.FormCode) != "CRRY" || m.cb.FormPage != 1) return;
   // Copy numbers count from 1; a copy below 1 is taken as the first page.
   const int copy = m.cb.FormInstance > 1 ? m.cb.FormInstance : 1;
   Layout layout(m, copy);
   WriteHeader(m, layout, copy);
-  layout.PlaceFixed(ScheduleALines(m));
+  if (!PlaceFixed(layout, ScheduleALines(m))) return;
   if (!RunDataList(m, layout, kBusinesses)) return;
-  layout.PlaceFixed(BlockLines(m, kScheduleD));
+  if (!PlaceFixed(layout, BlockLines(m, kScheduleD))) return;
   if (!RunDataList(m, layout, kRentals)) return;
-  for (const FixedBlock& block : kLaterBlocks) layout.PlaceFixed(BlockLines(m, block));
+  for (const FixedBlock& block : kLaterBlocks) {
+    if (!PlaceFixed(layout, BlockLines(m, block))) return;
+  }
   for (const PassiveList& list : kPassiveLists) {
     if (!RunPassiveList(m, layout, list)) return;
   }

@@ -8,13 +8,16 @@
 #include "prep_stage34/ItemReader.h"
 #include "print_control/CLOSELPT.h"
 #include "print_control/ERRDISP.h"
+#include "print_control/FINDMSTR.h"
 #include "print_control/PRTMISC.h"
 #include "print_control/SOUNDIT.h"
 #include "runtime/Currency.h"
 #include "runtime/DynArray.h"
 #include "runtime/Errors.h"
 #include "runtime/Files.h"
+#include "runtime/Paths.h"
 #include "runtime/Runtime.h"
+#include "shared/FLASHMSG.h"
 #include "shared/INPUT8.h"
 #include "shared/TextHelpers.h"
 
@@ -54,8 +57,20 @@ rt::TrapAnswer OnError(Machine& m, const rt::RuntimeError& error) {
   m.rt.Chain("BATCH");
 }
 
+// A page that cannot be prepared is not printed; the dispatcher goes on with the other forms.
+[[noreturn]] void SkipPage(Machine& m, const std::string& why) {
+  m.cb.SkipPageFlag = -1;
+  FLASHMSG::FLASHMSG(m, " " + why + " ");
+  m.rt.Chain("NATFORMS");
+}
+
 void NameTheForm(Machine& m) {
   PRTMISC::LoadCurrentJob(m);
+  std::string code = m.cb.PrintJobs(m.cb.PrintCtl(1).JobIndex()).PrintCode();
+  if (FINDMSTR::FindFormEntry(m, code) == 0) {
+    m.cb.FormIndex = 0;
+    SkipPage(m, "Print code \"" + Text::RTrim(code, Text::kBlankOrNul) + "\" is not in the forms list");
+  }
   PRTMISC::FormFileNames(m);
 }
 
@@ -206,7 +221,20 @@ void LoadDetailRecord(Machine& m, int16_t kept, int16_t copy) {
   INPUT8::OpenDataFile(m);
   // data files 2 and 3 are opened and closed without a record: the field arrays stay as they are
   if (file != 2 && file != 3) {
-    INPUT8::ReadRecord(m, CopyRecord(m));
+    const int32_t record = CopyRecord(m);
+    DataFileEntry& entry = cb.DataFileTable(file);
+    if (record < 1 || record > INPUT8::RecordCount(m)) {
+      const std::string where = std::string(rt::TrimDosName(entry.Data())) + " has no record " +
+                                std::to_string(record) + " for copy " + std::to_string(copy);
+      // closed as it is: an empty file of the return stays
+      m.rt.Files().Close(entry.FileNumber());
+      entry.SetOpenFlag(0);
+      entry.SetFieldedFlag(0);
+      cb.CurrentDataFile = kept;
+      cb.FormInstance = copy;
+      SkipPage(m, where);
+    }
+    INPUT8::ReadRecord(m, record);
     INPUT8::UnpackRecord(m);
   }
   INPUT8::CloseDataFile(m, file);

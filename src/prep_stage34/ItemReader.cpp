@@ -1,5 +1,6 @@
 #include "prep_stage34/ItemReader.h"
 
+#include <optional>
 #include <string_view>
 
 #include "runtime/Currency.h"
@@ -46,10 +47,31 @@ std::string ItemReader::Item() {
   return files_.InputItem(n_);
 }
 
+std::optional<std::string> ItemReader::FirstItem() {
+  if (files_.Eof(n_)) return std::nullopt;
+  try {
+    return files_.InputItem(n_);
+  } catch (const rt::RuntimeError& e) {
+    // a trailing line of blanks holds no item
+    if (e.Number() != rt::kErrInputPastEnd) throw;
+    return std::nullopt;
+  }
+}
+
 int16_t ItemReader::Integer(const char* what) {
   const std::string item = Item();
   if (!IsNumberText(item)) rt::Raise(rt::kErrTypeMismatch, Where() + ": " + what + " \"" + item + "\"");
   return rt::ToInt16(rt::Val(item));
+}
+
+std::optional<int16_t> ItemReader::Integer16(const std::string& item, const char* what) const {
+  if (!IsNumberText(item)) rt::Raise(rt::kErrTypeMismatch, Where() + ": " + what + " \"" + item + "\"");
+  try {
+    return rt::ToInt16(rt::Val(item));
+  } catch (const rt::RuntimeError& e) {
+    if (e.Number() != rt::kErrOverflow) throw;
+    return std::nullopt;
+  }
 }
 
 std::string ItemReader::Where() const {

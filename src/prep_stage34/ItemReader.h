@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "runtime/Files.h"
@@ -15,9 +16,13 @@ class ItemReader {
 
   // The next item; at the end of the file error 62.
   std::string Item();
+  // The first item of a record; nothing when only blanks and line ends are left.
+  std::optional<std::string> FirstItem();
   // The next item as an integer; an item that is not decimal number text is error 13, one out of the
   // 16-bit range error 6.
   int16_t Integer(const char* what);
+  // An item as an integer, nothing when it lies outside the 16-bit range; not number text is error 13.
+  std::optional<int16_t> Integer16(const std::string& item, const char* what) const;
   // Record numbers count from 1; the caller moves on after each record.
   void NextRecord() { ++record_; }
   int Record() const { return record_; }

@@ -9,13 +9,28 @@ namespace taxsuite::P00PREP3 {
 
 namespace {
 
-constexpr CreditPages::Form6765Bases k6765 = {326, 86};
-constexpr CreditPages::Form5884Bases k5884 = {0, "P5884"};
+constexpr CreditPages::Form6765Bases k6765 = {.amount = 326, .election = 86};
+constexpr CreditPages::Form5884Bases k5884 = {.marker = 0, .statementKey = "P5884"};
 constexpr Form6252Page::StatementKey k6252Keys[] = {{"P6252", 3}};
-constexpr Form6252Page::Bases k6252 = {288, 99, 102, 103, 104, 155, 422, 423, 2, k6252Keys};
-constexpr Form4797Pages::PageOneBases k4797 = {218, 311, 298, 306, false, ""};
+constexpr Form6252Page::Bases k6252 = {.l = 288,
+                                       .related = 99,
+                                       .security = 102,
+                                       .disposed = 103,
+                                       .exception = 104,
+                                       .percentage = 155,
+                                       .paymentsThisYear = 422,
+                                       .paymentsPriorYears = 423,
+                                       .identifyingNumber = 2,
+                                       .statements = k6252Keys};
+constexpr Form4797Pages::PageOneBases k4797 = {.b = 218,
+                                               .installmentGain = 311,
+                                               .enteredA = 298,
+                                               .enteredB = 306,
+                                               .testsCasualtyGain = false,
+                                               .statementKey = ""};
 constexpr std::string_view k4797Keys[] = {"P47971", "P47972"};
-constexpr Form4797Pages::RecaptureBases kRecapture = {248, 307, false, k4797Keys};
+constexpr Form4797Pages::RecaptureBases kRecapture = {
+    .r = 248, .partFour = 307, .section291 = false, .statementKeys = k4797Keys};
 
 constexpr PageBlock k6765Pages[] = {{1, CreditPages::Form6765Page<k6765>}};
 constexpr PageBlock k6252Pages[] = {{1, Form6252Page::PageOf<k6252>}};

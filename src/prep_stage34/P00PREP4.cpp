@@ -12,11 +12,37 @@ namespace taxsuite::P00PREP4 {
 
 namespace {
 
-constexpr Form8586Page::Bases k8586 = {558, 538, 142, 143, 569, 548, 548, 0, false, "P8586", "P8586B"};
-constexpr Form8825Pages::Bases k8825 = {48,  427, 466, 439, 428, 11,       456,
-                                        106, 442, 330, 339, 54,  "P88251", "P88252"};
-constexpr Form8822Page::Bases k8822 = {{124, 125, 126}, {75, 37, 517}, 76, {77, 38, 519}, {79, 39, 521}};
-constexpr Form8271Page::Bases k8271 = {100, 580};
+constexpr Form8586Page::Bases k8586 = {.onForm = 558,
+                                       .further = 538,
+                                       .binAnswer = 142,
+                                       .lineFiveAnswer = 143,
+                                       .amounts = 569,
+                                       .eins = 548,
+                                       .lineFiveEin = 548,
+                                       .lineFiveAmount = 0,
+                                       .corporation = false,
+                                       .key = "P8586",
+                                       .secondKey = "P8586B"};
+constexpr Form8825Pages::Bases k8825 = {.description = 48,
+                                        .lines = 427,
+                                        .line14 = 466,
+                                        .line15 = 439,
+                                        .expenses = 428,
+                                        .otherDescriptions = 11,
+                                        .otherAmounts = 456,
+                                        .statementAnswer = 106,
+                                        .identification = 442,
+                                        .totalSlot = 330,
+                                        .fieldTextSlot = 339,
+                                        .pageBLength = 54,
+                                        .propertyKey = "P88251",
+                                        .pageKey = "P88252"};
+constexpr Form8822Page::Bases k8822 = {.answers = {124, 125, 126},
+                                       .first = {.city = 75, .state = 37, .zip = 517},
+                                       .secondStreet = 76,
+                                       .second = {.city = 77, .state = 38, .zip = 519},
+                                       .third = {.city = 79, .state = 39, .zip = 521}};
+constexpr Form8271Page::Bases k8271 = {.names = 100, .numbers = 580};
 
 constexpr Form90221Page::Bases k90221 = {.accountFile = 5,
                                          .kind = 108,

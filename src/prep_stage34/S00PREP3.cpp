@@ -9,13 +9,28 @@ namespace taxsuite::S00PREP3 {
 
 namespace {
 
-constexpr CreditPages::Form6765Bases k6765 = {574, 56};
-constexpr CreditPages::Form5884Bases k5884 = {0, "S5884"};
+constexpr CreditPages::Form6765Bases k6765 = {.amount = 574, .election = 56};
+constexpr CreditPages::Form5884Bases k5884 = {.marker = 0, .statementKey = "S5884"};
 constexpr Form6252Page::StatementKey k6252Keys[] = {{"S6252", 3}};
-constexpr Form6252Page::Bases k6252 = {536, 84, 87, 88, 89, 129, 359, 360, 0, k6252Keys};
-constexpr Form4797Pages::PageOneBases k4797 = {477, 559, 429, 437, true, "S47971"};
+constexpr Form6252Page::Bases k6252 = {.l = 536,
+                                       .related = 84,
+                                       .security = 87,
+                                       .disposed = 88,
+                                       .exception = 89,
+                                       .percentage = 129,
+                                       .paymentsThisYear = 359,
+                                       .paymentsPriorYears = 360,
+                                       .identifyingNumber = 0,
+                                       .statements = k6252Keys};
+constexpr Form4797Pages::PageOneBases k4797 = {.b = 477,
+                                               .installmentGain = 559,
+                                               .enteredA = 429,
+                                               .enteredB = 437,
+                                               .testsCasualtyGain = true,
+                                               .statementKey = "S47971"};
 constexpr std::string_view k4797Keys[] = {"S47972"};
-constexpr Form4797Pages::RecaptureBases kRecapture = {502, 438, false, k4797Keys};
+constexpr Form4797Pages::RecaptureBases kRecapture = {
+    .r = 502, .partFour = 438, .section291 = false, .statementKeys = k4797Keys};
 
 constexpr PageBlock k6765Pages[] = {{1, CreditPages::Form6765Page<k6765>}};
 constexpr PageBlock k6252Pages[] = {{1, Form6252Page::PageOf<k6252>}};

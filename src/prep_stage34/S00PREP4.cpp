@@ -12,12 +12,45 @@ namespace taxsuite::S00PREP4 {
 
 namespace {
 
-constexpr Form8586Page::Bases k8586 = {541, 546, 134, 135, 337, 556, 556, 0, false, "S8586", "S8586B"};
-constexpr Form8825Pages::Bases k8825 = {57, 411, 462, 423, 412, 36,       463,
-                                        92, 426, 593, 596, 57,  "S88251", "S88252"};
-constexpr Form8822Page::Bases k8822 = {{116, 117, 118}, {90, 57, 520}, 91, {92, 58, 522}, {94, 59, 524}};
-constexpr ExtensionPages::Form7004Bases k7004 = {90, 131, {2, 3, 94}, 0, 18, 18, 403, "S7004"};
-constexpr Form8271Page::Bases k8271 = {107, 567};
+constexpr Form8586Page::Bases k8586 = {.onForm = 541,
+                                       .further = 546,
+                                       .binAnswer = 134,
+                                       .lineFiveAnswer = 135,
+                                       .amounts = 337,
+                                       .eins = 556,
+                                       .lineFiveEin = 556,
+                                       .lineFiveAmount = 0,
+                                       .corporation = false,
+                                       .key = "S8586",
+                                       .secondKey = "S8586B"};
+constexpr Form8825Pages::Bases k8825 = {.description = 57,
+                                        .lines = 411,
+                                        .line14 = 462,
+                                        .line15 = 423,
+                                        .expenses = 412,
+                                        .otherDescriptions = 36,
+                                        .otherAmounts = 463,
+                                        .statementAnswer = 92,
+                                        .identification = 426,
+                                        .totalSlot = 593,
+                                        .fieldTextSlot = 596,
+                                        .pageBLength = 57,
+                                        .propertyKey = "S88251",
+                                        .pageKey = "S88252"};
+constexpr Form8822Page::Bases k8822 = {.answers = {116, 117, 118},
+                                       .first = {.city = 90, .state = 57, .zip = 520},
+                                       .secondStreet = 91,
+                                       .second = {.city = 92, .state = 58, .zip = 522},
+                                       .third = {.city = 94, .state = 59, .zip = 524}};
+constexpr ExtensionPages::Form7004Bases k7004 = {.dueAnswer = 90,
+                                                 .dueDate = 131,
+                                                 .reasons = {2, 3, 94},
+                                                 .filerAnswer = 0,
+                                                 .filerLine = 18,
+                                                 .filerYesLine = 18,
+                                                 .firstId = 403,
+                                                 .key = "S7004"};
+constexpr Form8271Page::Bases k8271 = {.names = 107, .numbers = 567};
 
 constexpr Form90221Page::Bases k90221 = {.accountFile = 5,
                                          .kind = 81,

@@ -4,6 +4,7 @@
 
 #include "prep_stage34/SaleItem.h"
 #include "runtime/FormatUsing.h"
+#include "shared/EntryFields.h"
 #include "shared/INDASH.h"
 #include "shared/PADSTR.h"
 #include "shared/PRTMISC0.h"
@@ -50,8 +51,8 @@ class Statement {
   }
 
   void List(const SaleItem::PropertySaleItem& s, const SaleItem::SaleFigures& f) {
-    const Currency price = SaleItem::ValueOf(s.price);
-    const Currency cost = SaleItem::ValueOf(s.cost);
+    const Currency price = AmountOf(s.price);
+    const Currency cost = AmountOf(s.cost);
     std::string line = s.description.substr(0, 12);
     line += s.dateAcquired.find('V') != std::string::npos ? "Various " : INDASH::INDASH(s.dateAcquired, "D");
     line += " " + INDASH::INDASH(s.dateSold, "D");

@@ -1,6 +1,7 @@
 #include "prep_stage34/SaleItem.h"
 
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
 #include "shared/JULDATE.h"
 #include "shared/POPINP3.h"
 #include "shared/TextHelpers.h"
@@ -19,10 +20,6 @@ bool IsRecaptureSection(const std::string& code) {
   return code == "45" || code == "50" || code == "52" || code == "54" || code == "55";
 }
 
-rt::Currency ValueOf(const std::string& text) {
-  return rt::ToCurrency(rt::Val(text));
-}
-
 SaleFigures FiguresOf(const PropertySaleItem& s) {
   SaleFigures f;
   f.recapture = IsRecaptureSection(s.section);
@@ -31,8 +28,8 @@ SaleFigures FiguresOf(const PropertySaleItem& s) {
            JULDATE::DaysBetween(s.dateAcquired, s.dateSold) > kDaysInYear;
   if (!f.recapture && (s.input1.front() == 'L' || s.input1.front() == 'S')) f.held = s.input1.front() == 'L';
   f.section45Input = s.section == "45" && !StartsBlank(s.input1);
-  f.depreciation = ValueOf(f.section45Input ? s.input1 : s.depreciation);
-  f.gain = ValueOf(s.price) - ValueOf(s.cost) + f.depreciation;
+  f.depreciation = AmountOf(f.section45Input ? s.input1 : s.depreciation);
+  f.gain = AmountOf(s.price) - AmountOf(s.cost) + f.depreciation;
   f.traded = Text::UpperCase(Text::Trim(s.price)) == "TRADED";
   return f;
 }

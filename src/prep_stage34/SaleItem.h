@@ -42,7 +42,4 @@ using SaleVisitor = std::function<bool(const PropertySaleItem& sale, const SaleF
 // from its first record, each record written back to its place unchanged. False when there is no list file.
 bool WalkSales(Machine& m, const SaleVisitor& visit);
 
-// The value of a field's text as currency.
-rt::Currency ValueOf(const std::string& text);
-
 }  // namespace taxsuite::SaleItem

@@ -80,9 +80,8 @@ int32_t DataFilePass::RoundedRecords() {
   const DataFileEntry& entry = m_.cb.DataFileTable(file_);
   rt::FileTable& files = m_.rt.Files();
   const std::string name(rt::TrimDosName(entry.Data()));
-  const int64_t size = files.Exists(name) ? files.Size(name) : -1;
-  const float records = static_cast<float>(size) / static_cast<float>(entry.RecordLength());
-  return rt::ToInt32(static_cast<double>(records));
+  if (!files.Exists(name)) return 0;
+  return static_cast<int32_t>(files.RecordCountOf(name, entry.RecordLength()));
 }
 
 void DataFilePass::Read(int32_t record) {

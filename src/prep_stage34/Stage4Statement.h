@@ -38,8 +38,8 @@ class DataFilePass {
 
   // Whole records: the file's length divided by the record length.
   int32_t Records();
-  // The size of the file by its name over the record length in single precision, to the nearest: a last
-  // record more than half written counts.
+  // The records of the file by its name (0 when it is missing); a last record only part written is the file
+  // layer's error 59, so the rounding of the size over the record length never counts one.
   int32_t RoundedRecords();
   // Record n into the field buffers and unpacked into the class arrays.
   void Read(int32_t record);

@@ -1,9 +1,9 @@
 #include "prep_stage34/Stage4Texts.h"
 
-#include "calc_business/DetailRecords.h"
 #include "runtime/Currency.h"
 #include "runtime/NumberText.h"
 #include "shared/CSZ.h"
+#include "shared/EntryFields.h"
 #include "shared/JULDATE.h"
 #include "shared/TextHelpers.h"
 
@@ -16,7 +16,7 @@ constexpr int kYearBegin = 1, kYearEnd = 2;     // EntryText7
 constexpr int kCity = 1, kState = 1, kZip = 1;  // EntryText25, EntryText5, EntryText15
 
 rt::Currency DayNumber(const Machine& m, int field) {
-  return JULDATE::DayNumberOf(rt::ToCurrency(rt::Val(m.cb.EntryText7(field).View())));
+  return JULDATE::DayNumberOf(FieldAmount(m, 'C', field));
 }
 
 int Whole(rt::Currency c) {
@@ -27,7 +27,7 @@ int Whole(rt::Currency c) {
 
 void NameLines(Machine& m, int upper, int lower) {
   SharedCommon& cb = m.cb;
-  if (DetailRecords::StartsBlank(cb.EntryText73(kSecondName).View())) {
+  if (Text::StartsBlank(cb.EntryText73(kSecondName).View())) {
     cb.FormLines(upper) = "";
     cb.FormLines(lower) = cb.EntryText73(kFirstName).Str();
   } else {

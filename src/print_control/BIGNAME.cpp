@@ -2,6 +2,7 @@
 
 #include "print_control/FULLNAMS.h"
 #include "print_control/PRTMISC.h"
+#include "shared/EntryFields.h"
 #include "shared/TextHelpers.h"
 
 namespace taxsuite::BIGNAME {
@@ -10,10 +11,6 @@ namespace {
 constexpr int kLeaveTaxpayerOff = 7;  // class A
 constexpr int kLeaveSpouseOff = 12;
 constexpr int16_t kJoint = 2;
-
-bool BeginsWithY(std::string_view s) {
-  return !s.empty() && s[0] == 'Y';
-}
 }  // namespace
 
 void BuildLongName(Machine& m) {
@@ -28,8 +25,8 @@ void BuildLongName(Machine& m) {
   const FULLNAMS::PersonName spouse = PRTMISC::Spouse(m);
   cb.EntityNameLine = FULLNAMS::JoinPersons(taxpayer, spouse, cb.FilingStatus == kJoint);
   cb.LongNameLines(1) = cb.EntityNameLine;
-  const bool taxpayerOff = BeginsWithY(cb.ReturnFlags(kLeaveTaxpayerOff).View());
-  const bool spouseOff = BeginsWithY(cb.ReturnFlags(kLeaveSpouseOff).View());
+  const bool taxpayerOff = FlagIs(m, kLeaveTaxpayerOff, 'Y');
+  const bool spouseOff = FlagIs(m, kLeaveSpouseOff, 'Y');
   if (taxpayerOff == spouseOff) return;
   if (taxpayerOff) {
     if (cb.FilingStatus != kJoint) return;

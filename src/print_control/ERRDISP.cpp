@@ -14,7 +14,7 @@ namespace taxsuite::ERRDISP {
 namespace {
 
 // The window: frame rows 7 to 18, columns 16 to 65; text rows 1 to 10 and columns 0 to 47 inside.
-constexpr kit::BoxArea kWindow{7, 16, 18, 65};
+constexpr kit::BoxArea kWindow{.top = 7, .left = 16, .bottom = 18, .right = 65};
 constexpr int kUsable = 48;
 constexpr int kRowOf[] = {2, 4, 5, 6};  // element i of the caller's lines -> window row
 

@@ -2,6 +2,7 @@
 
 #include "print_control/RequiredFormsCommon.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
 #include "shared/JULDATE.h"
 #include "shared/TextHelpers.h"
 
@@ -27,16 +28,16 @@ bool ShortYear(Machine& m) {
 
 void TaxYearWorksheet(Machine& m, std::initializer_list<int16_t> flags, int16_t& required) {
   bool any = ShortYear(m);
-  for (const int16_t f : flags) any = any || FlagYes(m, f);
+  for (const int16_t f : flags) any = any || FlagIs(m, f, 'Y');
   if (any) required = -1;
   if (OptionBeginsYes(m, kSkipWorksheets)) required = 0;
 }
 
 void ContributionWorksheet(Machine& m, int16_t& required) {
   if (SlotSet(m, 45, false)) required = -1;
-  const rt::Currency left =
-      m.cb.AmountsArray(17) - rt::Abs(rt::ToCurrency(rt::Val(m.cb.EntryText15(27).View())));
-  if (left < rt::Currency{} || OptionBeginsYes(m, kSkipWorksheets) || FlagYes(m, kShortForm)) required = 0;
+  const rt::Currency left = m.cb.AmountsArray(17) - rt::Abs(AmountOf(m.cb.EntryText15(27)));
+  if (left < rt::Currency{} || OptionBeginsYes(m, kSkipWorksheets) || FlagIs(m, kShortForm, 'Y'))
+    required = 0;
 }
 
 void EstimatedTax(Machine& m, int16_t& required) {
@@ -55,9 +56,9 @@ void RequiredFormsC(Machine& m, const std::string& code, int16_t& required) {
     if (b) required = -1;
   };
   if (code == "1120") {
-    need(!FlagYes(m, kShortForm));
+    need(!FlagIs(m, kShortForm, 'Y'));
   } else if (code == "1120A") {
-    need(FlagYes(m, kShortForm));
+    need(FlagIs(m, kShortForm, 'Y'));
   } else if (code == "1120X" || code == "2848" || code == "8822") {
     need(IsTicked(m, code));
   } else if (code == "TAXCOMP") {
@@ -70,7 +71,7 @@ void RequiredFormsC(Machine& m, const std::string& code, int16_t& required) {
     // Schedule D: the terms' sales, installment sales, Form 4797 gains, nets and counts (103 to 114).
     need(AnySlotSet(m, {{103, 114}}, true) || AnyFieldSet(m, 168, 170));
   } else if (code == "1120W") {
-    const char c = m.cb.ReturnFlags(41).View()[0];
+    const char c = FlagOf(m, 41);
     need(c != ' ' && c != '\0');
   } else if (code == "2220" || code == "2220A") {
     EstimatedTax(m, required);
@@ -87,7 +88,7 @@ void RequiredFormsC(Machine& m, const std::string& code, int16_t& required) {
   } else if (code == "4626") {
     need(SlotSet(m, 557, true));
   } else if (code == "626W") {
-    need(FlagYes(m, 87));
+    need(FlagIs(m, 87, 'Y'));
   } else if (code == "4684") {
     need(AnySlotSet(m, {{594, 598}, {608, 612}}, false));
   } else if (code == "4797A") {
@@ -101,7 +102,7 @@ void RequiredFormsC(Machine& m, const std::string& code, int16_t& required) {
   } else if (code == "6765") {
     need(SlotSet(m, 748, true));
   } else if (code == "7004") {
-    need(FlagYes(m, 99));
+    need(FlagIs(m, 99, 'Y'));
   } else if (code == "8586") {
     need(SlotSet(m, 229, false));
   } else if (code == "8827") {
@@ -115,7 +116,8 @@ void RequiredFormsC(Machine& m, const std::string& code, int16_t& required) {
   } else if (code == "AMTNOL") {
     need(AnySlotSet(m, {{310, 314}}, false));
   } else if (code == "TDF") {
-    ForeignAccountRule(m, {3, 56, 57, 15, 58}, required);
+    ForeignAccountRule(m, {.file = 3, .stopFlag1 = 56, .stopFlag2 = 57, .accountField = 15, .kindFlag = 58},
+                       required);
   }
 }
 

@@ -24,7 +24,7 @@ const PassThroughRules::Numbers kNumbers = {
     .form4136Slot = 0,
     .form4136Flag = 107,
     .form4255Slot = 165,
-    .kindASlots = {9, 389},
+    .activityReturnType = 'P',
     .kindBPropertyField = 0,
     .kindBReturnField = 223,
     .kindCPropertyField = 466,
@@ -42,7 +42,7 @@ const PassThroughRules::Numbers kNumbers = {
     .form8586Slot = 637,
     .form8800Flag = 144,
     .form8736Flag = 2,
-    .foreignAccounts = {5, 93, 94, 19, 108},
+    .foreignAccounts = {.file = 5, .stopFlag1 = 93, .stopFlag2 = 94, .accountField = 19, .kindFlag = 108},
 };
 
 }  // namespace

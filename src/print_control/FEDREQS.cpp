@@ -23,7 +23,7 @@ const PassThroughRules::Numbers kNumbers = {
     .form4136Slot = 383,
     .form4136Flag = 0,
     .form4255Slot = 430,
-    .kindASlots = {10, 682},
+    .activityReturnType = 'S',
     .kindBPropertyField = 462,
     .kindBReturnField = 0,
     .kindCPropertyField = 0,
@@ -41,7 +41,7 @@ const PassThroughRules::Numbers kNumbers = {
     .form8586Slot = 611,
     .form8800Flag = 0,
     .form8736Flag = 0,
-    .foreignAccounts = {5, 79, 80, 46, 81},
+    .foreignAccounts = {.file = 5, .stopFlag1 = 79, .stopFlag2 = 80, .accountField = 46, .kindFlag = 81},
 };
 
 }  // namespace

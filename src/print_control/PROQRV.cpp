@@ -13,6 +13,7 @@
 #include "runtime/NumberText.h"
 #include "runtime/Paths.h"
 #include "shared/ERRMSG.h"
+#include "shared/EntryFields.h"
 #include "shared/FIXLINE.h"
 #include "shared/FLASHMSG.h"
 #include "shared/TextHelpers.h"
@@ -298,7 +299,7 @@ void ShowMenuScreen(Program& p) {
 
 // The box of the stop dialog: the title in its top border, two lines between blank rows, a shadow.
 void StopBox(Machine& m, std::string_view first, std::string_view second) {
-  constexpr kit::BoxArea kBox{15, 14, 20, 65};
+  constexpr kit::BoxArea kBox{.top = 15, .left = 14, .bottom = 20, .right = 65};
   rt::Screen& s = m.rt.Screen();
   m.rt.Sound().Tone(525, 3);
   const int attr = m.cb.BoxAttr;
@@ -503,7 +504,7 @@ void MenuLoop(Program& p) {
     saved.Restore();
     Colour(m, 4, 55, 23, 80, m.cb.LineAttr);
     Colour(m, 4, 3, 23, 54, m.cb.BoxAttr);
-    for (int i = 1; i <= menu.marks.UBound(); ++i) menu.marks(i) = 0;
+    ClearSlots(menu.marks, 1, menu.marks.UBound());
     menu.markCount = 0;
   }
 }

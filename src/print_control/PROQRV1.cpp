@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "print_control/EntryScreen.h"
+#include "shared/EntryFields.h"
 #include "shared/TextHelpers.h"
 #include "toolkit/Box.h"
 #include "toolkit/Calculator.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr int kWidth = 48;
 constexpr int kBottomRow = 21;
 constexpr int kPanelLabels = 54;
-constexpr kit::BoxArea kPanel{5, 57, 22, 77};
+constexpr kit::BoxArea kPanel{.top = 5, .left = 57, .bottom = 22, .right = 77};
 constexpr uint8_t kRuleChar = 196;
 
 // Modes of the list window.
@@ -243,7 +244,7 @@ void HelpBox(Machine& m, const ListSettings& settings) {
       "<DOWN>.....:  Move down one entry",    "<PgUp>.....:  Move up one page",
       "<PgDn>.....:  Move down one page",
   };
-  constexpr kit::BoxArea kBox{5, 13, 20, 63};
+  constexpr kit::BoxArea kBox{.top = 5, .left = 13, .bottom = 20, .right = 63};
   rt::Screen& s = m.rt.Screen();
   kit::SavedScreen saved(s);
   s.SetCursorVisible(false);
@@ -354,7 +355,7 @@ void InputSheetList(Machine& m, rt::DynArray<std::string>& descriptions,
       kit::Calculator(m.rt.Screen(), m.rt.Keyboard(), m.cb.CalculatorWork, m.cb.BoxAttr);
       keyCode = 0;
     } else if (keyCode == kCodeAltM) {
-      for (int i = 1; i <= capacity; ++i) marks(i) = 0;
+      ClearSlots(marks, 1, capacity);
       markCount = 0;
       for (int i = 1; i <= n && i <= capacity; ++i) {
         marks(i) = static_cast<int16_t>(i);
@@ -363,7 +364,7 @@ void InputSheetList(Machine& m, rt::DynArray<std::string>& descriptions,
       }
       mode = kRedraw;
     } else if (keyCode == kCodeAltC) {
-      for (int i = 1; i <= capacity; ++i) marks(i) = 0;
+      ClearSlots(marks, 1, capacity);
       for (int i = 1; i <= n; ++i) {
         if (HasMark(descriptions(i))) SetMarkCell(descriptions(i), ' ');
       }

@@ -9,7 +9,7 @@ namespace taxsuite::PRTALLOW {
 
 namespace {
 
-constexpr kit::BoxArea kBox{10, 10, 17, 70};
+constexpr kit::BoxArea kBox{.top = 10, .left = 10, .bottom = 17, .right = 70};
 constexpr int16_t kShowSeconds = 4;
 
 // Reads lines until one equals the code; an empty list lists nothing.

@@ -1,5 +1,7 @@
 #include "print_control/PassThroughRules.h"
 
+#include "shared/DepreciationActivity.h"
+#include "shared/EntryFields.h"
 #include "shared/TextHelpers.h"
 
 namespace taxsuite::PassThroughRules {
@@ -13,7 +15,7 @@ constexpr int16_t kSkipWorksheets = 82;  // option: "Y" leaves the worksheets ou
 constexpr int kSmallTax = 500;
 
 void SelfEmployment(Machine& m, const Numbers& n, int16_t& required) {
-  if (FlagYes(m, n.selfEmploymentFlag) &&
+  if (FlagIs(m, n.selfEmploymentFlag, 'Y') &&
       (n.selfEmploymentSlot == 0 || SlotSet(m, n.selfEmploymentSlot, false))) {
     required = -1;
     if (OptionBeginsYes(m, kSkipWorksheets)) required = 0;
@@ -38,7 +40,7 @@ void Depreciation(Machine& m, const Numbers& n, bool firstOnly, int16_t& require
   ScanDepreciationList(m, [&](int64_t record, char kind, int16_t property) {
     bool counts = false;
     if (kind == 'A') {
-      for (const int16_t s : n.kindASlots) counts = counts || SlotSet(m, s, false);
+      counts = DepreciationActivity::TradeOrBusinessQualifies(m.cb, n.activityReturnType);
     } else if (kind == 'B') {
       counts = n.kindBPropertyField != 0 ? propertySet(record, property, n.kindBPropertyField)
                                          : FieldValueSet(m, n.kindBReturnField);
@@ -58,7 +60,7 @@ void Depreciation(Machine& m, const Numbers& n, bool firstOnly, int16_t& require
 void ListSchedule(Machine& m, const Numbers& n, int16_t& required) {
   const std::string name = Text::Trim(m.cb.ListDataFileName);
   if (name.empty() || !m.rt.Files().Exists(name) || m.cb.ListDataRecordLength < 1) return;
-  const int64_t records = m.rt.Files().Size(name) / m.cb.ListDataRecordLength;
+  const int64_t records = m.rt.Files().RecordCountOf(name, m.cb.ListDataRecordLength);
   if (records > 1 && AnySlotSet(m, n.form4562ASlots, false)) required = -1;
 }
 
@@ -89,7 +91,7 @@ void Apply(Machine& m, const Numbers& n, const std::string& code, int16_t& requi
   } else if (code == "3468A") {
     need(DataFileExists(m, kOwners) && AnyFieldSet(m, n.form3468Fields.first, n.form3468Fields.last));
   } else if (code == "4136") {
-    need(n.form4136Slot != 0 ? SlotSet(m, n.form4136Slot, false) : FlagYes(m, n.form4136Flag));
+    need(n.form4136Slot != 0 ? SlotSet(m, n.form4136Slot, false) : FlagIs(m, n.form4136Flag, 'Y'));
   } else if (code == "4255") {
     need(SlotSet(m, n.form4255Slot, true));
   } else if (code == "4255A") {
@@ -111,17 +113,17 @@ void Apply(Machine& m, const Numbers& n, const std::string& code, int16_t& requi
   } else if (code == "6765") {
     need(FieldSet(m, n.form6765Field) || SlotSet(m, n.form6765Slot, true));
   } else if (code == "7004" && n.form7004Flag != 0) {
-    need(FlagYes(m, n.form7004Flag));
+    need(FlagIs(m, n.form7004Flag, 'Y'));
   } else if (code == "8586") {
     need(SlotSet(m, n.form8586Slot, false));
   } else if (code == "8800" && n.form8800Flag != 0) {
-    need(FlagYes(m, n.form8800Flag));
+    need(FlagIs(m, n.form8800Flag, 'Y'));
   } else if (code == "8825A") {
     need(DataFileExists(m, kProperties));
   } else if (code == "8825B") {
     need(DataFileRecords(m, kProperties) > 4);
   } else if (code == "8736" && n.form8736Flag != 0) {
-    need(FlagYes(m, n.form8736Flag));
+    need(FlagIs(m, n.form8736Flag, 'Y'));
   } else if (code == "TDF") {
     ForeignAccountRule(m, n.foreignAccounts, required);
   }

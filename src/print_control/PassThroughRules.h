@@ -38,9 +38,10 @@ struct Numbers {
   int16_t form4136Slot;
   int16_t form4136Flag;
   int16_t form4255Slot;  // whole
-  // "4562" and "DEPR" over the depreciation list: kind "A" when a slot is set, kind "B" by a field of the
-  // property record or of the return, kind "C" by a field of the property record.
-  std::initializer_list<int16_t> kindASlots;
+  // "4562" and "DEPR" over the depreciation list: kind "A" by the return type's trade-or-business test
+  // ('P' or 'S'), kind "B" by a field of the property record or of the return, kind "C" by a field of the
+  // property record.
+  char activityReturnType;
   int16_t kindBPropertyField;
   int16_t kindBReturnField;
   int16_t kindCPropertyField;

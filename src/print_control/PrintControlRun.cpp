@@ -19,9 +19,11 @@
 #include "runtime/Errors.h"
 #include "runtime/NumberText.h"
 #include "shared/ERRMSG.h"
+#include "shared/EntryFields.h"
 #include "shared/FEDPREP.h"
 #include "shared/FIXLINE.h"
 #include "shared/FLASHMSG.h"
+#include "shared/RunModes.h"
 #include "shared/STATENAM.h"
 #include "shared/TextHelpers.h"
 #include "toolkit/Box.h"
@@ -165,7 +167,7 @@ rt::TrapAnswer Run::OnError(const rt::RuntimeError& error) {
   int16_t choice = ERRDISP::kRetry;
   ERRDISP::ShowError(m_, ERRDISP::TrappedError{error.Number(), 0}, lines, cb_.ProgramId, choice, cb_.BoxAttr);
   if (choice == ERRDISP::kRetry) return rt::TrapAnswer::kRetry;
-  if (cb_.RunMode != 110) cb_.RunMode = 10;
+  if (cb_.RunMode != RunModes::kKeptOnError) cb_.RunMode = RunModes::kErrorExit;
   if (cb_.ProgramId.empty()) throw error;  // no program of ours to leave by: the error ends the chain
   // An error in the close-out must not come back here: with the trap gone it is passed over, and the run
   // ends in BATCH all the same.
@@ -240,7 +242,7 @@ void Run::Main() {
   FederalHandOver();
 }
 
-// Steps 7 to 10: the forms list, the selection made or read back, and PrintJobs.
+// The forms list, the selection made or read back, and PrintJobs.
 void Run::SelectForms() {
   Try([&] { jobs_ = PrintJobList::LoadFormsList(m_, program_.kind, RequiredRuleOf(program_.kind)); });
   const int16_t phase = Ctl().Phase();
@@ -260,7 +262,7 @@ void Run::SelectForms() {
       Try([&] { RemoveSelection(m_); });
       const bool filtered = !cb_.FormCodeFilter.empty();
       if (cb_.PrintCopyLimit == 1 && Ctl().FederalChoice() == 'S') {
-        if (cb_.RunMode == 666 || cb_.RunMode == 111 || filtered) {
+        if (cb_.RunMode == RunModes::kEveryForm || cb_.RunMode == RunModes::kFilteredNoMenu || filtered) {
           Try([&] { PrintJobList::SelectFiltered(m_, jobs_, program_.kind); });
         } else {
           ShowScreen("PRINT2");
@@ -271,11 +273,11 @@ void Run::SelectForms() {
             CancelRun();
           }
         }
-      } else if (cb_.PrintCopyLimit != 1 && filtered && cb_.RunMode != 666) {
+      } else if (cb_.PrintCopyLimit != 1 && filtered && cb_.RunMode != RunModes::kEveryForm) {
         Try([&] { PrintJobList::SelectFiltered(m_, jobs_, program_.kind); });
       }
     }
-    if (cb_.RunMode != 666 && phase == 0) {
+    if (cb_.RunMode != RunModes::kEveryForm && phase == 0) {
       Try([&] { PrintJobList::BuildPrintJobs(m_, jobs_); });
       if (Ctl().JobCount() != 0) Try([&] { SaveSelection(m_, jobs_); });
     }
@@ -283,7 +285,8 @@ void Run::SelectForms() {
   Try([&] { PrintJobList::BuildPrintJobs(m_, jobs_); });
 }
 
-// Step 11: with the states chosen one by one, each state's input program before the federal forms.
+// The first state pass: with the states chosen one by one, each state's input program before the federal
+// forms.
 void Run::FirstStatePass() {
   if (Ctl().StateChoice() != 'S' || Ctl().Phase() >= 2) return;
   Ctl().SetCurrentState(static_cast<int16_t>(Ctl().CurrentState() + 1));
@@ -304,7 +307,8 @@ void Run::FirstStatePass() {
   HandOver(cb_.ReturnTypeLetter + "FRM");
 }
 
-// Step 14.
+// The federal hand-over (choice "A" or "S", or the override): to NATFORMS, or back to the state pass when
+// no federal form reaches the copy limit; with any other choice, on to the second state pass.
 void Run::FederalHandOver() {
   const char federal = Ctl().FederalChoice();
   if (federal == 'A' || federal == 'S' || cb_.RunModeOverride != 0) {
@@ -321,7 +325,7 @@ void Run::FederalHandOver() {
   SecondStatePass();
 }
 
-// Step 3: a second state pass under way goes on with its next state, or the run ends.
+// A second state pass under way goes on with its next state, or the run ends.
 void Run::StatePassOver() {
   cb_.PrintRunFlags(1) = 0;
   cb_.StatePassCounter = 0;
@@ -332,7 +336,7 @@ void Run::StatePassOver() {
   NextStateOfSecondPass();
 }
 
-// Step 15.
+// The second state pass: each state's input program after the federal forms, or the end of the run.
 void Run::SecondStatePass() {
   if (!ProgramExists("REGENTRY.EXE")) {
     FIXLINE::FIXLINE(m_);
@@ -435,7 +439,8 @@ void Run::PointStateChannels(bool deleteOld) {
 // ---- the planner passes
 
 void Run::PlannerBlock() {
-  if (cb_.RunMode == 666 || Ctl().PlannerChoice() == 'N' || cancelled_ || AllBelowLimit(kPlannerWords))
+  if (cb_.RunMode == RunModes::kEveryForm || Ctl().PlannerChoice() == 'N' || cancelled_ ||
+      AllBelowLimit(kPlannerWords))
     return;
   if (Ctl().Phase() == 0) Ctl().SetPhase(1);
   Ctl().SetPlannerPassCounter(static_cast<int16_t>(Ctl().PlannerPassCounter() + 1));
@@ -504,7 +509,7 @@ void Run::DestinationMenu() {
   cancelled_ = false;
   cb_.SecondOutputMode = 0;
   cb_.PrintPhaseFlagC = 0;
-  if (cb_.RunMode == 666 || cb_.RunMode == 111) {
+  if (cb_.RunMode == RunModes::kEveryForm || cb_.RunMode == RunModes::kFilteredNoMenu) {
     cb_.SecondOutputMode = -1;
     return;
   }
@@ -744,7 +749,7 @@ std::string StatementSetOf(Machine& m, const std::string& code) {
   if (type == "S") flag = 9;
   if (type == "P") flag = 67;
   if (flag == 0 || (code != "NJ" && code != "OH")) return code;
-  const std::string variant = code + std::string(1, m.cb.ReturnFlags(flag).View()[0]);
+  const std::string variant = code + std::string(1, FlagOf(m, flag));
   struct Variant {
     std::string_view from, to;
   };

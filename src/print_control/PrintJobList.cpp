@@ -9,7 +9,10 @@
 #include "runtime/Currency.h"
 #include "runtime/Errors.h"
 #include "runtime/NumberText.h"
+#include "shared/DepreciationActivity.h"
+#include "shared/EntryFields.h"
 #include "shared/INPUT8.h"
+#include "shared/RunModes.h"
 #include "shared/TextHelpers.h"
 #include "toolkit/BitString.h"
 
@@ -51,7 +54,7 @@ void MarkTdf(Machine& m, int i, PrintProgram program) {
   if (selection == 0) return;  // no copies to choose: the job prints once
   const rt::Currency slot = m.cb.AmountsArray(TdfCountSlot(program));
   int n = 1;
-  if (slot > rt::ToCurrency(1)) n = rt::ToInt16(slot);  // nearest, halves to even
+  if (slot > rt::Currency::FromInt(1)) n = rt::ToInt16(slot);  // nearest, halves to even
   std::string& bits = SelectionOf(m, selection);
   // The count is held to the copies the string carries: a larger one would set bits past its end.
   const int carried = static_cast<int>(bits.size()) * 8 - 1;
@@ -77,7 +80,7 @@ int DataFileCopies(Machine& m, int16_t file, int16_t selection, PrintProgram pro
     length = files.InputNumber(n);
   }
   if (length < 1) rt::Raise(rt::kErrBadRecordLength, layout + ": record length " + rt::Str(length));
-  const double records = rt::Divide(static_cast<double>(files.Size(data)), length);
+  const double records = static_cast<double>(files.RecordCountOf(data, rt::ToInt32(length)));
   int copies = rt::ToInt32(records) / perCopy;
   if (records != static_cast<double>(copies) * perCopy) ++copies;
   if (selection == 2 && program != PrintProgram::kC) --copies;  // the first record is not a sheet of its own
@@ -101,17 +104,9 @@ int ShareholderSheetCopies(Machine& m, PrintProgram program) {
   return static_cast<int>(copies);
 }
 
-bool IsYesFlag(Machine& m, int flag) {
-  return m.cb.ReturnFlags(flag).View().starts_with('Y');
-}
-
-bool FieldNumberSet(Machine& m, int field) {
-  return rt::Val(m.cb.EntryText15(field).View()) != 0;
-}
-
 // Does the property record of data file 1 carry a non-zero field and a "Y" flag? A record the file does not
 // hold is not counted, as a missing file is not.
-bool PropertyPasses(Machine& m, int32_t listRecord, int32_t record, int field, int flag) {
+bool PropertyPasses(Machine& m, int32_t listRecord, int32_t record, int16_t field, int flag) {
   m.cb.CurrentDataFile = 1;
   INPUT8::ReadLayout(m);
   const std::string data = Text::Trim(m.cb.DataFileTable(1).Data());
@@ -124,7 +119,7 @@ bool PropertyPasses(Machine& m, int32_t listRecord, int32_t record, int field, i
     } else {
       INPUT8::ReadRecord(m, record);
       INPUT8::UnpackRecord(m);
-      passes = FieldNumberSet(m, field) && IsYesFlag(m, flag);
+      passes = RequiredFormsCommon::FieldValueSet(m, field) && FlagIs(m, flag, 'Y');
     }
   } catch (...) {
     INPUT8::CloseDataFile(m, 1);
@@ -139,12 +134,12 @@ std::string ListRecordSheet(Machine& m, int32_t listRecord, char kind, int32_t p
                             PrintProgram program) {
   const std::string rental = "8825 #" + std::to_string(property);
   if (program == PrintProgram::kS) {
-    if (kind == 'A') return m.cb.AmountsArray(10) != rt::Currency{} ? "1120-S" : "";
+    if (kind == 'A') return DepreciationActivity::TradeOrBusinessQualifies(m.cb, 'S') ? "1120-S" : "";
     if (kind == 'B') return PropertyPasses(m, listRecord, property, 462, 91) ? rental : "";
     return "";
   }
-  if (kind == 'A') return m.cb.AmountsArray(9) != rt::Currency{} ? "1065" : "";
-  if (kind == 'B') return FieldNumberSet(m, 223) && IsYesFlag(m, 76) ? "Sch F" : "";
+  if (kind == 'A') return DepreciationActivity::TradeOrBusinessQualifies(m.cb, 'P') ? "1065" : "";
+  if (kind == 'B') return RequiredFormsCommon::FieldValueSet(m, 223) && FlagIs(m, 76, 'Y') ? "Sch F" : "";
   if (kind == 'C') return PropertyPasses(m, listRecord, property, 466, 105) ? rental : "";
   return "";
 }
@@ -338,8 +333,7 @@ std::vector<std::string> ListDataSheets(Machine& m, PrintProgram program) {
   const int n = files.FreeFile();
   files.Open(n, name, program == PrintProgram::kC ? rt::FileMode::kInput : rt::FileMode::kRandom, length);
   rt::CloseOnExit closer(files, n);
-  const int32_t records =
-      rt::ToInt32(rt::Divide(static_cast<double>(files.Lof(n)), static_cast<double>(length)));
+  const int32_t records = static_cast<int32_t>(files.RecordCountOf(name, length));
   if (program == PrintProgram::kC) return std::vector<std::string>(static_cast<std::size_t>(records));
   std::vector<std::string> sheets;
   for (int32_t r = 1; r <= records && r <= files.RecordCount(n); ++r) {
@@ -388,7 +382,7 @@ JobList LoadFormsList(Machine& m, PrintProgram program, RequiredRule rule) {
   for (int k = 1; k <= m.cb.PrintQueue.UBound(); ++k) {
     const PrintQueueRecord& f = m.cb.PrintQueue(k);
     int16_t keep = 0;
-    if ((m.cb.RunMode == 666 && m.cb.RunModeOverride == 0) || !m.cb.FormCodeFilter.empty()) {
+    if ((m.cb.RunMode == RunModes::kEveryForm && m.cb.RunModeOverride == 0) || !m.cb.FormCodeFilter.empty()) {
       keep = -1;
     } else if (m.cb.FormsFilterOn != 0) {
       const std::string code = Text::Trim(f.PrintCode());
@@ -436,7 +430,7 @@ void SelectFiltered(Machine& m, JobList& jobs, PrintProgram program) {
                (code == "65K1" && program == PrintProgram::kP)) {
       kind = "LET";
     } else if (code == "1120" && program == PrintProgram::kC) {
-      if (m.cb.ReturnFlags(kShortFormFlag).View().starts_with('Y')) {
+      if (FlagIs(m, kShortFormFlag, 'Y')) {
         SetMarked(job, false);
         if (i < last) SetMarked(jobs(i + 1), true);
       }
@@ -445,7 +439,7 @@ void SelectFiltered(Machine& m, JobList& jobs, PrintProgram program) {
     }
     if (job.PrintCode().find('#') == std::string::npos) break;
   }
-  if (m.cb.RunMode != 666) return;
+  if (m.cb.RunMode != RunModes::kEveryForm) return;
   for (int i = 1; i <= last; ++i) {
     if (jobs(i).PrintCode().find(kind) != std::string::npos) SetMarked(jobs(i), true);
   }

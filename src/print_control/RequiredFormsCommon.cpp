@@ -2,6 +2,7 @@
 
 #include "runtime/Errors.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
 #include "shared/FIXLINE.h"
 #include "shared/FLASHMSG.h"
 #include "shared/INPUT8.h"
@@ -120,10 +121,6 @@ bool FieldValueSet(Machine& m, int16_t field) {
   return rt::Val(m.cb.EntryText15(field).View()) != 0;
 }
 
-bool FlagYes(Machine& m, int16_t flag) {
-  return m.cb.ReturnFlags(flag).View().starts_with('Y');
-}
-
 bool OptionBeginsYes(Machine& m, int16_t option) {
   return m.cb.EntryText32(option).View().starts_with('Y');
 }
@@ -200,7 +197,7 @@ void ForeignAccountRule(Machine& m, const ForeignAccounts& accounts, int16_t& re
     required = WithDataFile(m, accounts.file, [&] {
       int16_t counted = required;
       const int32_t records = INPUT8::RecordCount(m);
-      if (FlagYes(m, accounts.stopFlag1) || FlagYes(m, accounts.stopFlag2)) return counted;
+      if (FlagIs(m, accounts.stopFlag1, 'Y') || FlagIs(m, accounts.stopFlag2, 'Y')) return counted;
       for (int32_t r = 1; r <= records; ++r) {
         INPUT8::ReadRecord(m, r);
         INPUT8::UnpackRecord(m);

@@ -31,7 +31,6 @@ bool FieldSet(Machine& m, int16_t field);
 bool AnyFieldSet(Machine& m, int16_t first, int16_t last);
 // The field's text taken as a number is not 0.
 bool FieldValueSet(Machine& m, int16_t field);
-bool FlagYes(Machine& m, int16_t flag);
 bool OptionBeginsYes(Machine& m, int16_t option);
 // Is there a file under the data-file name of DataFileTable entry k?
 bool DataFileExists(Machine& m, int16_t file);

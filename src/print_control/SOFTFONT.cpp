@@ -32,7 +32,7 @@ constexpr int16_t kSent = -1, kHalted = 27, kNoFonts = 0;
 constexpr char kPlannerBanner[] = "Tax Planner";
 
 // The progress box: a bar of 44 columns.
-constexpr kit::BoxArea kProgressBox{10, 16, 14, 65};
+constexpr kit::BoxArea kProgressBox{.top = 10, .left = 16, .bottom = 14, .right = 65};
 constexpr int kBarRow = 12, kBarCol = 19, kBarWidth = 44;
 constexpr uint8_t kBarEmpty = 176, kBarFull = 219;
 

@@ -103,6 +103,13 @@ void Raise(int number, std::string detail) {
   throw RuntimeError(number, std::move(detail));
 }
 
+std::string QuoteInMessage(std::string_view value) {
+  constexpr std::size_t kShown = 60;
+  if (value.size() <= kShown) return "\"" + std::string(value) + "\"";
+  return "\"" + std::string(value.substr(0, kShown)) + "...\" (" + std::to_string(value.size()) +
+         " characters)";
+}
+
 int ErrorNumberOfErrno(int err, int fallback) {
   switch (err) {
     case ENOENT:

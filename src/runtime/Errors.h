@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace taxsuite::rt {
 
@@ -48,14 +49,25 @@ class RuntimeError : public std::exception {
   const std::string& Detail() const { return detail_; }
   // "text (detail)" or just "text".
   const char* what() const noexcept override { return message_.c_str(); }
+  // The screen's non-blank rows, trimmed, when the error ended a key wait: what the program was asking.
+  const std::vector<std::string>& ScreenRows() const { return screenRows_; }
+  void SetScreenRows(std::vector<std::string> rows) { screenRows_ = std::move(rows); }
 
  private:
   int number_;
   std::string detail_;
   std::string message_;
+  std::vector<std::string> screenRows_;
 };
 
 [[noreturn]] void Raise(int number, std::string detail = {});
+
+// A value as an error message quotes it: in double quotes, cut to its first 60 characters and its length
+// said when it is longer, so a runaway value cannot flood the message.
+std::string QuoteInMessage(std::string_view value);
+
+// Ctrl-C in a live run: not a RuntimeError, so no trap takes it; the command line ends the run with 130.
+struct Interrupted {};
 
 // An OS errno as the run-time's error number (ENOENT 53, EACCES 70, ENOSPC 61, ...).
 int ErrorNumberOfErrno(int err, int fallback = kErrDeviceIO);

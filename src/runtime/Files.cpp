@@ -111,6 +111,21 @@ int64_t SizeOfFd(int fd, const std::string& name) {
   return static_cast<int64_t>(st.st_size);
 }
 
+bool LastByteIsCtrlZ(int fd, int64_t size) {
+  char last = 0;
+  return size > 0 && ::pread(fd, &last, 1, static_cast<off_t>(size - 1)) == 1 && last == kCtrlZ;
+}
+
+// A file holds whole records; one end-of-file byte after the last, as DOS files carry, is no record. Any
+// other remainder is a damaged or foreign file, never a short record to guess at.
+int64_t WholeRecords(int fd, int recordLength, const std::string& name) {
+  const int64_t size = SizeOfFd(fd, name);
+  const int64_t rest = size % recordLength;
+  if (rest == 0 || (rest == 1 && LastByteIsCtrlZ(fd, size))) return size / recordLength;
+  Raise(kErrBadRecordLength, name + " is " + std::to_string(size) + " bytes, not a whole number of " +
+                                 std::to_string(recordLength) + "-byte records");
+}
+
 void CheckNumber(int n) {
   if (n < 1 || n > FileTable::kMaxFileNumber)
     Raise(kErrBadFileNameOrNumber, "file number " + std::to_string(n));
@@ -285,7 +300,19 @@ int FileTable::RecordLength(int n) const {
 int64_t FileTable::RecordCount(int n) const {
   const OpenFile& f = Get(n, "record count");
   if (f.mode != FileMode::kRandom) Raise(kErrBadFileMode, "record count of " + f.name + ", not random");
-  return SizeOfFd(f.fd, f.name) / f.recordLength;
+  return WholeRecords(f.fd, f.recordLength, f.name);
+}
+
+int64_t FileTable::RecordCountOf(std::string_view name, int recordLength) {
+  const std::string shown(TrimDosName(name));
+  if (recordLength < 1) Raise(kErrBadRecordLength, shown + " record length " + std::to_string(recordLength));
+  const fs::path path = Resolve(name);
+  const int fd = OpenFd(path, O_RDONLY, shown, false);
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  return WholeRecords(fd, recordLength, shown);
 }
 
 std::string_view FileTable::RecordBuffer(int n) const {
@@ -334,7 +361,8 @@ void FileTable::GetRecord(int n, int64_t record) {
     Raise(kErrBadRecordNumber, f.RecordDetail(record));
   const off_t offset = static_cast<off_t>((record - 1) * f.recordLength);
   if (offset >= SizeOfFd(f.fd, f.name)) {
-    Raise(kErrInputPastEnd, f.RecordDetail(record) + " of " + std::to_string(RecordCount(n)));
+    Raise(kErrInputPastEnd,
+          f.RecordDetail(record) + " of " + std::to_string(SizeOfFd(f.fd, f.name) / f.recordLength));
   }
   std::size_t done = 0;
   while (done < f.buffer.size()) {
@@ -500,6 +528,17 @@ void FileTable::Kill(std::string_view name) {
     }
   }
   DeleteFile(name, CurrentSettings());
+}
+
+void FileTable::CreatePrivate(std::string_view name) {
+  if (DeviceName(name)) Raise(kErrBadFileMode, std::string(TrimDosName(name)) + " is a device");
+  const fs::path path = ResolvePath(name, CurrentSettings());
+  // The mode is given at creation, so no one else can open the file in between; the umask can only narrow
+  // it, and the owner's own rights are put back after.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (fd < 0) RaiseErrno(errno == ENOENT ? ENOTDIR : errno, std::string(TrimDosName(name)));
+  ::fchmod(fd, S_IRUSR | S_IWUSR);
+  ::close(fd);
 }
 
 void FileTable::Copy(std::string_view from, std::string_view to) {

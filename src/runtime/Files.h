@@ -70,7 +70,12 @@ class FileTable {
   // variables go. An array element is looked up at each read and write; an element the array no longer has
   // (erased or dimensioned smaller) is passed over. A field beyond the record is error 50.
   int RecordLength(int n) const;
-  int64_t RecordCount(int n) const;  // whole records in the file
+  // Whole records in the file; one Ctrl-Z after the last is no record, any other remainder is error 59
+  // naming the file, its size and the record length. (GetRecord still reads a short tail, for readers of
+  // blocks such as soft fonts, which go by Lof.)
+  int64_t RecordCount(int n) const;
+  // The same for a file by name, not opened (a missing one: error 53).
+  int64_t RecordCountOf(std::string_view name, int recordLength);
   std::string_view RecordBuffer(int n) const;
   void MapField(int n, int position, int width, std::string& variable);
   void MapField(int n, int position, int width, DynArray<std::string>& array, int32_t index);
@@ -105,6 +110,9 @@ class FileTable {
   bool Exists(std::string_view name);
   int64_t Size(std::string_view name);
   void Kill(std::string_view name);
+  // A new empty file that only its owner may read and write, for scratch files with a client's figures;
+  // error 58 when the name exists already (a link included), 54 for a device.
+  void CreatePrivate(std::string_view name);
   void Copy(std::string_view from, std::string_view to);
   std::vector<std::string> Matching(std::string_view wildcards);
 

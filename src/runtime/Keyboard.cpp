@@ -8,6 +8,7 @@
 
 #include "runtime/Cp437.h"
 #include "runtime/Errors.h"
+#include "runtime/Paths.h"
 #include "runtime/Screen.h"
 
 namespace taxsuite::rt {
@@ -214,7 +215,7 @@ std::unique_ptr<ScriptedKeys> ScriptedKeys::Parse(const Screen& screen, std::str
       if (semi != std::string::npos) {
         std::optional<int> lead = Number(tok.text.substr(0, semi));
         std::optional<int> scan = Number(tok.text.substr(semi + 1));
-        if (!lead || *lead != 0 || !scan || *scan > 255) fail("bad extended key \"" + tok.text + "\"");
+        if (!lead || *lead != 0 || !scan || *scan > 255) fail("bad extended key " + QuoteInMessage(tok.text));
         keys.push_back(Key::Extended(static_cast<uint8_t>(*scan)));
       } else if (std::optional<int> code = Number(tok.text)) {
         if (*code < 1 || *code > 255) fail("character code " + tok.text + " is not 1 to 255");
@@ -222,7 +223,7 @@ std::unique_ptr<ScriptedKeys> ScriptedKeys::Parse(const Screen& screen, std::str
       } else if (std::optional<Key> k = KeyByName(tok.text)) {
         keys.push_back(*k);
       } else {
-        fail("unknown key \"" + tok.text + "\"");
+        fail("unknown key " + QuoteInMessage(tok.text));
       }
     }
     script->AddLine(std::move(keys), std::move(guard), number);
@@ -231,12 +232,7 @@ std::unique_ptr<ScriptedKeys> ScriptedKeys::Parse(const Screen& screen, std::str
 }
 
 std::unique_ptr<ScriptedKeys> ScriptedKeys::Load(const Screen& screen, const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) Raise(ErrorNumberOfErrno(errno, kErrFileNotFound), "key script " + path);
-  std::ostringstream s;
-  s << f.rdbuf();
-  if (f.bad()) Raise(kErrDeviceIO, "key script " + path);
-  return Parse(screen, s.str(), path);
+  return Parse(screen, ReadUserFile(path, "key script"), path);
 }
 
 void ScriptedKeys::SkipEmpty() {
@@ -501,7 +497,13 @@ Key Keyboard::Read() {
     pushed_.pop_front();
     return k;
   }
-  return source_->Take();
+  try {
+    return source_->Take();
+  } catch (RuntimeError& e) {
+    // An unattended run ends here; what the screen asked or reported is the real news.
+    e.SetScreenRows(screen_.NonBlankRows());
+    throw;
+  }
 }
 
 std::optional<Key> Keyboard::Inkey() {

@@ -1,8 +1,14 @@
 #include "runtime/LiveTerminal.h"
 
 #include <langinfo.h>
+#include <poll.h>
+#include <pthread.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,11 +39,21 @@ constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  CO
 class Curses {
  public:
   Curses() {
+    // Ctrl-C becomes news we read beside the keys, so the run ends through the command line with the
+    // terminal restored (ncurses would end the process itself, with the usage status).
+    sigset_t interrupt;
+    sigemptyset(&interrupt);
+    sigaddset(&interrupt, SIGINT);
+    sigaction(SIGINT, nullptr, &oldAction_);
+    pthread_sigmask(SIG_BLOCK, &interrupt, &oldMask_);
+    interruptFd_ = signalfd(-1, &interrupt, SFD_NONBLOCK | SFD_CLOEXEC);
+    if (interruptFd_ < 0) pthread_sigmask(SIG_SETMASK, &oldMask_, nullptr);  // Ctrl-C as ncurses has it
     // CP437 is drawn as Unicode: the terminal must be spoken to in UTF-8.
     std::setlocale(LC_CTYPE, "");
     if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
     term_ = newterm(nullptr, stdout, stdin);
     if (term_ == nullptr) {
+      RestoreInterrupt();
       const char* t = std::getenv("TERM");
       Raise(kErrDeviceUnavailable, std::string("terminal \"") + (t ? t : "") + "\" cannot be opened");
     }
@@ -52,6 +68,7 @@ class Curses {
   ~Curses() {
     endwin();
     delscreen(term_);
+    RestoreInterrupt();
   }
   Curses(const Curses&) = delete;
   Curses& operator=(const Curses&) = delete;
@@ -81,17 +98,23 @@ class Curses {
   }
 
   // A byte from the terminal within the timeout (-1 waits), or -1. A resize redraws and goes on waiting.
+  // Ctrl-C throws Interrupted.
   int Read(int timeoutMs) {
-    wtimeout(stdscr, timeoutMs);
+    wtimeout(stdscr, 0);
     for (;;) {
+      if (CtrlCPending()) throw rt::Interrupted{};
       int c = wgetch(stdscr);
       if (c == KEY_RESIZE) {
         werase(stdscr);
         if (last_ != nullptr) Draw(*last_);
         continue;
       }
-      if (c == ERR) return -1;
       if (c >= 0 && c <= 255) return c;
+      if (timeoutMs == 0) return -1;
+      pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {interruptFd_, POLLIN, 0}};
+      int ready = ::poll(fds, interruptFd_ >= 0 ? 2 : 1, timeoutMs);
+      if (ready == 0 || (ready < 0 && errno != EINTR)) return -1;
+      if (ready > 0 && timeoutMs > 0) timeoutMs = 0;  // one wait, not one per byte
     }
   }
 
@@ -139,7 +162,27 @@ class Curses {
     wrefresh(stdscr);
   }
 
+  bool CtrlCPending() {
+    signalfd_siginfo info;
+    return interruptFd_ >= 0 && ::read(interruptFd_, &info, sizeof info) == static_cast<ssize_t>(sizeof info);
+  }
+
+  // Takes a pending Ctrl-C (so it is not delivered afterwards) and gives SIGINT its old handling back.
+  void RestoreInterrupt() {
+    if (interruptFd_ >= 0) {
+      while (CtrlCPending()) {
+      }
+      ::close(interruptFd_);
+      interruptFd_ = -1;
+    }
+    sigaction(SIGINT, &oldAction_, nullptr);
+    pthread_sigmask(SIG_SETMASK, &oldMask_, nullptr);
+  }
+
   SCREEN* term_ = nullptr;
+  int interruptFd_ = -1;
+  struct sigaction oldAction_ {};
+  sigset_t oldMask_{};
   const Screen* last_ = nullptr;
   int pairsPerBack_ = 0;
 };

@@ -8,6 +8,7 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <cstring>
 
 #include "runtime/Errors.h"
 
@@ -227,15 +228,16 @@ void CopyFile(std::string_view fromDosName, std::string_view toDosName, const Se
   }
 }
 
-std::string ReadWholeFile(const fs::path& path, std::string_view dosName) {
+namespace {
+// The bytes of a file into `bytes`: 0, or the errno of the failure (EISDIR for a folder).
+int ReadBytes(const fs::path& path, std::string& bytes) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) RaiseErrno(errno, dosName);
+  if (fd < 0) return errno;
   struct stat st {};
   if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
     ::close(fd);
-    Raise(kErrPathFileAccess, std::string(TrimDosName(dosName)) + " is a folder");
+    return EISDIR;
   }
-  std::string bytes;
   std::array<char, 65536> chunk;
   for (;;) {
     ssize_t got = ::read(fd, chunk.data(), chunk.size());
@@ -243,12 +245,49 @@ std::string ReadWholeFile(const fs::path& path, std::string_view dosName) {
     if (got < 0) {
       int err = errno;
       ::close(fd);
-      RaiseErrno(err, dosName);
+      return err;
     }
     if (got == 0) break;
     bytes.append(chunk.data(), static_cast<std::size_t>(got));
   }
   ::close(fd);
+  return 0;
+}
+}  // namespace
+
+std::string ReadWholeFile(const fs::path& path, std::string_view dosName) {
+  std::string bytes;
+  if (int err = ReadBytes(path, bytes); err == EISDIR) {
+    Raise(kErrPathFileAccess, std::string(TrimDosName(dosName)) + " is a folder");
+  } else if (err != 0) {
+    RaiseErrno(err, dosName);
+  }
+  return bytes;
+}
+
+std::string FailureReason(int err) {
+  switch (err) {
+    case ENOENT:
+      return "not found";
+    case EACCES:
+    case EPERM:
+      return "permission denied";
+    case EISDIR:
+      return "is a directory";
+    case ENOTDIR:
+      return "a folder on its path is not a directory";
+    default:
+      return std::strerror(err);
+  }
+}
+
+std::string ReadUserFile(const fs::path& path, std::string_view what, std::string_view shown) {
+  std::string bytes;
+  if (int err = ReadBytes(path, bytes); err != 0) {
+    Raise(ErrorNumberOfErrno(err, kErrDeviceIO), std::string(what) + " " +
+                                                     (shown.empty() ? path.string() : std::string(shown)) +
+                                                     ": " + FailureReason(err));
+  }
   return bytes;
 }
 

@@ -41,6 +41,13 @@ int64_t FileSize(std::string_view dosName, const Settings& settings);
 void DeleteFile(std::string_view dosName, const Settings& settings);
 // The bytes of a file at a resolved path; OS errors by their numbers, a folder error 75.
 std::string ReadWholeFile(const std::filesystem::path& path, std::string_view dosName);
+// A file the user names on the command line (a return, an image, a key script, a settings file), read
+// whole. A failure is the OS error's number with "WHAT PATH: reason" ("not found", "permission denied",
+// "is a directory"); `shown` names it as the user gave it (empty: the path).
+std::string ReadUserFile(const std::filesystem::path& path, std::string_view what,
+                         std::string_view shown = {});
+// The reason an OS error gives, in those words.
+std::string FailureReason(int err);
 // Copies a file's bytes to a new or replaced file. The copy is written beside the target under a temporary
 // name and renamed over it, so a failed copy never leaves a damaged target.
 void CopyFile(std::string_view fromDosName, std::string_view toDosName, const Settings& settings);

@@ -203,6 +203,17 @@ std::string Screen::Text() const {
   return out;
 }
 
+std::vector<std::string> Screen::NonBlankRows() const {
+  std::vector<std::string> rows;
+  for (int r = 1; r <= kScreenRows; ++r) {
+    std::string line = RowText(r);
+    const std::size_t first = line.find_first_not_of(' ');
+    if (first == std::string::npos) continue;
+    rows.push_back(line.substr(first, line.find_last_not_of(' ') + 1 - first));
+  }
+  return rows;
+}
+
 bool Screen::Shows(std::string_view text) const {
   for (int r = 1; r <= kScreenRows; ++r) {
     if (RowText(r).find(text) != std::string::npos) return true;

@@ -113,6 +113,8 @@ class Screen {
   std::string RowText(int row) const;
   // The 25 rows, trailing blanks removed, each ended by '\n'.
   std::string Text() const;
+  // The rows that are not blank, without their leading and trailing blanks.
+  std::vector<std::string> NonBlankRows() const;
   // Does some row contain the text (UTF-8)?
   bool Shows(std::string_view text) const;
 

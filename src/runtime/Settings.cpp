@@ -2,8 +2,6 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "runtime/Errors.h"
 #include "runtime/Paths.h"
@@ -30,16 +28,15 @@ Settings Settings::Load() {
     return LoadFile(named);
   }
   std::error_code ec;
-  if (std::filesystem::is_regular_file(kSettingsFileName, ec)) return LoadFile(kSettingsFileName);
+  if (std::filesystem::exists(kSettingsFileName, ec)) return LoadFile(kSettingsFileName);
   return Settings{};
 }
 
 Settings Settings::LoadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) Raise(kErrFileNotFound, "settings file " + file.string());
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), file.string(), file.parent_path());
+  // Absolute, so that its paths still hold once the run has gone into the return's folder.
+  std::error_code ec;
+  std::filesystem::path folder = std::filesystem::absolute(file, ec).parent_path();
+  return Parse(ReadUserFile(file, "settings file"), file.string(), folder);
 }
 
 Settings Settings::Parse(std::string_view text, std::string_view fileName,
@@ -74,7 +71,7 @@ Settings Settings::Parse(std::string_view text, std::string_view fileName,
     std::optional<std::string> device = DeviceName(key);
     if (!device || *device != key) {
       Malformed(fileName, lineNo,
-                "unknown setting \"" + key + "\" (LPT1-LPT3, COM1-COM3, SCRN or drive LETTER)");
+                "unknown setting " + QuoteInMessage(key) + " (LPT1-LPT3, COM1-COM3, SCRN or drive LETTER)");
     }
     if (s.devices_.count(key)) Malformed(fileName, lineNo, key + " set twice");
     s.devices_[key] = target;

@@ -17,9 +17,11 @@ constexpr std::string_view kSettingsEnvVar = "TAXSUITE_CONFIG";
 // the settings file. A malformed line is error 2 naming the file and the line.
 class Settings {
  public:
-  // The file named by TAXSUITE_CONFIG (it must exist), else TAXSUITE.CFG in the current directory when it is
-  // there, else no mappings at all.
+  // The file named by TAXSUITE_CONFIG (it must exist; a relative name is taken from the current directory),
+  // else TAXSUITE.CFG in the current directory when it is there, else no mappings at all. The command line
+  // loads it in the directory where the user ran it, before it goes into the return's folder.
   static Settings Load();
+  // A missing, unreadable or folder file is an error saying so ("settings file X: not found").
   static Settings LoadFile(const std::filesystem::path& file);
   // `fileName` names the file in error messages; relative paths are taken from `baseDir`.
   static Settings Parse(std::string_view text, std::string_view fileName,

@@ -71,7 +71,7 @@ std::string ValueText(const rt::FixedText<N>& v) {
 // ---- values from text ----
 
 [[noreturn]] void BadValue(std::string_view value, std::string_view want) {
-  rt::Raise(rt::kErrTypeMismatch, Quoted(value) + " is not " + std::string(want));
+  rt::Raise(rt::kErrTypeMismatch, rt::QuoteInMessage(value) + " is not " + std::string(want));
 }
 
 int64_t ParseWhole(std::string_view value, int64_t lo, int64_t hi) {
@@ -104,7 +104,8 @@ std::string ParseQuoted(std::string_view value) {
 std::string ParseFixed(std::string_view value, std::size_t width) {
   std::string s = ParseQuoted(value);
   if (s.size() > width) {
-    rt::Raise(rt::kErrTypeMismatch, Quoted(s) + " is longer than " + std::to_string(width) + " characters");
+    rt::Raise(rt::kErrTypeMismatch,
+              rt::QuoteInMessage(s) + " is longer than " + std::to_string(width) + " characters");
   }
   return s;
 }
@@ -198,18 +199,23 @@ const FieldAccess<R>& FindField(const CommonRef& ref, const std::vector<FieldAcc
 // ---- walking a reference ----
 
 [[noreturn]] void UnknownMember(const CommonRef& ref) {
-  rt::Raise(kErrSyntax, "unknown member \"" + ref.member + "\"");
+  rt::Raise(kErrSyntax, "unknown member " + rt::QuoteInMessage(ref.member));
+}
+
+template <typename A>
+void CheckSubscriptCount(const A& a, const CommonRef& ref) {
+  if (static_cast<int>(ref.index.size()) != a.Dimensions()) {
+    rt::Raise(rt::kErrSubscriptOutOfRange, ref.text + ": " + ref.member + " has " +
+                                               std::to_string(a.Dimensions()) + " dimension" +
+                                               (a.Dimensions() == 1 ? "" : "s"));
+  }
 }
 
 template <typename A>
 auto& Element(A& a, const CommonRef& ref) {
   if (!a.IsDimensioned())
     rt::Raise(rt::kErrSubscriptOutOfRange, ref.text + ": " + ref.member + " is not dimensioned");
-  if (static_cast<int>(ref.index.size()) != a.Dimensions()) {
-    rt::Raise(rt::kErrSubscriptOutOfRange, ref.text + ": " + ref.member + " has " +
-                                               std::to_string(a.Dimensions()) + " dimension" +
-                                               (a.Dimensions() == 1 ? "" : "s"));
-  }
+  CheckSubscriptCount(a, ref);
   for (std::size_t d = 0; d < ref.index.size(); ++d) {
     const rt::Bounds& b = a.AllBounds()[d];
     if (ref.index[d] < b.lower || ref.index[d] > b.upper) {
@@ -305,7 +311,7 @@ class RefParser {
     while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
   }
   [[noreturn]] void Fail(std::string_view want) {
-    rt::Raise(kErrSyntax, "\"" + std::string(text_) + "\": expected " + std::string(want));
+    rt::Raise(kErrSyntax, rt::QuoteInMessage(text_) + ": expected " + std::string(want));
   }
   std::string Ident(std::string_view what) {
     SkipBlanks();
@@ -394,6 +400,15 @@ CommonRef ParseCommonRef(std::string_view text) {
 void CheckCommonRef(const CommonRef& ref) {
   const auto probe = std::make_unique<const SharedCommon>();  // only the members' kinds are looked at
   WithMember(*probe, ref, [](const auto&) {});
+}
+
+void CheckCommonRefDimensions(const SharedCommon& cb, const CommonRef& ref) {
+  WithMember(cb, ref, [&](const auto& member) {
+    using M = std::remove_cvref_t<decltype(member)>;
+    if constexpr (IsDynArray<M>::value) {
+      if (!ref.index.empty() && member.IsDimensioned()) CheckSubscriptCount(member, ref);
+    }
+  });
 }
 
 std::vector<std::pair<std::string, std::string>> ShowCommon(const SharedCommon& cb, const CommonRef& ref) {

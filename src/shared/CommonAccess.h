@@ -31,6 +31,8 @@ CommonRef ParseCommonRef(std::string_view text);
 // Raises error 2 when the member does not exist, or the reference does not fit its kind (an index on a
 // plain member, a field on an element that is no record, an unknown field).
 void CheckCommonRef(const CommonRef& ref);
+// Error 9 when the reference gives a dimensioned array of the block a wrong number of subscripts.
+void CheckCommonRefDimensions(const SharedCommon& cb, const CommonRef& ref);
 
 // The lines `show` prints for a reference: (expression, value) pairs. Numbers show as the run-time's number
 // text without the leading blank, texts in double quotes as stored, an array member its bounds, a record

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "runtime/Errors.h"
+#include "runtime/Paths.h"
 
 namespace taxsuite {
 
@@ -403,9 +404,7 @@ void SaveCommonImageFile(const SharedCommon& cb, const std::filesystem::path& pa
 }
 
 void LoadCommonImageFile(SharedCommon& cb, const std::filesystem::path& path) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) rt::Raise(rt::kErrFileNotFound, path.string() + ": cannot open the image");
-  std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  const std::string bytes = rt::ReadUserFile(path, "image");
   std::unique_ptr<SharedCommon> fresh = LoadCommonImage(bytes, path.string());
   cb = std::move(*fresh);
 }

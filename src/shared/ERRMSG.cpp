@@ -7,7 +7,7 @@
 namespace taxsuite::ERRMSG {
 
 namespace {
-constexpr kit::BoxArea kBox{8, 14, 16, 66};
+constexpr kit::BoxArea kBox{.top = 8, .left = 14, .bottom = 16, .right = 66};
 constexpr int kLineRows[] = {10, 12, 13, 14};  // a blank row follows the first line
 
 // A line shorter than 50 characters is centred in the box's 50 columns (the half rounded down).

@@ -13,9 +13,9 @@ constexpr int16_t kSunday = 1;
 constexpr int kYearEndField = 2;  // class C
 }  // namespace
 
-void Start(Machine& m, int32_t upper, std::initializer_list<std::pair<int32_t, int32_t>> itemFromSlot) {
+void Start(Machine& m, int32_t upper, std::initializer_list<ItemFromSlot> itemFromSlot) {
   m.cb.FilingInfoArray.Dim(0, upper);
-  for (const auto& [item, slot] : itemFromSlot) m.cb.FilingInfoArray(item) = m.cb.AmountsArray(slot);
+  for (const auto [item, slot] : itemFromSlot) m.cb.FilingInfoArray(item) = m.cb.AmountsArray(slot);
 }
 
 int32_t YearEndDays(const Machine& m, const std::string& defaultText) {
@@ -33,7 +33,7 @@ std::string DueDateText(int32_t yearEndDays, int16_t monthsAfter) {
     mo -= 12;
     y += 1;
   }
-  return ZFILL::ZFILL(rt::ToCurrency(mo), 2) + "15" + ZFILL::ZFILL(rt::ToCurrency(y), 2);
+  return ZFILL::ZFILL(rt::Currency::FromInt(mo), 2) + "15" + ZFILL::ZFILL(rt::Currency::FromInt(y), 2);
 }
 
 int32_t OffWeekend(int32_t days) {
@@ -43,7 +43,7 @@ int32_t OffWeekend(int32_t days) {
 }
 
 void SetDays(Machine& m, int32_t item, int32_t days) {
-  m.cb.FilingInfoArray(item) = rt::ToCurrency(static_cast<int64_t>(days));
+  m.cb.FilingInfoArray(item) = rt::Currency::FromInt(days);
 }
 
 bool IsCalendarYear(const Machine& m) {

@@ -5,14 +5,18 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "shared/Machine.h"
 
 namespace taxsuite::FilingInfo {
 
+// An item of FilingInfoArray and the AmountsArray slot it is copied from.
+struct ItemFromSlot {
+  int32_t item, slot;
+};
+
 // FilingInfoArray dimensioned 0..upper afresh (all 0), with items copied from AmountsArray slots.
-void Start(Machine& m, int32_t upper, std::initializer_list<std::pair<int32_t, int32_t>> itemFromSlot);
+void Start(Machine& m, int32_t upper, std::initializer_list<ItemFromSlot> itemFromSlot);
 
 // Day number of the tax-year end (class C field 2), or of the default text when the field is blank.
 int32_t YearEndDays(const Machine& m, const std::string& defaultText);

@@ -288,7 +288,7 @@ int32_t RoundedRecordCount(Machine& m) {
     rt::Raise(rt::kErrBadRecordLength,
               Describe(m) + ": record length " + std::to_string(e.RecordLength()) + " in its layout");
   }
-  return rt::ToInt32(static_cast<double>(files.Lof(e.FileNumber())) / e.RecordLength());
+  return RecordCount(m);
 }
 
 void CloseDataFile(Machine& m, int16_t file) {

@@ -55,8 +55,8 @@ void WriteRecord(Machine& m, int32_t record);
 // Whole records in the open current data file: its length divided by the record length.
 int32_t RecordCount(Machine& m);
 // The records of the open current data file as the stages that count a last record at least half there
-// count them: the length over the record length rounded as an assignment to an integer rounds (a short last
-// record then reads with NUL bytes past its end). A record length below 1 is error 59.
+// count them. The file layer passes only whole records (a short last record is error 59 there), so this is
+// RecordCount's number. A record length below 1 is error 59.
 int32_t RoundedRecordCount(Machine& m);
 
 // What PackRecord does with a filler of letter "X"; fillers of any other letter are always left as read.

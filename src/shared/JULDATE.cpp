@@ -115,17 +115,17 @@ rt::Currency DayNumberOf(rt::Currency mmddyy) {
   int16_t day = rt::ToInt16(static_cast<double>(v / 100 - 100 * month));
   // The year comes from the unrounded value and always gets 1900 added.
   double year = 1900 + (mmddyy.ToDouble() - 10000.0 * month - 100.0 * day);
-  return rt::ToCurrency(static_cast<int64_t>(JULDATE2::DaysOfParts(month, day, rt::ToInt16(year))));
+  return rt::Currency::FromInt(JULDATE2::DaysOfParts(month, day, rt::ToInt16(year)));
 }
 
 rt::Currency DayOfNumber(rt::Currency days) {
-  return rt::ToCurrency(static_cast<int64_t>(Split(days).day));
+  return rt::Currency::FromInt(Split(days).day);
 }
 rt::Currency MonthOfNumber(rt::Currency days) {
-  return rt::ToCurrency(static_cast<int64_t>(Split(days).month));
+  return rt::Currency::FromInt(Split(days).month);
 }
 rt::Currency YearOfNumber(rt::Currency days) {
-  return rt::ToCurrency(static_cast<int64_t>(Split(days).year));
+  return rt::Currency::FromInt(Split(days).year);
 }
 
 void SplitDayNumber(rt::Currency days, int16_t& month, int16_t& day, int16_t& year) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "shared/EntryFields.h"
 #include "shared/FilingInfo.h"
 #include "shared/JULDATE2.h"
 
@@ -12,10 +13,10 @@ constexpr int kExtensionAnswer = 2;  // class A
 }  // namespace
 
 void PartnershipFilingInfo(Machine& m) {
-  FilingInfo::Start(m, 20, {{2, 12}, {3, 12}});
+  FilingInfo::Start(m, 20, {{.item = 2, .slot = 12}, {.item = 3, .slot = 12}});
   int32_t yearEnd = FilingInfo::YearEndDays(m, "1231" + m.cb.TaxYearDigits);
   FilingInfo::SetDays(m, 16, yearEnd);
-  int16_t monthsAfter = FilingInfo::BeginsWithY(m.cb.ReturnFlags(kExtensionAnswer).View()) ? 7 : 4;
+  int16_t monthsAfter = FlagIs(m, kExtensionAnswer, 'Y') ? 7 : 4;
   std::string due = FilingInfo::DueDateText(yearEnd, monthsAfter);
   FilingInfo::SetDays(m, 15, FilingInfo::OffWeekend(JULDATE2::TextToDays(due)));
 }

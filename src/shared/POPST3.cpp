@@ -29,7 +29,7 @@ void EntryHelp(Machine& m) {
   };
   constexpr std::string_view kHeading = "Entry Help";
   // Heading, a divider, then the keys: 40 characters at the most, two blanks each side.
-  constexpr kit::BoxArea kBox{4, 18, 20, 63};
+  constexpr kit::BoxArea kBox{.top = 4, .left = 18, .bottom = 20, .right = 63};
   constexpr int kLeft = kBox.left + 3;
 
   rt::Screen& s = m.rt.Screen();

@@ -2,6 +2,7 @@
 
 #include "runtime/Errors.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
 #include "shared/PADSTR.h"
 #include "shared/PRTMISC0.h"
 #include "shared/SUPPINFO.h"
@@ -112,7 +113,7 @@ std::vector<FetchedItem> FetchItems(Machine& m, int16_t list) {
 
 rt::Currency ItemAmount(Machine& m, const FetchedItem& item, std::string_view text, int16_t list) {
   try {
-    return rt::ToCurrency(rt::Val(text));
+    return AmountOf(text);
   } catch (const rt::RuntimeError& e) {
     rt::Raise(e.Number(), CurrentFiles(m.cb).list + " record " + std::to_string(item.record) + " (list " +
                               std::to_string(list) + "): amount \"" + Text::Trim(text) + "\": " + e.Detail());

@@ -9,6 +9,8 @@
 #include "runtime/FormatUsing.h"
 #include "runtime/NumberText.h"
 #include "shared/CommonAccess.h"
+#include "shared/EntryFields.h"
+#include "shared/HeadingVars.h"
 #include "shared/INDASH.h"
 #include "shared/PADSTR.h"
 #include "shared/SUPPINFO.h"
@@ -22,8 +24,8 @@ constexpr int kTotalRuleWidth = 11;
 
 std::string NameLine(const SharedCommon& cb) {
   std::string type = Text::Trim(cb.ReturnTypeLetter);
-  const std::string& name = cb.HeadingVars(1);
-  const std::string& number = cb.HeadingVars(6);
+  const std::string& name = cb.HeadingVars(Heading::kEntityName);
+  const std::string& number = cb.HeadingVars(Heading::kIdentifyingNumber);
   if (type == "I")
     return PADSTR::LeftJustify("Name: " + name, " ", 57) + " SSN: " + INDASH::INDASH(number, "S");
   if (type == "F")
@@ -89,7 +91,7 @@ std::string AmountLine(const std::string& label, const std::string& value, int16
     auto groups = static_cast<int>(std::lround((length + 1) / 3.0));  // never a half: thirds
     mask = "z" + std::string(static_cast<std::size_t>(length + groups + 1), '#') + ",.";
   }
-  std::string amount = Text::Trim(rt::FormatUsing(mask, rt::ToCurrency(rt::Val(value))));
+  std::string amount = Text::Trim(rt::FormatUsing(mask, AmountOf(value)));
   auto room = static_cast<int>(width) - static_cast<int>(amount.size());
   if (room <= 0) return amount;
   return PADSTR::LeftJustify(Text::Trim(label), " ", static_cast<int16_t>(room)) + amount;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
 #include "shared/FilingInfo.h"
 #include "shared/JULDATE2.h"
 #include "shared/TextHelpers.h"
@@ -17,12 +18,20 @@ constexpr int kItem6Field = 33;        // class D
 
 void SCorpFilingInfo(Machine& m) {
   FilingInfo::Start(m, 21,
-                    {{2, 13}, {3, 13}, {4, 16}, {5, 24}, {7, 22}, {12, 21}, {13, 17}, {14, 23}, {21, 20}});
-  m.cb.FilingInfoArray(6) = rt::ToCurrency(rt::Val(m.cb.EntryText15(kItem6Field).View()));
+                    {{.item = 2, .slot = 13},
+                     {.item = 3, .slot = 13},
+                     {.item = 4, .slot = 16},
+                     {.item = 5, .slot = 24},
+                     {.item = 7, .slot = 22},
+                     {.item = 12, .slot = 21},
+                     {.item = 13, .slot = 17},
+                     {.item = 14, .slot = 23},
+                     {.item = 21, .slot = 20}});
+  m.cb.FilingInfoArray(6) = AmountOf(m.cb.EntryText15(kItem6Field));
   int32_t yearEnd = FilingInfo::YearEndDays(m, "1231" + m.cb.TaxYearDigits);
   FilingInfo::SetDays(m, 16, yearEnd);
   std::string due = FilingInfo::DueDateText(yearEnd, 3);
-  if (FilingInfo::BeginsWithY(m.cb.ReturnFlags(kExtensionAnswer).View())) {
+  if (FlagIs(m, kExtensionAnswer, 'Y')) {
     std::string entered = m.cb.EntryText7(kExtendedDueDate).Str();
     due = Text::IsBlank(entered) ? FilingInfo::DueDateText(yearEnd, 9) : Text::Trim(entered);
   }

@@ -2,6 +2,7 @@
 // One member list generates the struct and its layout table; the block is 5,608 bytes long.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -263,18 +264,42 @@ void ForEachMember(Block& cb, F&& f) {
 #undef TAXSUITE_RESERVED
 }
 
+// The named members sorted by name, for the lookup of VisitMember.
+inline constexpr auto kMembersByName = [] {
+  constexpr std::size_t kNamed = [] {
+    std::size_t n = 0;
+    for (const MemberLayout& m : kCommonLayout) n += m.name.empty() ? 0 : 1;
+    return n;
+  }();
+  std::array<MemberLayout, kNamed> sorted{};
+  std::size_t i = 0;
+  for (const MemberLayout& m : kCommonLayout) {
+    if (!m.name.empty()) sorted[i++] = m;
+  }
+  std::sort(sorted.begin(), sorted.end(),
+            [](const MemberLayout& a, const MemberLayout& b) { return a.name < b.name; });
+  return sorted;
+}();
+
 // Calls f(layout, member) for the member of that name; false when there is none. Reserved stretches have no
-// name and are never found.
+// name and are never found. A binary search by name and a jump on the member's offset: the starter looks up
+// every line of a return this way.
 template <typename Block, typename F>
 bool VisitMember(Block& cb, std::string_view name, F&& f) {
-  bool found = false;
-  ForEachMember(cb, [&](const MemberLayout& layout, auto& member) {
-    if (!found && !name.empty() && layout.name == name) {
-      found = true;
-      f(layout, member);
-    }
-  });
-  return found;
+  const auto by = [](const MemberLayout& m, std::string_view n) { return m.name < n; };
+  const auto* found = std::lower_bound(kMembersByName.begin(), kMembersByName.end(), name, by);
+  if (name.empty() || found == kMembersByName.end() || found->name != name) return false;
+  switch (found->offset) {
+#define TAXSUITE_MEMBER(off, size, kind, type, name)                 \
+  case off:                                                          \
+    f(MemberLayout{#name, off, size, MemberKind::k##kind}, cb.name); \
+    break;
+#define TAXSUITE_RESERVED(off, size)
+    TAXSUITE_COMMON_MEMBERS(TAXSUITE_MEMBER, TAXSUITE_RESERVED)
+#undef TAXSUITE_MEMBER
+#undef TAXSUITE_RESERVED
+  }
+  return true;
 }
 
 }  // namespace taxsuite

@@ -5,7 +5,7 @@
 
 #include "runtime/Errors.h"
 #include "runtime/Paths.h"
-#include "shared/INPUT4.h"
+#include "shared/FLASHMSG.h"
 #include "shared/INPUT8.h"
 #include "shared/TextHelpers.h"
 #include "standins/FormDefinition.h"
@@ -39,6 +39,12 @@ std::optional<PagePosition> FirstPageFrom(Machine& m, int16_t job) {
             (m.cb.PrintJobs.IsDimensioned() ? "elements up to " + Num(m.cb.PrintJobs.UBound()) : "none"));
   }
   for (int16_t j = job; j <= jobs; ++j) {
+    if (FindQueueEntry(m, j) == 0) {
+      // a job of no form in the list is not printed; the run goes on with the other forms
+      FLASHMSG::FLASHMSG(
+          m, " Print code \"" + Code(m.cb.PrintJobs(j).PrintCode()) + "\" is not in the forms list ");
+      continue;
+    }
     std::vector<int16_t> copies = ChosenCopies(m, j);
     if (!copies.empty()) return PagePosition{j, copies.front(), 1};
   }
@@ -70,6 +76,10 @@ void LoadCopyRecord(Machine& m, int16_t dataFile, int16_t copy) {
   m.cb.CurrentDataFile = saved;
 }
 
+bool IsIndividual(const SharedCommon& cb) {
+  return Text::Trim(cb.ReturnTypeLetter) == "I";
+}
+
 int32_t FormLinesBound() {
   for (const STARTER::ArrayDefault& d : STARTER::ArrayDefaults()) {
     if (d.member == "FormLines") return d.bounds[0].upper;
@@ -90,8 +100,7 @@ void FillFields(Machine& m, const FormDefinition& def, int16_t page) {
   for (const FormFieldDef& f : fields) {
     m.cb.FormFieldWidth(f.number) = f.width;
     m.cb.FormFieldText(f.number) = f.text;
-    m.cb.FormLines(f.number) =
-        f.fieldClass == 0 ? f.literal : INPUT4::GetField(m, std::string(1, f.fieldClass), f.fieldNumber);
+    m.cb.FormLines(f.number) = FormDefinitions::LineText(m, f);
   }
 }
 
@@ -102,7 +111,7 @@ int PrintTarget(Machine& m) {
   if (ctl.OutputOpenFlag(1) == -1 && files.IsOpen(ctl.OutputFileNumber(1))) return ctl.OutputFileNumber(1);
   std::string target;
   if (m.cb.PrintPhaseFlagC == -1) {
-    target = m.cb.ReturnBaseName + ".prt";
+    target = PrintFileName(m.cb);
     // Opened for appending either way, so statements the stages append to the same file stay in order.
     if (ctl.AppendChoice() != 'A') files.Kill(target);
   } else {
@@ -123,13 +132,19 @@ PrintCtlRecord& Control(Machine& m) {
   return m.cb.PrintCtl(1);
 }
 
-int16_t QueueEntryOfJob(Machine& m, int16_t job) {
+int16_t FindQueueEntry(Machine& m, int16_t job) {
   const std::string code = Code(m.cb.PrintJobs(job).PrintCode());
   if (m.cb.PrintQueue.IsDimensioned()) {
     for (int32_t i = 1; i <= m.cb.PrintQueue.UBound(); ++i) {
       if (Code(m.cb.PrintQueue(i).PrintCode()) == code) return static_cast<int16_t>(i);
     }
   }
+  return 0;
+}
+
+int16_t QueueEntryOfJob(Machine& m, int16_t job) {
+  if (const int16_t entry = FindQueueEntry(m, job); entry != 0) return entry;
+  const std::string code = Code(m.cb.PrintJobs(job).PrintCode());
   rt::Raise(rt::kErrIllegalFunctionCall,
             "print job " + Num(job) + ": no form \"" + code + "\" in PrintQueue");
 }
@@ -179,11 +194,12 @@ void SetUpPage(Machine& m, const PagePosition& at) {
   m.cb.FormPage = at.page;
   m.cb.FormInstance = at.copy;
   m.cb.SkipPageFlag = 0;
-  LoadCopyRecord(m, q.InstanceDataFile(), at.copy);
+  if (!IsIndividual(m.cb)) LoadCopyRecord(m, q.InstanceDataFile(), at.copy);
   FillFields(m, FormDefinitions::Load(m, m.cb.FormCode), at.page);
 }
 
 std::string StageProgram(Machine& m, int16_t queueEntry) {
+  if (IsIndividual(m.cb)) return "IPREPFED";
   const int16_t stage = m.cb.PrintQueue(queueEntry).NextStage();
   if (stage == 0) return {};
   return m.cb.ReturnTypeLetter + "00PREP" + Num(std::abs(stage));
@@ -202,7 +218,8 @@ void CheckHandBack(Machine& m) {
   if (m.cb.FormCode != code) changed("FormCode", "\"" + code + "\"", "\"" + m.cb.FormCode + "\"");
   if (m.cb.FormPage != at.page) changed("FormPage", Num(at.page), Num(m.cb.FormPage));
   if (m.cb.FormIndex != entry) changed("FormIndex", Num(entry), Num(m.cb.FormIndex));
-  if (m.cb.FormInstance != at.copy) changed("FormInstance", Num(at.copy), Num(m.cb.FormInstance));
+  if (!IsIndividual(m.cb) && m.cb.FormInstance != at.copy)
+    changed("FormInstance", Num(at.copy), Num(m.cb.FormInstance));
 }
 
 bool WritePage(Machine& m, PageKind kind) {
@@ -227,6 +244,10 @@ bool WritePage(Machine& m, PageKind kind) {
   }
   files.PrintLine(n, "\f");
   return true;
+}
+
+std::string PrintFileName(const SharedCommon& cb) {
+  return cb.ReturnBaseName + ".prt";
 }
 
 std::string PageTag(const SharedCommon& cb) {

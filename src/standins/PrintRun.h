@@ -37,8 +37,9 @@ struct PagePosition {
 // Element 1 of PrintCtl (error 9 when the block has none).
 PrintCtlRecord& Control(Machine& m);
 
-// The PrintQueue entry whose print code (trailing blanks and NULs removed) equals the job's: error 5 when
-// there is none.
+// The PrintQueue entry whose print code (trailing blanks and NULs removed) equals the job's: 0 when there is
+// none for FindQueueEntry, error 5 for QueueEntryOfJob. The run passes over a job of no entry with a message.
+int16_t FindQueueEntry(Machine& m, int16_t job);
 int16_t QueueEntryOfJob(Machine& m, int16_t job);
 
 // The copies of job `job` that print, in number order: copy 1 alone for a job without a selection string;
@@ -54,16 +55,20 @@ PagePosition CurrentPosition(Machine& m);
 // Sets up the page: the record's job index, page and copy, FormIndex, FormCode (the queue entry's form code
 // without trailing blanks), FormPage, FormInstance, SkipPageFlag = 0; the copy's detail record (record
 // FormInstance of the form's instance data file, when the form has one and the file exists; a copy beyond
-// the file's records is error 63) unpacked into the field arrays; FormLines, FormFieldWidth and
+// the file's records is error 63; not on an individual return, whose copies IPREPFED loads) unpacked into
+// the field arrays; FormLines, FormFieldWidth and
 // FormFieldText dimensioned anew and filled from the form definition, FormFieldCount its highest field.
 void SetUpPage(Machine& m, const PagePosition& at);
 
 // The preparation stage a queue entry names: return-type letter + "00PREP" + the stage (its magnitude for a
-// state form); empty when it names none.
+// state form); empty when it names none. Every page of an individual return goes to IPREPFED, which
+// prepares it and chains on to the stage.
 std::string StageProgram(Machine& m, int16_t queueEntry);
 
 // Raises error 5 naming the stage when FormCode, FormPage, FormIndex or FormInstance is not what SetUpPage
-// set for the position.
+// set for the position. On an individual return the position is the record's as IPREPFED leaves it (its
+// page choice of Schedule C) and FormInstance is not checked (IPREPFED gives a Form 8829 copy its Schedule C
+// record and a Form 4684 copy its casualty).
 void CheckHandBack(Machine& m);
 
 enum class PageKind { kFederal, kState };
@@ -75,6 +80,9 @@ enum class PageKind { kFederal, kState };
 // the record's append choice is "A", else emptied first), otherwise the printer port of option 4 (LPT1 when
 // it is blank). Returns whether it wrote.
 bool WritePage(Machine& m, PageKind kind);
+
+// The print file when printing to a file: ReturnBaseName + ".prt".
+std::string PrintFileName(const SharedCommon& cb);
 
 // "1065/2/1": form code, page and copy, for transcripts.
 std::string PageTag(const SharedCommon& cb);

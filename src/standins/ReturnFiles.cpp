@@ -21,7 +21,7 @@ namespace {
 constexpr std::size_t kChainBytes = 21;  // next, previous and list number: the writer's own
 
 std::string Quote(std::string_view s) {
-  return "\"" + std::string(s) + "\"";
+  return rt::QuoteInMessage(s);
 }
 
 // A cursor over the words of a line.

@@ -1,12 +1,11 @@
 #include "standins/STARTER.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "runtime/Errors.h"
+#include "runtime/Paths.h"
 #include "shared/CommonAccess.h"
 #include "standins/ReturnFiles.h"
 #include "toolkit/BitString.h"
@@ -96,7 +95,7 @@ int32_t Bound(std::string_view word) {
   std::size_t i = (word.size() > 1 && word[0] == '-') ? 1 : 0;
   if (word.size() == i || word.size() > 10 ||
       word.find_first_not_of("0123456789", i) != std::string_view::npos) {
-    rt::Raise(rt::kErrTypeMismatch, "bound \"" + std::string(word) + "\" is not a whole number");
+    rt::Raise(rt::kErrTypeMismatch, "bound " + rt::QuoteInMessage(word) + " is not a whole number");
   }
   long long v = std::stoll(std::string(word));
   if (v < INT32_MIN || v > INT32_MAX) rt::Raise(rt::kErrOverflow, "bound " + std::string(word));
@@ -108,7 +107,13 @@ struct Loading {
   SharedCommon& cb;
   ReturnFileLines& files;
   int line = 0;
+  int setLines = 0;          // lines that say something: none is no return at all
+  int typeLetterLine = 0;    // the last ReturnTypeLetter line
+  int filingStatusLine = 0;  // the last FilingStatus line
 };
+
+// The return types of the suite; a letter outside them is no return of ours.
+constexpr std::string_view kReturnTypeLetters = "CSPFNBI";
 
 void DimLine(Loading& l, std::string_view rest) {
   std::vector<std::string_view> w = Words(rest);
@@ -160,7 +165,7 @@ const Keyword kKeywords[] = {
     {"select", SelectLine},
 };
 
-void AssignmentLine(SharedCommon& cb, std::string_view line) {
+void AssignmentLine(Loading& l, std::string_view line) {
   std::size_t eq = line.find('=');
   std::size_t quote = line.find('"');
   if (eq == std::string_view::npos || (quote != std::string_view::npos && quote < eq)) {
@@ -169,7 +174,11 @@ void AssignmentLine(SharedCommon& cb, std::string_view line) {
   std::string_view value = Trim(line.substr(eq + 1));
   if (value.empty()) rt::Raise(2, "no value after \"=\"");
   CommonRef ref = ParseCommonRef(Trim(line.substr(0, eq)));
-  AssignCommon(cb, ref, value);
+  AssignCommon(l.cb, ref, value);
+  if (ref.index.empty() && ref.field.empty()) {
+    if (ref.member == "ReturnTypeLetter") l.typeLetterLine = l.line;
+    if (ref.member == "FilingStatus") l.filingStatusLine = l.line;
+  }
 }
 
 void Line(Loading& l, std::string_view line) {
@@ -179,9 +188,29 @@ void Line(Loading& l, std::string_view line) {
     char next = rest.empty() ? ' ' : rest[0];
     if (next != ' ' && next != '\t' && (next < '0' || next > '9')) continue;  // a member's name
     k.handle(l, rest);
+    ++l.setLines;
     return;
   }
-  AssignmentLine(l.cb, line);
+  AssignmentLine(l, line);
+  ++l.setLines;
+}
+
+// What makes the file no return: nothing set, a type letter of no return type, a filing status of none.
+void CheckReturn(const Loading& l, std::string_view fileName) {
+  const std::string where = std::string(fileName) + ":";
+  if (l.setLines == 0)
+    rt::Raise(rt::kErrSyntaxError, std::string(fileName) + ": no member set: an empty return");
+  const std::string letter(Trim(l.cb.ReturnTypeLetter));
+  if (l.typeLetterLine > 0 &&
+      (letter.size() != 1 || kReturnTypeLetters.find(letter[0]) == std::string::npos)) {
+    rt::Raise(rt::kErrSyntaxError, where + std::to_string(l.typeLetterLine) + ": ReturnTypeLetter " +
+                                       rt::QuoteInMessage(l.cb.ReturnTypeLetter) +
+                                       " is none of C, S, P, F, N, B and I");
+  }
+  if (l.filingStatusLine > 0 && letter == "I" && (l.cb.FilingStatus < 1 || l.cb.FilingStatus > 5)) {
+    rt::Raise(rt::kErrSyntaxError, where + std::to_string(l.filingStatusLine) + ": FilingStatus " +
+                                       std::to_string(l.cb.FilingStatus) + " is outside 1 to 5");
+  }
 }
 
 }  // namespace
@@ -199,6 +228,12 @@ void DimensionArrays(SharedCommon& cb) {
 }
 
 ReturnFileLines LoadReturnText(SharedCommon& cb, std::string_view text, std::string_view fileName) {
+  // An editor's mark, invisible to the user, would otherwise be reported as part of the first name.
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") {
+    rt::Raise(
+        rt::kErrSyntaxError,
+        std::string(fileName) + ":1: starts with a UTF-8 byte-order mark: save the return as plain text");
+  }
   ReturnFileLines files;
   Loading l{cb, files};
   int number = 0;
@@ -218,17 +253,24 @@ ReturnFileLines LoadReturnText(SharedCommon& cb, std::string_view text, std::str
                              std::string(fileName) + ":" + std::to_string(number) + ": " + e.Detail());
     }
   }
+  CheckReturn(l, fileName);
   return files;
 }
 
-void Start(Machine& m, const std::filesystem::path& returnFile, std::string_view shownName) {
-  std::ifstream f(returnFile, std::ios::binary);
-  if (!f) rt::Raise(rt::kErrFileNotFound, std::string(shownName) + ": cannot open the return file");
-  std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+ReturnFileLines Load(Machine& m, const std::filesystem::path& returnFile, std::string_view shownName) {
+  const std::string text = rt::ReadUserFile(returnFile, "return file", shownName);
   DimensionArrays(m.cb);
-  WriteReturnFiles(m, LoadReturnText(m.cb, text, shownName), shownName);
+  return LoadReturnText(m.cb, text, shownName);
+}
+
+void WriteFiles(Machine& m, const ReturnFileLines& lines, std::string_view shownName) {
+  WriteReturnFiles(m, lines, shownName);
   m.rt.Transcript("STARTER " + std::string(shownName) + " ReturnTypeLetter=\"" + m.cb.ReturnTypeLetter +
                   "\" ReturnBaseName=\"" + m.cb.ReturnBaseName + "\"");
+}
+
+void Start(Machine& m, const std::filesystem::path& returnFile, std::string_view shownName) {
+  WriteFiles(m, Load(m, returnFile, shownName), shownName);
 }
 
 }  // namespace taxsuite::STARTER

@@ -41,9 +41,14 @@ void DimensionArrays(SharedCommon& cb);
 // parsed, for WriteReturnFiles.
 ReturnFileLines LoadReturnText(SharedCommon& cb, std::string_view text, std::string_view fileName);
 
-// The whole start of a chain: DimensionArrays, then the return file (error 53 when it is missing), the
-// return's files its record and item lines describe, written fresh in the current directory, then the
-// transcript line. `shownName` is the file's name as the user gave it.
+// The whole start of a chain: Load, then WriteFiles. `shownName` is the file's name as the user gave it.
 void Start(Machine& m, const std::filesystem::path& returnFile, std::string_view shownName);
+// DimensionArrays, then the return file (a missing, unreadable or folder file says so); nothing is written.
+// A file that sets nothing, a ReturnTypeLetter other than C, S, P, F, N, B and I, or on an individual
+// return a FilingStatus outside 1 to 5 is error 2 naming the file (and the line).
+ReturnFileLines Load(Machine& m, const std::filesystem::path& returnFile, std::string_view shownName);
+// The return's files its record and item lines describe, written fresh in the current directory, then the
+// transcript line.
+void WriteFiles(Machine& m, const ReturnFileLines& lines, std::string_view shownName);
 
 }  // namespace taxsuite::STARTER

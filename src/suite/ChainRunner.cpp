@@ -1,5 +1,6 @@
 #include "suite/ChainRunner.h"
 
+#include <exception>
 #include <ostream>
 
 namespace taxsuite {
@@ -7,6 +8,7 @@ namespace taxsuite {
 namespace {
 int Fail(Machine& m, std::ostream& err, const rt::RuntimeError& e, const std::string& program) {
   err << "Run-time error " << e.Number() << ": " << e.what() << " in " << program << "\n";
+  for (const std::string& row : e.ScreenRows()) err << row << "\n";
   m.rt.Files().CloseAll();
   return kExitRuntimeError;
 }
@@ -34,6 +36,9 @@ int RunChain(Machine& m, const ProgramRegistry& registry, const std::string& fir
       name = rt::NormaliseProgramName(c.name);
     } catch (const rt::RuntimeError& e) {
       return Fail(m, err, e, name);
+    } catch (const std::exception& e) {
+      // A fault of ours, not of the input: still the run-time's way out, naming the program.
+      return Fail(m, err, rt::RuntimeError(rt::kErrInternal, e.what()), name);
     }
   }
 }

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "runtime/Errors.h"
+#include "runtime/Paths.h"
 #include "shared/CommonAccess.h"
 #include "shared/CommonImage.h"
 #include "standins/STARTER.h"
@@ -70,10 +71,19 @@ int PrintShows(const SharedCommon& cb, const std::vector<CommonRef>& shows, std:
   return status;
 }
 
-// Runs in a directory and goes back to where it was, whatever happens.
+// Runs in a directory and goes back to where it was, whatever happens. A folder that cannot be entered is a
+// run-time error naming it.
 class InDirectory {
  public:
-  explicit InDirectory(const fs::path& dir) : old_(fs::current_path()) { fs::current_path(dir); }
+  explicit InDirectory(const fs::path& dir) {
+    std::error_code ec;
+    old_ = fs::current_path(ec);
+    if (!ec) fs::current_path(dir, ec);
+    if (ec) {
+      rt::Raise(rt::ErrorNumberOfErrno(ec.value(), rt::kErrPathNotFound),
+                "cannot enter the folder " + dir.string() + ": " + rt::FailureReason(ec.value()));
+    }
+  }
   ~InDirectory() {
     std::error_code ec;
     fs::current_path(old_, ec);
@@ -84,6 +94,17 @@ class InDirectory {
  private:
   fs::path old_;
 };
+
+// An output file's folder must exist and the file must not be a folder, or the run would end after its
+// chain had rewritten the return's files.
+std::string OutputPathProblem(const std::string& option, const std::string& path) {
+  std::error_code ec;
+  const fs::path p(path);
+  if (fs::is_directory(p, ec)) return option + " " + path + ": is a directory";
+  const fs::path folder = p.parent_path().empty() ? fs::path(".") : p.parent_path();
+  if (!fs::is_directory(folder, ec)) return option + " " + path + ": no folder " + folder.string();
+  return {};
+}
 
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   RunOptions o;
@@ -112,43 +133,73 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
       *opt.value = v;
       known = true;
     }
-    if (!known) return Usage(err, "unknown option " + a);
+    if (!known) return Usage(err, "unknown option " + rt::QuoteInMessage(a));
   }
   if (o.returnFile.has_value() == o.image.has_value()) return Usage(err, "give either --return or --image");
+
+  // Everything the command line says is checked before anything is read or written.
+  ProgramRegistry registry = BuildProgramRegistry();
+  if (!registry.Contains(rt::NormaliseProgramName(o.program))) {
+    return Usage(
+        err, "unknown program " + rt::QuoteInMessage(o.program) + " (taxsuite programs lists the programs)");
+  }
   if (!ParseShows(showTexts, o.shows, err)) return kExitUsage;
+  const std::pair<const char*, const std::optional<std::string>*> kOutputs[] = {
+      {"--save-image", &o.saveImage}, {"--transcript", &o.transcript}, {"--screen-log", &o.screenLog}};
+  for (const auto& [option, path] : kOutputs) {
+    if (!*path) continue;
+    if (std::string problem = OutputPathProblem(option, **path); !problem.empty()) return Usage(err, problem);
+  }
 
   // The run's directory: --dir, else the return file's folder, else where we are.
-  fs::path runDir = o.dir          ? fs::path(*o.dir)
-                    : o.returnFile ? fs::absolute(*o.returnFile).parent_path()
-                                   : fs::current_path();
   std::error_code ec;
+  fs::path runDir = o.dir          ? fs::path(*o.dir)
+                    : o.returnFile ? fs::absolute(*o.returnFile, ec).parent_path()
+                                   : fs::current_path(ec);
   if (!fs::is_directory(runDir, ec)) return Usage(err, "no such directory: " + runDir.string());
 
-  ProgramRegistry registry = BuildProgramRegistry();
   auto m = std::make_unique<Machine>();
-  int status = kExitNormal;
   auto callerPath = [](const std::optional<std::string>& p) {
-    return p ? fs::absolute(*p).string() : std::string();
+    std::error_code ignored;
+    return p ? fs::absolute(*p, ignored).string() : std::string();
   };
   try {
-    SetUpScreenAndKeys(*m, callerPath(o.keys), callerPath(o.screenLog));
+    // The settings of the directory the user is in, not of the return's folder.
+    m->rt.Files().UseSettings(rt::Settings::Load());
+    SetUpScreenAndKeys(*m, o.keys.value_or(""), "");  // read here, before the run's folder is entered
   } catch (const rt::RuntimeError& e) {
-    err << "taxsuite: " << e.what() << "\n";
+    err << e.Detail() << "\n";  // as the return file's faults: the file, and its line when it has one
     return kExitRuntimeError;
   }
+  int status = kExitNormal;
   // What the chain says waits until a live terminal has ended, or it would be lost with the screen.
   std::ostringstream chainErr;
   try {
+    STARTER::ReturnFileLines lines;
+    const fs::path returnPath = o.returnFile ? fs::absolute(*o.returnFile, ec) : fs::path();
     if (o.image) LoadCommonImageFile(m->cb, *o.image);
-    fs::path returnPath = o.returnFile ? fs::absolute(*o.returnFile) : fs::path();
+    if (o.returnFile) lines = STARTER::Load(*m, returnPath, *o.returnFile);
+    for (const CommonRef& ref : o.shows) {
+      try {
+        CheckCommonRefDimensions(m->cb, ref);
+      } catch (const rt::RuntimeError& x) {
+        EndScreen(*m);
+        return Usage(err, x.Detail());
+      }
+    }
     InDirectory in(runDir);
-    if (o.returnFile) STARTER::Start(*m, returnPath, *o.returnFile);
+    if (o.returnFile) STARTER::WriteFiles(*m, lines, *o.returnFile);
+    StartScreenLog(*m, callerPath(o.screenLog));
     status = RunChain(*m, registry, o.program, chainErr);
   } catch (const rt::RuntimeError& e) {
     // The start failed (a bad return file or image): nothing ran.
     EndScreen(*m);
     err << e.Detail() << "\n";
     return kExitRuntimeError;
+  } catch (const rt::Interrupted&) {
+    EndScreen(*m);
+    err << chainErr.str() << "taxsuite: interrupted\n";
+    return kExitInterrupted;
   }
   EndScreen(*m);
   err << chainErr.str();
@@ -190,20 +241,18 @@ int Show(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
 
 // A screen library from its source texts (read one after the other), written whole or not at all.
 int BuildScreens(const std::string& target, const std::vector<std::string>& sources, std::ostream& err) {
-  std::string text;
-  for (const std::string& source : sources) {
-    std::ifstream in(source, std::ios::binary);
-    if (!in) {
-      err << "taxsuite: cannot read " << source << "\n";
-      return kExitUsage;
-    }
-    std::stringstream part;
-    part << in.rdbuf();
-    text += part.str();
-    if (!text.empty() && text.back() != '\n') text += '\n';
-  }
+  if (std::string problem = OutputPathProblem("screens", target); !problem.empty()) return Usage(err, problem);
+  std::vector<std::string> texts;
   try {
-    const std::string library = kit::BuildScreenLibrary(text);
+    for (const std::string& source : sources) texts.push_back(rt::ReadUserFile(source, "screen source"));
+  } catch (const rt::RuntimeError& e) {
+    err << "taxsuite: " << e.Detail() << "\n";
+    return kExitUsage;
+  }
+  std::vector<kit::ScreenSource> named;
+  for (std::size_t i = 0; i < sources.size(); ++i) named.push_back({sources[i], texts[i]});
+  try {
+    const std::string library = kit::BuildScreenLibrary(named);
     const std::string temp = target + ".tmp";
     {
       std::ofstream outFile(temp, std::ios::binary | std::ios::trunc);
@@ -216,19 +265,19 @@ int BuildScreens(const std::string& target, const std::vector<std::string>& sour
     std::error_code ec;
     fs::rename(temp, target, ec);
     if (ec) {
+      std::error_code ignored;
+      fs::remove(temp, ignored);
       err << "taxsuite: cannot write " << target << ": " << ec.message() << "\n";
       return kExitRuntimeError;
     }
   } catch (const rt::RuntimeError& e) {
-    err << target << ": " << e.Detail() << "\n";
+    err << "taxsuite: " << e.Detail() << "\n";
     return kExitRuntimeError;
   }
   return kExitNormal;
 }
 
-}  // namespace
-
-int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.empty()) return Usage(err);
   if (args[0] == "programs" && args.size() == 1) {
     for (const std::string& n : BuildProgramRegistry().Names()) out << n << "\n";
@@ -240,6 +289,23 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     return BuildScreens(args[1], std::vector<std::string>(args.begin() + 2, args.end()), err);
   }
   return Usage(err);
+}
+
+}  // namespace
+
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  // Whatever slips past the run-time's own errors still ends as one, never as an abort.
+  try {
+    return Dispatch(args, out, err);
+  } catch (const rt::RuntimeError& e) {
+    err << "Run-time error " << e.Number() << ": " << e.what() << "\n";
+  } catch (const std::exception& e) {
+    err << "Run-time error " << rt::kErrInternal << ": " << rt::ErrorText(rt::kErrInternal) << " ("
+        << e.what() << ")\n";
+  } catch (...) {
+    err << "Run-time error " << rt::kErrInternal << ": " << rt::ErrorText(rt::kErrInternal) << "\n";
+  }
+  return kExitRuntimeError;
 }
 
 }  // namespace taxsuite

@@ -22,7 +22,6 @@ std::ofstream OpenLog(const std::string& path) {
 
 void SetUpScreenAndKeys(Machine& m, const std::string& keysFile, const std::string& screenLog) {
   rt::Runtime& r = m.rt;
-  if (!screenLog.empty()) OpenLog(screenLog);  // fail before the run, not at its first key wait
   if (!keysFile.empty()) {
     rt::UseMemoryTerminal(r);
     r.Keyboard().SetSource(rt::ScriptedKeys::Load(r.Screen(), keysFile));
@@ -33,7 +32,13 @@ void SetUpScreenAndKeys(Machine& m, const std::string& keysFile, const std::stri
     rt::UseMemoryTerminal(r);
     r.SetClock(std::make_unique<rt::SystemClock>());
   }
+  StartScreenLog(m, screenLog);
+}
+
+void StartScreenLog(Machine& m, const std::string& screenLog) {
   if (screenLog.empty()) return;
+  OpenLog(screenLog);  // fail before the run, not at its first key wait
+  rt::Runtime& r = m.rt;
   r.Keyboard().AddWaitListener([&r, screenLog, waits = 0]() mutable {
     std::ofstream f = OpenLog(screenLog);
     f << "--- key wait " << ++waits << " in " << r.CurrentProgram() << " ---\n" << r.Screen().Text();

@@ -25,13 +25,17 @@ bool DoubleSides(FrameStyle s) {
 FrameChars FrameCharsOf(FrameStyle style) {
   switch (style) {
     case FrameStyle::kSingle:
-      return {218, 191, 192, 217, 196, 179};
+      return {
+          .topLeft = 218, .topRight = 191, .bottomLeft = 192, .bottomRight = 217, .across = 196, .down = 179};
     case FrameStyle::kDouble:
-      return {201, 187, 200, 188, 205, 186};
+      return {
+          .topLeft = 201, .topRight = 187, .bottomLeft = 200, .bottomRight = 188, .across = 205, .down = 186};
     case FrameStyle::kDoubleTop:
-      return {213, 184, 212, 190, 205, 179};
+      return {
+          .topLeft = 213, .topRight = 184, .bottomLeft = 212, .bottomRight = 190, .across = 205, .down = 179};
     case FrameStyle::kDoubleSide:
-      return {214, 183, 211, 189, 196, 186};
+      return {
+          .topLeft = 214, .topRight = 183, .bottomLeft = 211, .bottomRight = 189, .across = 196, .down = 186};
   }
   rt::Raise(rt::kErrIllegalFunctionCall, "frame style " + std::to_string(static_cast<int>(style)));
 }

@@ -9,7 +9,7 @@ namespace taxsuite::kit {
 
 namespace {
 
-constexpr BoxArea kBox{5, 52, 16, 77};
+constexpr BoxArea kBox{.top = 5, .left = 52, .bottom = 16, .right = 77};
 constexpr int kInside = kBox.right - kBox.left - 1;
 constexpr int kTapeRows = 6;
 constexpr std::size_t kMaxDigits = 15;

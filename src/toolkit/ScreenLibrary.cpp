@@ -136,15 +136,23 @@ bool ScreenLibrary::Show(rt::Screen& screen, std::string_view name) const {
 
 namespace {
 
-[[noreturn]] void BadSource(int line, const std::string& why) {
-  rt::Raise(rt::kErrIllegalFunctionCall, "screen source line " + std::to_string(line) + ": " + why);
+// A line of a source: a named file's own line, or a line of the one unnamed text.
+struct Place {
+  std::string_view source;
+  int line = 0;
+};
+
+[[noreturn]] void BadSource(const Place& at, const std::string& why) {
+  const std::string where = at.source.empty() ? "screen source line " + std::to_string(at.line)
+                                              : std::string(at.source) + ":" + std::to_string(at.line);
+  rt::Raise(rt::kErrIllegalFunctionCall, where + ": " + why);
 }
 
-int Number(std::string_view word, int line, int low, int high) {
+int Number(std::string_view word, const Place& line, int low, int high) {
   int v = 0;
   const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
   if (ec != std::errc() || end != word.data() + word.size() || v < low || v > high) {
-    BadSource(line, "\"" + std::string(word) + "\" is not a number from " + std::to_string(low) + " to " +
+    BadSource(line, rt::QuoteInMessage(word) + " is not a number from " + std::to_string(low) + " to " +
                         std::to_string(high));
   }
   return v;
@@ -157,7 +165,7 @@ std::vector<std::string> Words(std::string_view text) {
   return words;
 }
 
-std::string Cp437Row(std::string_view utf8, int line) {
+std::string Cp437Row(std::string_view utf8, const Place& line) {
   std::string row;
   std::size_t pos = 0;
   while (pos < utf8.size()) {
@@ -184,56 +192,64 @@ struct SourceScreen {
 }  // namespace
 
 std::string BuildScreenLibrary(std::string_view source) {
+  const ScreenSource one{{}, source};
+  return BuildScreenLibrary(std::span<const ScreenSource>(&one, 1));
+}
+
+std::string BuildScreenLibrary(std::span<const ScreenSource> sources) {
   ColourTable own{};
   own.fill(rt::kDefaultAttr);
   std::vector<SourceScreen> screens;
   bool inScreen = false;
-  int lineNo = 0;
-  std::istringstream in{std::string(source)};
-  for (std::string line; std::getline(in, line);) {
-    ++lineNo;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (inScreen && !line.empty() && line[0] == '|') {
-      screens.back().rows.push_back(Cp437Row(std::string_view(line).substr(1), lineNo));
-      screens.back().codes.emplace_back();
-      continue;
-    }
-    if (inScreen && !line.empty() && line[0] == '~') {
-      if (screens.back().rows.empty()) BadSource(lineNo, "colours before any row");
-      for (const char c : line.substr(1)) {
-        if (c != ' ' && (c < 'A' || c > 'T')) BadSource(lineNo, "colour codes are A to T");
+  Place lineNo;
+  for (const ScreenSource& source : sources) {
+    lineNo = Place{source.name, 0};
+    std::istringstream in{std::string(source.text)};
+    for (std::string line; std::getline(in, line);) {
+      ++lineNo.line;
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (inScreen && !line.empty() && line[0] == '|') {
+        screens.back().rows.push_back(Cp437Row(std::string_view(line).substr(1), lineNo));
+        screens.back().codes.emplace_back();
+        continue;
       }
-      screens.back().codes.back() = line.substr(1);
-      continue;
-    }
-    const auto words = Words(line);
-    if (words.empty() || words[0][0] == '#') continue;
-    if (words[0] == "colours" && !inScreen && screens.empty()) {
-      if (words.size() != kColourCount + 1) BadSource(lineNo, "colours takes 20 attributes");
-      for (int i = 0; i < kColourCount; ++i) {
-        own[static_cast<std::size_t>(i)] =
-            static_cast<uint8_t>(Number(words[static_cast<std::size_t>(i) + 1], lineNo, 0, 255));
+      if (inScreen && !line.empty() && line[0] == '~') {
+        if (screens.back().rows.empty()) BadSource(lineNo, "colours before any row");
+        for (const char c : line.substr(1)) {
+          if (c != ' ' && (c < 'A' || c > 'T')) BadSource(lineNo, "colour codes are A to T");
+        }
+        screens.back().codes.back() = line.substr(1);
+        continue;
       }
-    } else if (words[0] == "screen" && !inScreen) {
-      if (words.size() != 4) BadSource(lineNo, "screen NAME ROW COL");
-      if (!IsScreenName(words[1])) BadSource(lineNo, "a screen name is up to 255 printable characters");
-      SourceScreen s;
-      s.name = Capitals(words[1]);
-      s.row = Number(words[2], lineNo, 1, rt::kScreenRows);
-      s.col = Number(words[3], lineNo, 1, rt::kScreenCols);
-      screens.push_back(std::move(s));
-      inScreen = true;
-    } else if (words[0] == "end" && inScreen) {
-      const SourceScreen& s = screens.back();
-      std::size_t width = 0;
-      for (const auto& r : s.rows) width = std::max(width, r.size());
-      if (s.row + static_cast<int>(s.rows.size()) - 1 > rt::kScreenRows ||
-          s.col + static_cast<int>(width) - 1 > rt::kScreenCols) {
-        BadSource(lineNo, "screen " + s.name + " runs off the screen");
+      const auto words = Words(line);
+      if (words.empty() || words[0][0] == '#') continue;
+      if (words[0] == "colours" && !inScreen && screens.empty()) {
+        if (words.size() != kColourCount + 1) BadSource(lineNo, "colours takes 20 attributes");
+        for (int i = 0; i < kColourCount; ++i) {
+          own[static_cast<std::size_t>(i)] =
+              static_cast<uint8_t>(Number(words[static_cast<std::size_t>(i) + 1], lineNo, 0, 255));
+        }
+      } else if (words[0] == "screen" && !inScreen) {
+        if (words.size() != 4) BadSource(lineNo, "screen NAME ROW COL");
+        if (!IsScreenName(words[1])) BadSource(lineNo, "a screen name is up to 255 printable characters");
+        SourceScreen s;
+        s.name = Capitals(words[1]);
+        s.row = Number(words[2], lineNo, 1, rt::kScreenRows);
+        s.col = Number(words[3], lineNo, 1, rt::kScreenCols);
+        screens.push_back(std::move(s));
+        inScreen = true;
+      } else if (words[0] == "end" && inScreen) {
+        const SourceScreen& s = screens.back();
+        std::size_t width = 0;
+        for (const auto& r : s.rows) width = std::max(width, r.size());
+        if (s.row + static_cast<int>(s.rows.size()) - 1 > rt::kScreenRows ||
+            s.col + static_cast<int>(width) - 1 > rt::kScreenCols) {
+          BadSource(lineNo, "screen " + s.name + " runs off the screen");
+        }
+        inScreen = false;
+      } else {
+        BadSource(lineNo, "unexpected " + rt::QuoteInMessage(words[0]));
       }
-      inScreen = false;
-    } else {
-      BadSource(lineNo, "unexpected \"" + words[0] + "\"");
     }
   }
   if (inScreen) BadSource(lineNo, "screen " + screens.back().name + " has no end");

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,5 +76,12 @@ bool ParseScreenLibrary(std::string_view bytes, ColourTable& colours,
 //   the screen
 // A malformed source is error 5 naming the line.
 std::string BuildScreenLibrary(std::string_view source);
+// The sources read one after the other as one text; a malformed line is named by its own source and line
+// ("NAME:LINE: ...").
+struct ScreenSource {
+  std::string_view name;
+  std::string_view text;
+};
+std::string BuildScreenLibrary(std::span<const ScreenSource> sources);
 
 }  // namespace taxsuite::kit

@@ -9,8 +9,6 @@
 namespace taxsuite {
 namespace {
 
-using test::Dollars;
-
 class Form4562 : public test::StageReturnTest {
  protected:
   void Begin(const char* type) {
@@ -48,20 +46,20 @@ TEST_F(Form4562, Section179Lines) {
     Set("D452", c.elected);
     Set("D454", c.carry);
     Set("D455", c.income);
-    A(12) = Dollars(c.page1);
+    A(12) = rt::Currency::FromInt(c.page1);
     // The page-1 income of the limit: slot 12 + slot 339 + D35 + D12 + (D32 - D33) = page1 + 0.
-    A(362) = Dollars(4);  // the partner count lies behind the cleared lines
+    A(362) = rt::Currency::FromInt(4);  // the partner count lies behind the cleared lines
     CALC4562::ComputeForm4562Totals(M());
     const int g = 342;
-    EXPECT_EQ(A(g), Dollars(17500)) << c.what;
-    EXPECT_EQ(A(g + 2), Dollars(c.g2)) << c.what;
-    EXPECT_EQ(A(g + 3), Dollars(c.g3)) << c.what;
-    EXPECT_EQ(A(g + 7), Dollars(c.g7)) << c.what;
-    EXPECT_EQ(A(g + 9), Dollars(c.g9)) << c.what;
-    EXPECT_EQ(A(g + 10), Dollars(c.g10)) << c.what;
-    EXPECT_EQ(A(g + 11), Dollars(c.g11)) << c.what;
-    EXPECT_EQ(A(g + 19), Dollars(c.g19)) << c.what;
-    EXPECT_EQ(A(362), Dollars(4)) << c.what;
+    EXPECT_EQ(A(g), rt::Currency::FromInt(17500)) << c.what;
+    EXPECT_EQ(A(g + 2), rt::Currency::FromInt(c.g2)) << c.what;
+    EXPECT_EQ(A(g + 3), rt::Currency::FromInt(c.g3)) << c.what;
+    EXPECT_EQ(A(g + 7), rt::Currency::FromInt(c.g7)) << c.what;
+    EXPECT_EQ(A(g + 9), rt::Currency::FromInt(c.g9)) << c.what;
+    EXPECT_EQ(A(g + 10), rt::Currency::FromInt(c.g10)) << c.what;
+    EXPECT_EQ(A(g + 11), rt::Currency::FromInt(c.g11)) << c.what;
+    EXPECT_EQ(A(g + 19), rt::Currency::FromInt(c.g19)) << c.what;
+    EXPECT_EQ(A(362), rt::Currency::FromInt(4)) << c.what;
   }
 }
 
@@ -72,10 +70,10 @@ TEST_F(Form4562, EnteredBusinessIncomeIsCutToTheDollarLimitNotRaised) {
   Set("D452", "9000");
   Set("D455", "-2500");
   CALC4562::ComputeForm4562Totals(M());
-  EXPECT_EQ(A(342 + 19), Dollars(0));
-  EXPECT_EQ(A(342 + 9), Dollars(-2500));
-  EXPECT_EQ(A(342 + 10), Dollars(0));
-  EXPECT_EQ(A(342 + 11), Dollars(9000));
+  EXPECT_EQ(A(342 + 19), rt::Currency::FromInt(0));
+  EXPECT_EQ(A(342 + 9), rt::Currency::FromInt(-2500));
+  EXPECT_EQ(A(342 + 10), rt::Currency::FromInt(0));
+  EXPECT_EQ(A(342 + 11), rt::Currency::FromInt(9000));
 }
 
 // The list sums of S and P: section 179 cost (field 2), elected cost (5 + 8), listed property (80 to 98),
@@ -96,28 +94,28 @@ TEST_F(Form4562, ListSumsAndTheirDeduction) {
           {59, "3"},   {97, "2"},    {106, "1"},  {114, "1"},  {122, "1"}, {128, "4"},
           {134, "5"},  {135, "6"},   {43, "900"}, {136, "900"}},
          {{0, "BLDG"}, {2, "8000"}, {5, "2000"}, {9, "700"}, {11, "100"}, {96, "30"}}});
-    A(t.incomeSlot) = Dollars(50000);
-    for (int i = 0; i <= 20; ++i) A(t.g + i) = Dollars(99);
+    A(t.incomeSlot) = rt::Currency::FromInt(50000);
+    for (int i = 0; i <= 20; ++i) A(t.g + i) = rt::Currency::FromInt(99);
     CALC4562::ComputeForm4562Totals(M());
     CALC4562::ComputeForm4562Totals(M());  // a second run gives the same
     const int g = t.g;
-    EXPECT_EQ(A(g + 15), Dollars(20000)) << t.letter;
-    EXPECT_EQ(A(g + 16), Dollars(6000)) << t.letter;
-    EXPECT_EQ(A(g + 17), Dollars(182)) << t.letter << ": 100 + 50 + 2, then 30";
-    EXPECT_EQ(A(g + 18), Dollars(1200)) << t.letter;
-    EXPECT_EQ(A(t.a), Dollars(350)) << t.letter;
-    EXPECT_EQ(A(t.b), Dollars(4500)) << t.letter;
+    EXPECT_EQ(A(g + 15), rt::Currency::FromInt(20000)) << t.letter;
+    EXPECT_EQ(A(g + 16), rt::Currency::FromInt(6000)) << t.letter;
+    EXPECT_EQ(A(g + 17), rt::Currency::FromInt(182)) << t.letter << ": 100 + 50 + 2, then 30";
+    EXPECT_EQ(A(g + 18), rt::Currency::FromInt(1200)) << t.letter;
+    EXPECT_EQ(A(t.a), rt::Currency::FromInt(350)) << t.letter;
+    EXPECT_EQ(A(t.b), rt::Currency::FromInt(4500)) << t.letter;
     // 10 + 20 + 5 + 7 + 3 + 100 (field 80) + 2 + 1 + 1 + 1, then 30; fields 43 and 136 are outside.
-    EXPECT_EQ(A(t.t1), Dollars(180)) << t.letter;
-    EXPECT_EQ(A(t.t2), Dollars(15)) << t.letter;
-    EXPECT_EQ(A(g + 1), Dollars(20000)) << t.letter;
-    EXPECT_EQ(A(g + 3), Dollars(17500)) << t.letter;
-    EXPECT_EQ(A(g + 6), Dollars(6182)) << t.letter;
-    EXPECT_EQ(A(g + 7), Dollars(6182)) << t.letter;
-    EXPECT_EQ(A(g + 8), Dollars(1200)) << t.letter;
-    EXPECT_EQ(A(g + 19), Dollars(17500)) << t.letter;
-    EXPECT_EQ(A(g + 10), Dollars(7382)) << t.letter;
-    EXPECT_EQ(A(g + 11), Dollars(0)) << t.letter;
+    EXPECT_EQ(A(t.t1), rt::Currency::FromInt(180)) << t.letter;
+    EXPECT_EQ(A(t.t2), rt::Currency::FromInt(15)) << t.letter;
+    EXPECT_EQ(A(g + 1), rt::Currency::FromInt(20000)) << t.letter;
+    EXPECT_EQ(A(g + 3), rt::Currency::FromInt(17500)) << t.letter;
+    EXPECT_EQ(A(g + 6), rt::Currency::FromInt(6182)) << t.letter;
+    EXPECT_EQ(A(g + 7), rt::Currency::FromInt(6182)) << t.letter;
+    EXPECT_EQ(A(g + 8), rt::Currency::FromInt(1200)) << t.letter;
+    EXPECT_EQ(A(g + 19), rt::Currency::FromInt(17500)) << t.letter;
+    EXPECT_EQ(A(g + 10), rt::Currency::FromInt(7382)) << t.letter;
+    EXPECT_EQ(A(g + 11), rt::Currency::FromInt(0)) << t.letter;
   }
 }
 
@@ -129,9 +127,9 @@ TEST_F(Form4562, SCorporationOverridesAndIncome) {
   Set("D457", "16000");
   Set("D459", "300");
   // D460 blank: slot 13 + 596 + 400 + (D76 - D77) + D8 + (D7 - D205) + D79.
-  A(13) = Dollars(6000);
-  A(596) = Dollars(1000);
-  A(400) = Dollars(500);
+  A(13) = rt::Currency::FromInt(6000);
+  A(596) = rt::Currency::FromInt(1000);
+  A(400) = rt::Currency::FromInt(500);
   Set("D76", "700");
   Set("D77", "200");
   Set("D8", "100");
@@ -139,12 +137,12 @@ TEST_F(Form4562, SCorporationOverridesAndIncome) {
   Set("D205", "400");
   Set("D79", "50");
   CALC4562::ComputeForm4562Totals(M());
-  EXPECT_EQ(A(660 + 1), Dollars(16000));
-  EXPECT_EQ(A(660 + 4), Dollars(16000));
-  EXPECT_EQ(A(660 + 8), Dollars(300));
-  EXPECT_EQ(A(660 + 19), Dollars(8050));
-  EXPECT_EQ(A(660 + 10), Dollars(8050));
-  EXPECT_EQ(A(660 + 11), Dollars(16300 - 8050));
+  EXPECT_EQ(A(660 + 1), rt::Currency::FromInt(16000));
+  EXPECT_EQ(A(660 + 4), rt::Currency::FromInt(16000));
+  EXPECT_EQ(A(660 + 8), rt::Currency::FromInt(300));
+  EXPECT_EQ(A(660 + 19), rt::Currency::FromInt(8050));
+  EXPECT_EQ(A(660 + 10), rt::Currency::FromInt(8050));
+  EXPECT_EQ(A(660 + 11), rt::Currency::FromInt(16300 - 8050));
 }
 
 // A corporation runs its page 1 for every list record: its income from gross receipts (D3) or returns (D4);
@@ -171,16 +169,16 @@ TEST_F(Form4562, CorporationLimitFromItsPage1AndTheLastRecord) {
     }
     Set("D3", c.d3);
     Set("D4", c.d4);
-    A(17) = Dollars(55);
+    A(17) = rt::Currency::FromInt(55);
     CALC4562::ComputeForm4562Totals(M());
-    EXPECT_EQ(A(17), Dollars(c.s17)) << c.what << ": page 1 ran";
-    EXPECT_EQ(A(796 + 19), Dollars(c.g19)) << c.what;
-    EXPECT_EQ(A(796 + 9), Dollars(c.g9)) << c.what;
-    EXPECT_EQ(A(796 + 10), Dollars(c.g10)) << c.what;
-    EXPECT_EQ(A(796 + 11), Dollars(c.g11)) << c.what;
-    EXPECT_EQ(A(917), Dollars(c.s917)) << c.what;
-    EXPECT_EQ(A(880), Dollars(c.list ? 45 : 0)) << c.what;
-    EXPECT_EQ(A(881), Dollars(c.list ? 8 : 0)) << c.what;
+    EXPECT_EQ(A(17), rt::Currency::FromInt(c.s17)) << c.what << ": page 1 ran";
+    EXPECT_EQ(A(796 + 19), rt::Currency::FromInt(c.g19)) << c.what;
+    EXPECT_EQ(A(796 + 9), rt::Currency::FromInt(c.g9)) << c.what;
+    EXPECT_EQ(A(796 + 10), rt::Currency::FromInt(c.g10)) << c.what;
+    EXPECT_EQ(A(796 + 11), rt::Currency::FromInt(c.g11)) << c.what;
+    EXPECT_EQ(A(917), rt::Currency::FromInt(c.s917)) << c.what;
+    EXPECT_EQ(A(880), rt::Currency::FromInt(c.list ? 45 : 0)) << c.what;
+    EXPECT_EQ(A(881), rt::Currency::FromInt(c.list ? 8 : 0)) << c.what;
   }
 }
 
@@ -195,20 +193,20 @@ TEST_F(Form4562, NonProfitIncomeFromForm990T) {
   for (const Case& c : kCases) {
     Begin("N");
     test::WriteDepreciationList(M(), 140, {{{2, "12000"}, {5, "12000"}, {10, "500"}}, {{10, c.lastField10}}});
-    A(180) = Dollars(9000);
+    A(180) = rt::Currency::FromInt(9000);
     CALC4562::ComputeForm4562Totals(M());
-    EXPECT_EQ(A(187), Dollars(8000)) << "field 10 \"" << c.lastField10 << "\": Form 990-T ran";
-    EXPECT_EQ(A(286 + 19), Dollars(c.g19)) << c.lastField10;
-    EXPECT_EQ(A(286 + 10), Dollars(c.g10)) << c.lastField10;
-    EXPECT_EQ(A(286 + 11), Dollars(c.g11)) << c.lastField10;
+    EXPECT_EQ(A(187), rt::Currency::FromInt(8000)) << "field 10 \"" << c.lastField10 << "\": Form 990-T ran";
+    EXPECT_EQ(A(286 + 19), rt::Currency::FromInt(c.g19)) << c.lastField10;
+    EXPECT_EQ(A(286 + 10), rt::Currency::FromInt(c.g10)) << c.lastField10;
+    EXPECT_EQ(A(286 + 11), rt::Currency::FromInt(c.g11)) << c.lastField10;
   }
 }
 
 TEST_F(Form4562, OtherTypesGetNothingAndAHeaderIsNeeded) {
   Begin("F");
-  A(342) = Dollars(9);
+  A(342) = rt::Currency::FromInt(9);
   CALC4562::ComputeForm4562Totals(M());
-  EXPECT_EQ(A(342), Dollars(9));
+  EXPECT_EQ(A(342), rt::Currency::FromInt(9));
 
   Begin("P");
   test::WriteFile("TEST.DEP", std::string(20, ' '));

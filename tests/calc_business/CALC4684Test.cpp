@@ -12,8 +12,6 @@
 namespace taxsuite {
 namespace {
 
-using test::Dollars;
-
 // The casualty fields of a return type, as the form's table gives them.
 struct Type {
   const char* letter;
@@ -101,10 +99,10 @@ TEST_F(Form4684, HoldingPeriodAgainstTheDaysOfTheTaxYear) {
     Begin(kP, c.year);
     Run(Casualty(c.casualty, {Lost(c.acquired)}));
     const std::string what = std::string(c.year) + " " + c.acquired + "-" + c.casualty + ":" + Summary();
-    EXPECT_EQ(L(CALC4684::L::kShortA), Dollars(c.isLong ? 0 : 1000)) << what;
-    EXPECT_EQ(L(CALC4684::L::kLongA), Dollars(c.isLong ? 1000 : 0)) << what;
-    EXPECT_EQ(L(-2), Dollars(c.isLong ? 0 : 1)) << what;
-    EXPECT_EQ(L(-1), Dollars(c.isLong ? 1 : 0)) << what;
+    EXPECT_EQ(L(CALC4684::L::kShortA), rt::Currency::FromInt(c.isLong ? 0 : 1000)) << what;
+    EXPECT_EQ(L(CALC4684::L::kLongA), rt::Currency::FromInt(c.isLong ? 1000 : 0)) << what;
+    EXPECT_EQ(L(-2), rt::Currency::FromInt(c.isLong ? 0 : 1)) << what;
+    EXPECT_EQ(L(-1), rt::Currency::FromInt(c.isLong ? 1 : 0)) << what;
   }
 }
 
@@ -126,60 +124,61 @@ TEST_F(Form4684, GainOrLossOfAProperty) {
   for (const Case& c : kCases) {
     Begin(kP);
     Run(Casualty("061595", {c.p}));
-    EXPECT_EQ(L(12), Dollars(c.businessLoss)) << c.name << Summary();
-    EXPECT_EQ(L(13), Dollars(c.incomeLoss)) << c.name << Summary();
-    EXPECT_EQ(L(14), Dollars(c.gain)) << c.name << Summary();
-    EXPECT_EQ(L(18) + L(19) + L(20), Dollars(c.businessLoss + c.incomeLoss + c.gain)) << c.name;
-    EXPECT_EQ(A(625), Dollars(c.businessLoss + c.incomeLoss)) << c.name << ": the casualty's losses";
+    EXPECT_EQ(L(12), rt::Currency::FromInt(c.businessLoss)) << c.name << Summary();
+    EXPECT_EQ(L(13), rt::Currency::FromInt(c.incomeLoss)) << c.name << Summary();
+    EXPECT_EQ(L(14), rt::Currency::FromInt(c.gain)) << c.name << Summary();
+    EXPECT_EQ(L(18) + L(19) + L(20), rt::Currency::FromInt(c.businessLoss + c.incomeLoss + c.gain)) << c.name;
+    EXPECT_EQ(A(625), rt::Currency::FromInt(c.businessLoss + c.incomeLoss))
+        << c.name << ": the casualty's losses";
   }
 }
 
 TEST_F(Form4684, OneTwoAndThreeCasualties) {
   Begin(kP);
   Run(Casualty("061595", {Lost("010190", 1000)}));
-  EXPECT_EQ(L(12), Dollars(1000));
-  EXPECT_EQ(L(18), Dollars(1000));
-  EXPECT_EQ(L(-1), Dollars(1));
-  EXPECT_EQ(A(625), Dollars(1000));
+  EXPECT_EQ(L(12), rt::Currency::FromInt(1000));
+  EXPECT_EQ(L(18), rt::Currency::FromInt(1000));
+  EXPECT_EQ(L(-1), rt::Currency::FromInt(1));
+  EXPECT_EQ(A(625), rt::Currency::FromInt(1000));
 
   Begin(kP);
   Run(Casualty("061595", {Lost("010190", 1000)}) + Casualty("071595", {Lost("010190", 2000)}));
-  EXPECT_EQ(L(12), Dollars(1000)) << Summary();
-  EXPECT_EQ(L(15), Dollars(2000)) << Summary();
-  EXPECT_EQ(L(18), Dollars(3000)) << Summary();
-  EXPECT_EQ(L(-1), Dollars(2));
-  EXPECT_EQ(A(625), Dollars(1000));
-  EXPECT_EQ(A(626), Dollars(2000));
+  EXPECT_EQ(L(12), rt::Currency::FromInt(1000)) << Summary();
+  EXPECT_EQ(L(15), rt::Currency::FromInt(2000)) << Summary();
+  EXPECT_EQ(L(18), rt::Currency::FromInt(3000)) << Summary();
+  EXPECT_EQ(L(-1), rt::Currency::FromInt(2));
+  EXPECT_EQ(A(625), rt::Currency::FromInt(1000));
+  EXPECT_EQ(A(626), rt::Currency::FromInt(2000));
 
   // The third casualty: rows a and b give way to the class totals in row a; the third's own amounts went
   // to the spare row, whose last two slots then take the counts.
   Begin(kP);
   Run(Casualty("061595", {Lost("010190", 1000)}) + Casualty("071595", {Lost("010190", 2000)}) +
       Casualty("081595", {Lost("010190", 4000)}));
-  EXPECT_EQ(L(12), Dollars(7000)) << Summary();
-  EXPECT_EQ(L(15), Dollars(0)) << Summary();
-  EXPECT_EQ(L(18), Dollars(7000)) << Summary();
-  EXPECT_EQ(L(-3), Dollars(4000)) << Summary();
-  EXPECT_EQ(L(-2), Dollars(0));
-  EXPECT_EQ(L(-1), Dollars(3));
-  EXPECT_EQ(A(627), Dollars(4000));
+  EXPECT_EQ(L(12), rt::Currency::FromInt(7000)) << Summary();
+  EXPECT_EQ(L(15), rt::Currency::FromInt(0)) << Summary();
+  EXPECT_EQ(L(18), rt::Currency::FromInt(7000)) << Summary();
+  EXPECT_EQ(L(-3), rt::Currency::FromInt(4000)) << Summary();
+  EXPECT_EQ(L(-2), rt::Currency::FromInt(0));
+  EXPECT_EQ(L(-1), rt::Currency::FromInt(3));
+  EXPECT_EQ(A(627), rt::Currency::FromInt(4000));
   // Line 37 -7,000 against no gains: lines 38a and 38b.
-  EXPECT_EQ(L(21), Dollars(-7000));
-  EXPECT_EQ(L(22), Dollars(-7000));
-  EXPECT_EQ(L(23), Dollars(0));
-  EXPECT_EQ(L(24), Dollars(0));
+  EXPECT_EQ(L(21), rt::Currency::FromInt(-7000));
+  EXPECT_EQ(L(22), rt::Currency::FromInt(-7000));
+  EXPECT_EQ(L(23), rt::Currency::FromInt(0));
+  EXPECT_EQ(L(24), rt::Currency::FromInt(0));
 }
 
 TEST_F(Form4684, ACasualtyWithShortAndLongPropertyCountsInEachClass) {
   Begin(kP);
   Run(Casualty("061595", {Lost("010190", 1000), Lost("010195", 500), Lost("010191", 300)}) +
       Casualty("071595", {Lost("010190", 2000)}));
-  EXPECT_EQ(L(-2), Dollars(1));
-  EXPECT_EQ(L(-1), Dollars(2));
-  EXPECT_EQ(L(0), Dollars(500)) << Summary();
-  EXPECT_EQ(L(12), Dollars(1300)) << Summary();
-  EXPECT_EQ(L(15), Dollars(2000)) << Summary();
-  EXPECT_EQ(A(625), Dollars(1800));
+  EXPECT_EQ(L(-2), rt::Currency::FromInt(1));
+  EXPECT_EQ(L(-1), rt::Currency::FromInt(2));
+  EXPECT_EQ(L(0), rt::Currency::FromInt(500)) << Summary();
+  EXPECT_EQ(L(12), rt::Currency::FromInt(1300)) << Summary();
+  EXPECT_EQ(L(15), rt::Currency::FromInt(2000)) << Summary();
+  EXPECT_EQ(A(625), rt::Currency::FromInt(1800));
 }
 
 // A corporation's next slot after its tenth casualty belongs to page 1.
@@ -187,16 +186,16 @@ TEST_F(Form4684, CasualtiesPastTheTenthHaveNoSlotButCountInTheTotals) {
   for (const Type& t : {kC, kP}) {
     Begin(t);
     const int next = t.firstLoss + 10;
-    A(next) = Dollars(55);
+    A(next) = rt::Currency::FromInt(55);
     std::string records;
     for (int n = 1; n <= 11; ++n) records += Casualty("061595", {Lost("010190", 100 * n)});
     Run(records);
     for (int n = 1; n <= 10; ++n)
-      EXPECT_EQ(A(t.firstLoss + n - 1), Dollars(100 * n)) << t.letter << " casualty " << n;
-    EXPECT_EQ(A(next), Dollars(55)) << t.letter << ": the slot after the tenth";
-    EXPECT_EQ(L(18), Dollars(6600)) << t.letter << Summary();
-    EXPECT_EQ(L(12), Dollars(6600)) << t.letter;
-    EXPECT_EQ(L(-1), Dollars(11)) << t.letter;
+      EXPECT_EQ(A(t.firstLoss + n - 1), rt::Currency::FromInt(100 * n)) << t.letter << " casualty " << n;
+    EXPECT_EQ(A(next), rt::Currency::FromInt(55)) << t.letter << ": the slot after the tenth";
+    EXPECT_EQ(L(18), rt::Currency::FromInt(6600)) << t.letter << Summary();
+    EXPECT_EQ(L(12), rt::Currency::FromInt(6600)) << t.letter;
+    EXPECT_EQ(L(-1), rt::Currency::FromInt(11)) << t.letter;
   }
 }
 
@@ -209,23 +208,23 @@ TEST_F(Form4684, SummaryLines) {
                           {"C", "010195", 200, 0, 200, 0, " "},
                           {"D", "010190", 1000, 0, 1000, 0},
                           {"E", "010190", 1000, 2000, 2000, 0}}));
-  EXPECT_EQ(L(9), Dollars(200)) << Summary();
-  EXPECT_EQ(L(10), Dollars(-200)) << Summary();
-  EXPECT_EQ(L(20), Dollars(1000)) << Summary();
-  EXPECT_EQ(L(21), Dollars(-1000)) << Summary();
-  EXPECT_EQ(L(22), Dollars(0)) << Summary();
-  EXPECT_EQ(L(23), Dollars(0)) << Summary();
-  EXPECT_EQ(L(24), Dollars(0)) << Summary();
+  EXPECT_EQ(L(9), rt::Currency::FromInt(200)) << Summary();
+  EXPECT_EQ(L(10), rt::Currency::FromInt(-200)) << Summary();
+  EXPECT_EQ(L(20), rt::Currency::FromInt(1000)) << Summary();
+  EXPECT_EQ(L(21), rt::Currency::FromInt(-1000)) << Summary();
+  EXPECT_EQ(L(22), rt::Currency::FromInt(0)) << Summary();
+  EXPECT_EQ(L(23), rt::Currency::FromInt(0)) << Summary();
+  EXPECT_EQ(L(24), rt::Currency::FromInt(0)) << Summary();
 
   // Long losses 3,000 business and 1,000 income-producing against a gain of 2,000: lines 38a and 38b.
   Begin(kP);
   Run(Casualty("061595", {{"D", "010190", 3000, 0, 3000, 0},
                           {"F", "010190", 1000, 0, 1000, 0, " "},
                           {"E", "010190", 1000, 3000, 2000, 0}}));
-  EXPECT_EQ(L(21), Dollars(-4000)) << Summary();
-  EXPECT_EQ(L(22), Dollars(-1000)) << Summary();
-  EXPECT_EQ(L(23), Dollars(-1000)) << Summary();
-  EXPECT_EQ(L(24), Dollars(0)) << Summary();
+  EXPECT_EQ(L(21), rt::Currency::FromInt(-4000)) << Summary();
+  EXPECT_EQ(L(22), rt::Currency::FromInt(-1000)) << Summary();
+  EXPECT_EQ(L(23), rt::Currency::FromInt(-1000)) << Summary();
+  EXPECT_EQ(L(24), rt::Currency::FromInt(0)) << Summary();
 }
 
 TEST_F(Form4684, CasualtyGainFromTheRecapturePartOfForm4797) {
@@ -237,10 +236,10 @@ TEST_F(Form4684, CasualtyGainFromTheRecapturePartOfForm4797) {
       "@67=\"45\" "
       "@69=\"C\"\n");
   Run(Casualty("061595", {Lost("010190", 1500)}));
-  EXPECT_EQ(L(11), Dollars(2000)) << Summary();
-  EXPECT_EQ(L(20), Dollars(2000)) << Summary();
-  EXPECT_EQ(L(24), Dollars(500)) << Summary();
-  EXPECT_EQ(A(248 + 24), Dollars(2000));
+  EXPECT_EQ(L(11), rt::Currency::FromInt(2000)) << Summary();
+  EXPECT_EQ(L(20), rt::Currency::FromInt(2000)) << Summary();
+  EXPECT_EQ(L(24), rt::Currency::FromInt(500)) << Summary();
+  EXPECT_EQ(A(248 + 24), rt::Currency::FromInt(2000));
 }
 
 // A corporation's net long-term casualty loss (line 38a) is an ordinary loss of Form 4797 and so of page 1.
@@ -248,13 +247,13 @@ TEST_F(Form4684, CorporationLine38aReachesForm4797) {
   constexpr int kB = 618;  // the corporation's Form 4797 lines
   Begin(kC);
   Run(Casualty("061595", {Lost("010190", 5000)}));
-  EXPECT_EQ(L(22), Dollars(-5000)) << Summary();
+  EXPECT_EQ(L(22), rt::Currency::FromInt(-5000)) << Summary();
   CALC4797::ComputeForm4797(M());
-  EXPECT_EQ(A(kB + 17), Dollars(5000));
-  EXPECT_EQ(A(kB + 18), Dollars(0));
-  EXPECT_EQ(A(kB + 24), Dollars(-5000));
+  EXPECT_EQ(A(kB + 17), rt::Currency::FromInt(5000));
+  EXPECT_EQ(A(kB + 18), rt::Currency::FromInt(0));
+  EXPECT_EQ(A(kB + 24), rt::Currency::FromInt(-5000));
   CCOMP06::ComputePage1Form1120(M());
-  EXPECT_EQ(A(6), Dollars(-5000)) << "the Form 4797 line of page 1";
+  EXPECT_EQ(A(6), rt::Currency::FromInt(-5000)) << "the Form 4797 line of page 1";
 }
 
 TEST_F(Form4684, BasesOfEachReturnType) {
@@ -264,27 +263,27 @@ TEST_F(Form4684, BasesOfEachReturnType) {
     Begin(t);
     Run(Casualty("061595", {Lost("010190", 1000), {"Car", "010195", 400, 0, 400, 0, " "}}));
     const bool business = t.kind == 0;
-    EXPECT_EQ(A(t.l + 12), Dollars(1000)) << t.letter;
-    EXPECT_EQ(A(t.l + 0), Dollars(business ? 400 : 0)) << t.letter;
-    EXPECT_EQ(A(t.l + 1), Dollars(business ? 0 : 400)) << t.letter;
-    EXPECT_EQ(A(t.l + 9), Dollars(business ? -400 : 0)) << t.letter;
-    EXPECT_EQ(A(t.l + 10), Dollars(business ? 0 : -400)) << t.letter;
-    EXPECT_EQ(A(t.l - 2), Dollars(1)) << t.letter;
-    EXPECT_EQ(A(t.l - 1), Dollars(1)) << t.letter;
-    EXPECT_EQ(A(t.firstLoss), Dollars(1400)) << t.letter;
-    EXPECT_EQ(A(t.l + 22), Dollars(-1000)) << t.letter;
+    EXPECT_EQ(A(t.l + 12), rt::Currency::FromInt(1000)) << t.letter;
+    EXPECT_EQ(A(t.l + 0), rt::Currency::FromInt(business ? 400 : 0)) << t.letter;
+    EXPECT_EQ(A(t.l + 1), rt::Currency::FromInt(business ? 0 : 400)) << t.letter;
+    EXPECT_EQ(A(t.l + 9), rt::Currency::FromInt(business ? -400 : 0)) << t.letter;
+    EXPECT_EQ(A(t.l + 10), rt::Currency::FromInt(business ? 0 : -400)) << t.letter;
+    EXPECT_EQ(A(t.l - 2), rt::Currency::FromInt(1)) << t.letter;
+    EXPECT_EQ(A(t.l - 1), rt::Currency::FromInt(1)) << t.letter;
+    EXPECT_EQ(A(t.firstLoss), rt::Currency::FromInt(1400)) << t.letter;
+    EXPECT_EQ(A(t.l + 22), rt::Currency::FromInt(-1000)) << t.letter;
   }
 }
 
 TEST_F(Form4684, MissingDataFileStillRunsForm4797) {
   Begin(kP);
   M().cb.CurrentDataFile = 3;
-  L(12) = Dollars(9);
+  L(12) = rt::Currency::FromInt(9);
   Load("item 54: \"Land\" @34=\"010190\" @40=\"061595\" @46=\"3000\" @60=\"1000\"\n");
   CALC4684::ComputeForm4684(M());
-  EXPECT_EQ(L(12), Dollars(0));
-  EXPECT_EQ(L(-1), Dollars(0));
-  EXPECT_EQ(A(218 + 1), Dollars(2000)) << "Form 4797 ran";
+  EXPECT_EQ(L(12), rt::Currency::FromInt(0));
+  EXPECT_EQ(L(-1), rt::Currency::FromInt(0));
+  EXPECT_EQ(A(218 + 1), rt::Currency::FromInt(2000)) << "Form 4797 ran";
   EXPECT_EQ(M().cb.CurrentDataFile, 3);
 }
 

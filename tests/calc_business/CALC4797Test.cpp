@@ -12,8 +12,6 @@
 namespace taxsuite {
 namespace {
 
-using test::Dollars;
-
 // A property-sale item of list 54, its texts at their offsets.
 struct Sale {
   std::string acquired = "010190", sold = "061595", price, depreciation, cost, section, disposition, input1,
@@ -100,10 +98,10 @@ TEST_F(Form4797, HoldingPeriodOfOtherProperty) {
   for (const Case& c : kCases) {
     Begin(kP);
     Run({c.sale});
-    EXPECT_EQ(B(0), Dollars(c.longLoss)) << c.name << Blocks();
-    EXPECT_EQ(B(1), Dollars(c.longGain)) << c.name << Blocks();
-    EXPECT_EQ(B(12), Dollars(c.shortLoss)) << c.name << Blocks();
-    EXPECT_EQ(B(13), Dollars(c.shortGain)) << c.name << Blocks();
+    EXPECT_EQ(B(0), rt::Currency::FromInt(c.longLoss)) << c.name << Blocks();
+    EXPECT_EQ(B(1), rt::Currency::FromInt(c.longGain)) << c.name << Blocks();
+    EXPECT_EQ(B(12), rt::Currency::FromInt(c.shortLoss)) << c.name << Blocks();
+    EXPECT_EQ(B(13), rt::Currency::FromInt(c.shortGain)) << c.name << Blocks();
   }
 }
 
@@ -215,15 +213,15 @@ TEST_F(Form4797, EachRecaptureSection) {
       for (const auto& [offset, amount] : c.slots) {
         if (offset == k) expected = amount;
       }
-      EXPECT_EQ(R(k), Dollars(expected)) << c.name << ": R+" << k << Blocks();
+      EXPECT_EQ(R(k), rt::Currency::FromInt(expected)) << c.name << ": R+" << k << Blocks();
     }
     EXPECT_EQ(R(21), R(4)) << c.name;
-    EXPECT_EQ(R(22), Dollars(c.recapture)) << c.name << Blocks();
-    EXPECT_EQ(R(23), Dollars(c.above)) << c.name << Blocks();
-    EXPECT_EQ(R(24), Dollars(0)) << c.name;
-    EXPECT_EQ(B(6), Dollars(c.above)) << c.name;
-    EXPECT_EQ(B(16), Dollars(c.recapture)) << c.name;
-    EXPECT_EQ(B(0) + B(1) + B(12) + B(13), Dollars(0)) << c.name << ": not in the sale columns";
+    EXPECT_EQ(R(22), rt::Currency::FromInt(c.recapture)) << c.name << Blocks();
+    EXPECT_EQ(R(23), rt::Currency::FromInt(c.above)) << c.name << Blocks();
+    EXPECT_EQ(R(24), rt::Currency::FromInt(0)) << c.name;
+    EXPECT_EQ(B(6), rt::Currency::FromInt(c.above)) << c.name;
+    EXPECT_EQ(B(16), rt::Currency::FromInt(c.recapture)) << c.name;
+    EXPECT_EQ(B(0) + B(1) + B(12) + B(13), rt::Currency::FromInt(0)) << c.name << ": not in the sale columns";
   }
 }
 
@@ -231,7 +229,7 @@ TEST_F(Form4797, Section1252ProductInCurrencyDivisionInDoublePrecision) {
   // 1,234.56 x 33 = 40,740.48; / 100 = 407.4048; + 0.5, whole part 407.
   Begin(kP);
   Run({Recapture("52", "80000", "", "50000", "1234.56", "33")});
-  EXPECT_EQ(R(15), Dollars(407)) << Blocks();
+  EXPECT_EQ(R(15), rt::Currency::FromInt(407)) << Blocks();
 }
 
 TEST_F(Form4797, CorporationAddsTheSection291Amount) {
@@ -239,13 +237,13 @@ TEST_F(Form4797, CorporationAddsTheSection291Amount) {
   Sale s = Recapture("50", "300000", "90000", "250000", "20000", "", "15000");
   s.section291 = "5000";
   Run({s});
-  EXPECT_EQ(R(12), Dollars(5000)) << Blocks();
-  EXPECT_EQ(R(13), Dollars(40000)) << Blocks();
+  EXPECT_EQ(R(12), rt::Currency::FromInt(5000)) << Blocks();
+  EXPECT_EQ(R(13), rt::Currency::FromInt(40000)) << Blocks();
   // A partnership takes no section 291 amount.
   Begin(kP);
   Run({s});
-  EXPECT_EQ(R(12), Dollars(0)) << Blocks();
-  EXPECT_EQ(R(13), Dollars(35000)) << Blocks();
+  EXPECT_EQ(R(12), rt::Currency::FromInt(0)) << Blocks();
+  EXPECT_EQ(R(13), rt::Currency::FromInt(35000)) << Blocks();
 }
 
 // R+9 to R+13 of a section 1250 item never come from an item before it: every order of two and three items
@@ -289,14 +287,15 @@ TEST_F(Form4797, Section1250LinesBelongToEachItem) {
     const Item& last = *order.back();
     const int kOffsets[] = {7, 8, 9, 10, 11, 13};
     for (std::size_t n = 0; n < last.r.size(); ++n) {
-      EXPECT_EQ(R(kOffsets[n]), Dollars(last.r[n])) << names << ": R+" << kOffsets[n] << Blocks();
+      EXPECT_EQ(R(kOffsets[n]), rt::Currency::FromInt(last.r[n]))
+          << names << ": R+" << kOffsets[n] << Blocks();
     }
-    EXPECT_EQ(R(21), Dollars(gain)) << names << Blocks();
-    EXPECT_EQ(R(22), Dollars(recapture)) << names << Blocks();
-    EXPECT_EQ(R(23), Dollars(gain - recapture)) << names << Blocks();
-    EXPECT_EQ(R(28), Dollars(static_cast<int64_t>(order.size()))) << names;
-    EXPECT_EQ(B(6), Dollars(gain - recapture)) << names;
-    EXPECT_EQ(B(16), Dollars(recapture)) << names;
+    EXPECT_EQ(R(21), rt::Currency::FromInt(gain)) << names << Blocks();
+    EXPECT_EQ(R(22), rt::Currency::FromInt(recapture)) << names << Blocks();
+    EXPECT_EQ(R(23), rt::Currency::FromInt(gain - recapture)) << names << Blocks();
+    EXPECT_EQ(R(28), rt::Currency::FromInt(static_cast<int64_t>(order.size()))) << names;
+    EXPECT_EQ(B(6), rt::Currency::FromInt(gain - recapture)) << names;
+    EXPECT_EQ(B(16), rt::Currency::FromInt(recapture)) << names;
   }
 }
 
@@ -304,18 +303,18 @@ TEST_F(Form4797, RecapturePropertyWithoutAGainOrHeldShortIsAnOrdinarySale) {
   // A section 1245 loss held long: a section 1231 loss, no recapture and no count.
   Begin(kP);
   Run({Recapture("45", "5000", "1000", "8000", "")});
-  EXPECT_EQ(B(0), Dollars(2000)) << Blocks();
-  EXPECT_EQ(R(4), Dollars(-2000));
-  EXPECT_EQ(R(27), Dollars(0));
-  EXPECT_EQ(R(21), Dollars(0));
+  EXPECT_EQ(B(0), rt::Currency::FromInt(2000)) << Blocks();
+  EXPECT_EQ(R(4), rt::Currency::FromInt(-2000));
+  EXPECT_EQ(R(27), rt::Currency::FromInt(0));
+  EXPECT_EQ(R(21), rt::Currency::FromInt(0));
   // A gain held one year or less: an ordinary gain with the depreciation of input 1.
   Begin(kP);
   Sale s = Recapture("45", "9500", "1000", "9000", "2000");
   s.acquired = "020195";
   s.sold = "111595";
   Run({s});
-  EXPECT_EQ(B(13), Dollars(2500)) << Blocks();
-  EXPECT_EQ(R(27), Dollars(0));
+  EXPECT_EQ(B(13), rt::Currency::FromInt(2500)) << Blocks();
+  EXPECT_EQ(R(27), rt::Currency::FromInt(0));
 }
 
 TEST_F(Form4797, CasualtyInstallmentAndTradedSalesAddNothingToTheColumns) {
@@ -326,7 +325,7 @@ TEST_F(Form4797, CasualtyInstallmentAndTradedSalesAddNothingToTheColumns) {
   Begin(kP);
   Run({casualty, installment, Plain("010190", "061595", "TRADED"), Plain("010190", "061595", " traded"),
        Plain("010195", "061595", "Traded")});
-  EXPECT_EQ(B(0) + B(1) + B(12) + B(13), Dollars(0)) << Blocks();
+  EXPECT_EQ(B(0) + B(1) + B(12) + B(13), rt::Currency::FromInt(0)) << Blocks();
 
   // Recapture items: a casualty's gain above recapture goes to R+24; an installment sale's to neither.
   Sale recaptureCasualty = Recapture("45", "12000", "3000", "10000", "");
@@ -335,11 +334,11 @@ TEST_F(Form4797, CasualtyInstallmentAndTradedSalesAddNothingToTheColumns) {
   recaptureInstallment.disposition = "I";
   Begin(kP);
   Run({recaptureCasualty, recaptureInstallment});
-  EXPECT_EQ(R(21), Dollars(7000)) << Blocks();
-  EXPECT_EQ(R(22), Dollars(5000)) << Blocks();
-  EXPECT_EQ(R(23), Dollars(0)) << Blocks();
-  EXPECT_EQ(R(24), Dollars(2000)) << Blocks();
-  EXPECT_EQ(R(27), Dollars(2));
+  EXPECT_EQ(R(21), rt::Currency::FromInt(7000)) << Blocks();
+  EXPECT_EQ(R(22), rt::Currency::FromInt(5000)) << Blocks();
+  EXPECT_EQ(R(23), rt::Currency::FromInt(0)) << Blocks();
+  EXPECT_EQ(R(24), rt::Currency::FromInt(2000)) << Blocks();
+  EXPECT_EQ(R(27), rt::Currency::FromInt(2));
 }
 
 // The summary from the other forms' slots and the entered fields, with no sales.
@@ -361,19 +360,19 @@ TEST_F(Form4797, SummaryOfEachReturnType) {
   for (const Case& c : kCases) {
     Begin(c.t);
     if (c.t.k) {
-      A(c.t.k) = Dollars(3000);
-      A(c.t.k - 15) = Dollars(-700);
-      A(c.t.k - 2) = Dollars(400);
-      A(c.t.k - 1) = Dollars(-100);
+      A(c.t.k) = rt::Currency::FromInt(3000);
+      A(c.t.k - 15) = rt::Currency::FromInt(-700);
+      A(c.t.k - 2) = rt::Currency::FromInt(400);
+      A(c.t.k - 1) = rt::Currency::FromInt(-100);
     } else {
       Set("D1450", "3000");
       Set("D1451", "-700");
-      B(0) = Dollars(100);
-      B(1) = Dollars(50);
+      B(0) = rt::Currency::FromInt(100);
+      B(1) = rt::Currency::FromInt(50);
     }
-    A(c.t.i + 2) = Dollars(200);
-    A(c.t.i + 3) = Dollars(500);
-    A(c.t.i + 5) = Dollars(60);
+    A(c.t.i + 2) = rt::Currency::FromInt(200);
+    A(c.t.i + 3) = rt::Currency::FromInt(500);
+    A(c.t.i + 5) = rt::Currency::FromInt(60);
     SetD(0, "-1200");
     SetD(6, "500");
     SetD(7, "250");
@@ -381,29 +380,30 @@ TEST_F(Form4797, SummaryOfEachReturnType) {
     SetD(9, "2500");
     SetD(10, "1800");
     SetD(11, "900");
-    B(14) = Dollars(9);  // cleared first
+    B(14) = rt::Currency::FromInt(9);  // cleared first
     Run();
     const char* t = c.t.letter;
-    EXPECT_EQ(B(2), Dollars(c.b2)) << t << Blocks();
-    EXPECT_EQ(B(3), Dollars(500)) << t;
-    EXPECT_EQ(B(4), Dollars(1200)) << t;
-    EXPECT_EQ(B(5), Dollars(0)) << t;
-    EXPECT_EQ(B(7), Dollars(c.b7)) << t << Blocks();
-    EXPECT_EQ(B(8), Dollars(c.b8)) << t << Blocks();
-    EXPECT_EQ(B(9), Dollars(c.b9)) << t << Blocks();
-    EXPECT_EQ(B(13), Dollars(200)) << t;
-    EXPECT_EQ(B(14), Dollars(0)) << t << ": a net gain, or a partnership's net loss, carries no loss";
-    EXPECT_EQ(B(17), Dollars(c.b17)) << t << Blocks();
-    EXPECT_EQ(B(18), Dollars(c.b18)) << t << Blocks();
-    EXPECT_EQ(B(19), Dollars(60)) << t;
-    EXPECT_EQ(B(20), Dollars(0)) << t;
-    EXPECT_EQ(B(21), Dollars(500)) << t;
-    EXPECT_EQ(B(22), Dollars(c.b22)) << t << Blocks();
-    EXPECT_EQ(B(23), Dollars(c.b23)) << t << Blocks();
-    EXPECT_EQ(B(24), Dollars(c.b24)) << t << Blocks();
-    EXPECT_EQ(B(25), Dollars(c.b25)) << t << Blocks();
-    EXPECT_EQ(R(25), Dollars(1200)) << t;
-    EXPECT_EQ(R(26), Dollars(1600)) << t;
+    EXPECT_EQ(B(2), rt::Currency::FromInt(c.b2)) << t << Blocks();
+    EXPECT_EQ(B(3), rt::Currency::FromInt(500)) << t;
+    EXPECT_EQ(B(4), rt::Currency::FromInt(1200)) << t;
+    EXPECT_EQ(B(5), rt::Currency::FromInt(0)) << t;
+    EXPECT_EQ(B(7), rt::Currency::FromInt(c.b7)) << t << Blocks();
+    EXPECT_EQ(B(8), rt::Currency::FromInt(c.b8)) << t << Blocks();
+    EXPECT_EQ(B(9), rt::Currency::FromInt(c.b9)) << t << Blocks();
+    EXPECT_EQ(B(13), rt::Currency::FromInt(200)) << t;
+    EXPECT_EQ(B(14), rt::Currency::FromInt(0))
+        << t << ": a net gain, or a partnership's net loss, carries no loss";
+    EXPECT_EQ(B(17), rt::Currency::FromInt(c.b17)) << t << Blocks();
+    EXPECT_EQ(B(18), rt::Currency::FromInt(c.b18)) << t << Blocks();
+    EXPECT_EQ(B(19), rt::Currency::FromInt(60)) << t;
+    EXPECT_EQ(B(20), rt::Currency::FromInt(0)) << t;
+    EXPECT_EQ(B(21), rt::Currency::FromInt(500)) << t;
+    EXPECT_EQ(B(22), rt::Currency::FromInt(c.b22)) << t << Blocks();
+    EXPECT_EQ(B(23), rt::Currency::FromInt(c.b23)) << t << Blocks();
+    EXPECT_EQ(B(24), rt::Currency::FromInt(c.b24)) << t << Blocks();
+    EXPECT_EQ(B(25), rt::Currency::FromInt(c.b25)) << t << Blocks();
+    EXPECT_EQ(R(25), rt::Currency::FromInt(1200)) << t;
+    EXPECT_EQ(R(26), rt::Currency::FromInt(1600)) << t;
   }
 }
 
@@ -440,11 +440,11 @@ TEST_F(Form4797, PriorYearSection1231Losses) {
     SetD(1, c.prior);
     SetD(3, c.prior);
     Run();
-    EXPECT_EQ(B(10), Dollars(c.b10)) << c.name << Blocks();
-    EXPECT_EQ(B(11), Dollars(c.b11)) << c.name << Blocks();
-    EXPECT_EQ(B(14), Dollars(c.b14)) << c.name << Blocks();
-    EXPECT_EQ(B(15), Dollars(c.b15)) << c.name << Blocks();
-    EXPECT_EQ(B(25), Dollars(c.b25)) << c.name << Blocks();
+    EXPECT_EQ(B(10), rt::Currency::FromInt(c.b10)) << c.name << Blocks();
+    EXPECT_EQ(B(11), rt::Currency::FromInt(c.b11)) << c.name << Blocks();
+    EXPECT_EQ(B(14), rt::Currency::FromInt(c.b14)) << c.name << Blocks();
+    EXPECT_EQ(B(15), rt::Currency::FromInt(c.b15)) << c.name << Blocks();
+    EXPECT_EQ(B(25), rt::Currency::FromInt(c.b25)) << c.name << Blocks();
   }
 }
 
@@ -458,17 +458,17 @@ TEST_F(Form4797, ListRecordsWrittenBackUnchangedAndTheSameOnASecondRun) {
   CALC4797::ComputeForm4797(M());
   EXPECT_EQ(Blocks(), first);
   EXPECT_EQ(test::ReadFile("TEST.OVF"), before);
-  EXPECT_EQ(B(1), Dollars(2000));
-  EXPECT_EQ(R(22), Dollars(35000));
+  EXPECT_EQ(B(1), rt::Currency::FromInt(2000));
+  EXPECT_EQ(R(22), rt::Currency::FromInt(35000));
 }
 
 TEST_F(Form4797, NoListFileStillBuildsTheSummary) {
   Begin(kP);
-  R(27) = Dollars(4);
+  R(27) = rt::Currency::FromInt(4);
   SetD(0, "800");
   Run();
-  EXPECT_EQ(R(27), Dollars(0));
-  EXPECT_EQ(B(9), Dollars(800));
+  EXPECT_EQ(R(27), rt::Currency::FromInt(0));
+  EXPECT_EQ(B(9), rt::Currency::FromInt(800));
   EXPECT_FALSE(std::filesystem::exists("TEST.OVF"));
 }
 

@@ -12,7 +12,6 @@ namespace taxsuite {
 namespace {
 
 using test::Amount;
-using test::Dollars;
 using Fields = std::vector<std::pair<std::string, std::string>>;
 
 // The form's lines and their slots, G + offset.
@@ -229,18 +228,18 @@ TEST_F(Form6252, CodesOnLine26) {
                                                 {"3", 9000}, {"4", 9000},  {"X", 9000}};
   for (const auto& [code, line26] : kCases) {
     Compute(With(sale, {{"A100", code}}));
-    EXPECT_EQ(A(kG + 14), Dollars(line26)) << "code \"" << code << "\"";
+    EXPECT_EQ(A(kG + 14), rt::Currency::FromInt(line26)) << "code \"" << code << "\"";
   }
 }
 
 TEST_F(Form6252, OtherReturnTypesLeaveTheSlotsAlone) {
   Fresh();
   M().cb.ReturnTypeLetter = "I";
-  A(kG) = Dollars(5);
+  A(kG) = rt::Currency::FromInt(5);
   Set("D416", "10000");
   CALC625B::ComputeForm6252(M());
   CALC625B::PostInstallmentSales(M());
-  EXPECT_EQ(A(kG), Dollars(5));
+  EXPECT_EQ(A(kG), rt::Currency::FromInt(5));
 }
 
 // Posting: one sale of 10,000 received in full with 1,000 of ordinary income under the recapture rules.
@@ -283,17 +282,17 @@ TEST_F(InstallmentPosting, TargetByCode) {
          "\" C153=\"" + c.acquired + "\" C154=\"" + c.sold + "\"\n");
     const int expected[] = {c.shortCapital, c.longCapital, c.ordinary, c.section1231, 0, c.recaptureOrdinary};
     for (int k = 21; k <= 26; ++k) {
-      EXPECT_EQ(A(kG + k), Dollars(expected[k - 21]))
+      EXPECT_EQ(A(kG + k), rt::Currency::FromInt(expected[k - 21]))
           << "code \"" << c.code << "\" " << c.acquired << "-" << c.sold << ": G+" << k << ";" << Totals();
     }
-    for (int k = 0; k <= 20; ++k) EXPECT_EQ(A(kG + k), Dollars(0)) << "line slot G+" << k;
+    for (int k = 0; k <= 20; ++k) EXPECT_EQ(A(kG + k), rt::Currency::FromInt(0)) << "line slot G+" << k;
   }
 }
 
 TEST_F(InstallmentPosting, SeveralSalesClearedAndPostedTheSameOnEachRun) {
-  for (int k = 0; k <= 26; ++k) A(kG + k) = Dollars(99);
-  A(237) = Dollars(99);
-  A(392) = Dollars(99);
+  for (int k = 0; k <= 26; ++k) A(kG + k) = rt::Currency::FromInt(99);
+  A(237) = rt::Currency::FromInt(99);
+  A(392) = rt::Currency::FromInt(99);
   // Related code 3 in the adjustment: 26 = 2,000 and 37 = 17,000 to section 1231, 25 + 36 = 2,000 ordinary,
   // adjustment 30,000 - 2,000 - 17,000. Related code 2: 3,000 + 18,000 long-term. Blank code at 40 percent,
   // held 364 days: 1,700 short-term, 1,500 ordinary.
@@ -308,10 +307,11 @@ TEST_F(InstallmentPosting, SeveralSalesClearedAndPostedTheSameOnEachRun) {
     Post(records);
     const int expected[] = {1700, 21000, 0, 19000, 0, 3500};
     for (int k = 21; k <= 26; ++k)
-      EXPECT_EQ(A(kG + k), Dollars(expected[k - 21])) << "run " << run << Totals();
-    for (int k = 0; k <= 20; ++k) EXPECT_EQ(A(kG + k), Dollars(0)) << "run " << run << " G+" << k;
-    EXPECT_EQ(A(392), Dollars(11000)) << "run " << run;
-    EXPECT_EQ(A(237), Dollars(0)) << "run " << run;
+      EXPECT_EQ(A(kG + k), rt::Currency::FromInt(expected[k - 21])) << "run " << run << Totals();
+    for (int k = 0; k <= 20; ++k)
+      EXPECT_EQ(A(kG + k), rt::Currency::FromInt(0)) << "run " << run << " G+" << k;
+    EXPECT_EQ(A(392), rt::Currency::FromInt(11000)) << "run " << run;
+    EXPECT_EQ(A(237), rt::Currency::FromInt(0)) << "run " << run;
   }
   EXPECT_EQ(M().cb.CurrentDataFile, 0);
 }
@@ -319,10 +319,10 @@ TEST_F(InstallmentPosting, SeveralSalesClearedAndPostedTheSameOnEachRun) {
 TEST_F(InstallmentPosting, MissingDataFileLeavesTotalsAtZero) {
   M().cb.ReturnTypeLetter = "P";
   M().cb.CurrentDataFile = 7;
-  A(kG + 24) = Dollars(5);
+  A(kG + 24) = rt::Currency::FromInt(5);
   Load("DataFileTable(3).Layout = \"NONE.LAY\"\nDataFileTable(3).Data = \"NONE.D03\"\n");
   CALC625B::PostInstallmentSales(M());
-  EXPECT_EQ(A(kG + 24), Dollars(0));
+  EXPECT_EQ(A(kG + 24), rt::Currency::FromInt(0));
   EXPECT_EQ(M().cb.CurrentDataFile, 7);
 }
 
@@ -343,8 +343,8 @@ TEST_F(InstallmentPosting, BasesOfEachReturnType) {
   for (const TypeCase& t : kTypes) {
     Fresh();
     M().cb.ReturnTypeLetter = t.type;
-    A(t.cleared) = Dollars(77);
-    A(t.adjustment) = Dollars(5);
+    A(t.cleared) = rt::Currency::FromInt(77);
+    A(t.adjustment) = rt::Currency::FromInt(5);
     auto name = [](char cls, int n) { return std::string(1, cls) + std::to_string(n); };
     DataFile(t.file, {name('A', t.a), name('A', t.a + 1), name('A', t.a + 2), name('A', t.a + 4),
                       name('C', t.d + 1), name('D', t.f), name('D', t.f + 6), name('D', t.f + 8),
@@ -358,11 +358,11 @@ TEST_F(InstallmentPosting, BasesOfEachReturnType) {
         name('D', t.relatedPrice) + "=\"10000\" " + name('D', t.contractPrice) + "=\"10000\"\n";
     Load(record);
     CALC625B::PostInstallmentSales(M());
-    EXPECT_EQ(A(t.g + 24), Dollars(8000)) << t.type;
-    EXPECT_EQ(A(t.g + 26), Dollars(2000)) << t.type;
-    EXPECT_EQ(A(t.cleared), Dollars(0)) << t.type;
+    EXPECT_EQ(A(t.g + 24), rt::Currency::FromInt(8000)) << t.type;
+    EXPECT_EQ(A(t.g + 26), rt::Currency::FromInt(2000)) << t.type;
+    EXPECT_EQ(A(t.cleared), rt::Currency::FromInt(0)) << t.type;
     // 10,000 - 3,000 - 5,000; the fiduciary's slot is not cleared first.
-    EXPECT_EQ(A(t.adjustment), Dollars(t.clearsAdjustment ? 2000 : 2005)) << t.type;
+    EXPECT_EQ(A(t.adjustment), rt::Currency::FromInt(t.clearsAdjustment ? 2000 : 2005)) << t.type;
   }
 }
 

@@ -8,8 +8,6 @@
 namespace taxsuite {
 namespace {
 
-using test::Dollars;
-
 // The bases of the form's table: amount fields from F, slots T to T+3, the has-Form-8825 slot, the
 // depreciation field.
 struct Type {
@@ -24,8 +22,8 @@ class Form8825 : public test::StageReturnTest {
     Fresh();
     M().cb.ReturnTypeLetter = t.letter;
     M().cb.CurrentDataFile = 4;
-    for (int k = 0; k <= 3; ++k) A(t.t + k) = Dollars(9);
-    A(t.has) = Dollars(9);
+    for (int k = 0; k <= 3; ++k) A(t.t + k) = rt::Currency::FromInt(9);
+    A(t.has) = rt::Currency::FromInt(9);
     Set(D(t.f + 13), "2500");
     Set(D(t.f + 14), "-700");
   }
@@ -46,12 +44,12 @@ TEST_F(Form8825, PropertiesTotalledWithDepreciationInWholeDollars) {
          D(t.f + 7) + "=\"600\" " + D(t.f + 11) + "=\"1400\" " + D(t.depreciation) + "=\"3100.99\"\n");
     const std::string before = test::ReadFile("TEST.D1");
     CALC8825::ComputeForm8825(M());
-    EXPECT_EQ(A(t.t), Dollars(8100)) << t.letter << ": the last property's expenses";
-    EXPECT_EQ(A(t.t + 1), Dollars(42000)) << t.letter;
-    EXPECT_EQ(A(t.t + 2), Dollars(17834)) << t.letter;
+    EXPECT_EQ(A(t.t), rt::Currency::FromInt(8100)) << t.letter << ": the last property's expenses";
+    EXPECT_EQ(A(t.t + 1), rt::Currency::FromInt(42000)) << t.letter;
+    EXPECT_EQ(A(t.t + 2), rt::Currency::FromInt(17834)) << t.letter;
     // 42,000 - 17,834 + 2,500 - 700
-    EXPECT_EQ(A(t.t + 3), Dollars(25966)) << t.letter;
-    EXPECT_EQ(A(t.has), Dollars(1)) << t.letter;
+    EXPECT_EQ(A(t.t + 3), rt::Currency::FromInt(25966)) << t.letter;
+    EXPECT_EQ(A(t.has), rt::Currency::FromInt(1)) << t.letter;
     EXPECT_EQ(M().cb.CurrentDataFile, 4) << t.letter;
     EXPECT_EQ(test::ReadFile("TEST.D1"), before) << t.letter << ": records written back as read";
   }
@@ -61,11 +59,11 @@ TEST_F(Form8825, NoPropertiesTheNetIsTheTwoFurtherAmounts) {
   for (const Type& t : kTypes) {
     Begin(t);
     CALC8825::ComputeForm8825(M());
-    EXPECT_EQ(A(t.t), Dollars(0)) << t.letter;
-    EXPECT_EQ(A(t.t + 1), Dollars(0)) << t.letter;
-    EXPECT_EQ(A(t.t + 2), Dollars(0)) << t.letter;
-    EXPECT_EQ(A(t.t + 3), Dollars(1800)) << t.letter;
-    EXPECT_EQ(A(t.has), Dollars(0)) << t.letter;
+    EXPECT_EQ(A(t.t), rt::Currency::FromInt(0)) << t.letter;
+    EXPECT_EQ(A(t.t + 1), rt::Currency::FromInt(0)) << t.letter;
+    EXPECT_EQ(A(t.t + 2), rt::Currency::FromInt(0)) << t.letter;
+    EXPECT_EQ(A(t.t + 3), rt::Currency::FromInt(1800)) << t.letter;
+    EXPECT_EQ(A(t.has), rt::Currency::FromInt(0)) << t.letter;
     EXPECT_EQ(M().cb.CurrentDataFile, 4) << t.letter;
   }
 }
@@ -73,11 +71,11 @@ TEST_F(Form8825, NoPropertiesTheNetIsTheTwoFurtherAmounts) {
 TEST_F(Form8825, NotAFormOfACorporation) {
   Fresh();
   M().cb.ReturnTypeLetter = "C";
-  A(336) = Dollars(9);
-  A(593) = Dollars(9);
+  A(336) = rt::Currency::FromInt(9);
+  A(593) = rt::Currency::FromInt(9);
   CALC8825::ComputeForm8825(M());
-  EXPECT_EQ(A(336), Dollars(9));
-  EXPECT_EQ(A(593), Dollars(9));
+  EXPECT_EQ(A(336), rt::Currency::FromInt(9));
+  EXPECT_EQ(A(593), rt::Currency::FromInt(9));
 }
 
 }  // namespace

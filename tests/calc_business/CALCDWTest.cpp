@@ -9,8 +9,6 @@
 namespace taxsuite {
 namespace {
 
-using test::Dollars;
-
 std::string TextOf(rt::Currency days) {
   return JULDATE2::DaysToText(static_cast<int32_t>(rt::ToInt64(days)));
 }
@@ -85,10 +83,10 @@ TEST_F(DueDates, ABlockWithoutTheDateSlots) {
 
 TEST_F(DueDates, NoneForAnIndividualReturn) {
   M().cb.ReturnTypeLetter = "I";
-  A(CALCDW::kDueDateSlot) = Dollars(7);
+  A(CALCDW::kDueDateSlot) = rt::Currency::FromInt(7);
   CALCDW::ComputeDueDate(M());
-  EXPECT_EQ(A(CALCDW::kDueDateSlot), Dollars(7));
-  EXPECT_EQ(A(CALCDW::kExtendedDueDateSlot), Dollars(0));
+  EXPECT_EQ(A(CALCDW::kDueDateSlot), rt::Currency::FromInt(7));
+  EXPECT_EQ(A(CALCDW::kExtendedDueDateSlot), rt::Currency::FromInt(0));
 }
 
 }  // namespace

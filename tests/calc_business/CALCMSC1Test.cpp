@@ -67,7 +67,7 @@ TEST(CALCMSC1, ValueOrDefaultLooksAtTheFirstCharacterOnly) {
       {"12.99", 12},
   };
   for (const Case& c : kCases) {
-    EXPECT_EQ(CALCMSC1::ValueOrDefault(c.text, ToCurrency(7)), ToCurrency(c.value))
+    EXPECT_EQ(CALCMSC1::ValueOrDefault(c.text, Currency::FromInt(7)), ToCurrency(c.value))
         << "ValueOrDefault(\"" << c.text << "\", 7)";
   }
 }
@@ -110,7 +110,7 @@ TEST(CALCMSC1, SplitTaxpayerSpouse) {
   };
   for (const Case& c : kCases) {
     auto m = NewBusinessReturn(c.status);
-    Currency taxpayer = ToCurrency(999), spouse = ToCurrency(999);
+    Currency taxpayer = Currency::FromInt(999), spouse = Currency::FromInt(999);
     CALCMSC1::SplitTaxpayerSpouse(*m, c.code, ToCurrency(c.amount), taxpayer, spouse);
     EXPECT_EQ(taxpayer, ToCurrency(c.taxpayer))
         << "status " << c.status << " code '" << c.code << "' " << c.amount;
@@ -136,7 +136,7 @@ TEST(CALCMSC1, AllocateTaxpayerSpouse) {
   };
   for (const Case& c : kCases) {
     auto m = NewBusinessReturn(c.status);
-    Currency taxpayer = ToCurrency(999), spouse = ToCurrency(999);
+    Currency taxpayer = Currency::FromInt(999), spouse = Currency::FromInt(999);
     CALCMSC1::AllocateTaxpayerSpouse(*m, ToCurrency(c.amount), ToCurrency(c.taxpayerBase),
                                      ToCurrency(c.spouseBase), taxpayer, spouse);
     EXPECT_EQ(taxpayer, ToCurrency(c.taxpayer)) << "status " << c.status << " amount " << c.amount
@@ -147,14 +147,14 @@ TEST(CALCMSC1, AllocateTaxpayerSpouse) {
 }
 
 TEST(CALCMSC1, LesserGreaterAndExcess) {
-  const Currency a = ToCurrency(3), b = ToCurrency(5);
+  const Currency a = Currency::FromInt(3), b = Currency::FromInt(5);
   EXPECT_EQ(CALCMSC1::ExcessOverZero(a, b), Currency());
-  EXPECT_EQ(CALCMSC1::ExcessOverZero(b, a), ToCurrency(2));
-  EXPECT_EQ(CALCMSC1::ExcessOverZero(ToCurrency(-1), ToCurrency(-3.5)), ToCurrency(2.5));
-  EXPECT_EQ(CALCMSC1::LesserNotBelowZero(ToCurrency(-4), ToCurrency(9)), Currency());
-  EXPECT_EQ(CALCMSC1::LesserNotBelowZero(ToCurrency(9), ToCurrency(4.5)), ToCurrency(4.5));
-  EXPECT_EQ(CALCMSC1::GreaterOf(ToCurrency(2), ToCurrency(2)), ToCurrency(2));
-  EXPECT_EQ(CALCMSC1::GreaterOf(ToCurrency(-2), ToCurrency(-7)), ToCurrency(-2));
+  EXPECT_EQ(CALCMSC1::ExcessOverZero(b, a), Currency::FromInt(2));
+  EXPECT_EQ(CALCMSC1::ExcessOverZero(Currency::FromInt(-1), ToCurrency(-3.5)), ToCurrency(2.5));
+  EXPECT_EQ(CALCMSC1::LesserNotBelowZero(Currency::FromInt(-4), Currency::FromInt(9)), Currency());
+  EXPECT_EQ(CALCMSC1::LesserNotBelowZero(Currency::FromInt(9), ToCurrency(4.5)), ToCurrency(4.5));
+  EXPECT_EQ(CALCMSC1::GreaterOf(Currency::FromInt(2), Currency::FromInt(2)), Currency::FromInt(2));
+  EXPECT_EQ(CALCMSC1::GreaterOf(Currency::FromInt(-2), Currency::FromInt(-7)), Currency::FromInt(-2));
 }
 
 TEST(CALCMSC1, DateParts) {

@@ -9,8 +9,6 @@
 namespace taxsuite {
 namespace {
 
-using test::Dollars;
-
 class ForeignAccounts : public test::StageReturnTest {};
 
 TEST_F(ForeignAccounts, CountsCodeThreeOfEachType) {
@@ -30,10 +28,10 @@ TEST_F(ForeignAccounts, CountsCodeThreeOfEachType) {
       records += "record " + std::to_string(t.file) + ": " + code + "=\"" + c + "\" H20=\"Bank\"\n";
     }
     Load(records);
-    A(t.slot) = Dollars(9);
+    A(t.slot) = rt::Currency::FromInt(9);
     CALCTDF::CountForeignAccounts(M());
     CALCTDF::CountForeignAccounts(M());
-    EXPECT_EQ(A(t.slot), Dollars(3)) << t.letter;
+    EXPECT_EQ(A(t.slot), rt::Currency::FromInt(3)) << t.letter;
     EXPECT_EQ(M().cb.CurrentDataFile, 2) << t.letter;
   }
 }
@@ -42,20 +40,20 @@ TEST_F(ForeignAccounts, NoFileCountsNothingAndCreatesNone) {
   M().cb.ReturnTypeLetter = "P";
   M().cb.CurrentDataFile = 1;
   Load("DataFileTable(5).Layout = \"T5.LAY\"\nDataFileTable(5).Data = \"TEST.D5\"\n");
-  A(642) = Dollars(9);
+  A(642) = rt::Currency::FromInt(9);
   CALCTDF::CountForeignAccounts(M());
-  EXPECT_EQ(A(642), Dollars(0));
+  EXPECT_EQ(A(642), rt::Currency::FromInt(0));
   EXPECT_FALSE(std::filesystem::exists("TEST.D5"));
   EXPECT_EQ(M().cb.CurrentDataFile, 1);
 }
 
 TEST_F(ForeignAccounts, OtherTypesClearOnlySlotZero) {
   M().cb.ReturnTypeLetter = "F";
-  A(0) = Dollars(9);
-  A(642) = Dollars(9);
+  A(0) = rt::Currency::FromInt(9);
+  A(642) = rt::Currency::FromInt(9);
   CALCTDF::CountForeignAccounts(M());
-  EXPECT_EQ(A(0), Dollars(0));
-  EXPECT_EQ(A(642), Dollars(9));
+  EXPECT_EQ(A(0), rt::Currency::FromInt(0));
+  EXPECT_EQ(A(642), rt::Currency::FromInt(9));
 }
 
 }  // namespace

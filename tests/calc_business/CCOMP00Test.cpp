@@ -7,7 +7,6 @@ namespace taxsuite {
 namespace {
 
 using test::Amount;
-using test::Dollars;
 
 class ScheduleA1120 : public test::CorpReturnTest {
  protected:
@@ -23,29 +22,29 @@ class ScheduleA1120 : public test::CorpReturnTest {
 
 TEST_F(ScheduleA1120, CostOfGoodsSoldIsTheCostsLessTheClosingInventory) {
   Costs();
-  A(163) = Dollars(999);  // an earlier run's amount
+  A(163) = rt::Currency::FromInt(999);  // an earlier run's amount
   CCOMP00::ComputeScheduleA1120(M());
   EXPECT_EQ(A(51), Amount("70000.50"));
   EXPECT_EQ(A(2), Amount("58000.50"));
-  EXPECT_EQ(A(163), Dollars(0)) << "flag 54 is not Y: nothing of an earlier run survives";
+  EXPECT_EQ(A(163), rt::Currency::FromInt(0)) << "flag 54 is not Y: nothing of an earlier run survives";
 
   SetA(54, "Y");
   CCOMP00::ComputeScheduleA1120(M());
-  EXPECT_EQ(A(163), Dollars(8000)) << "fields 41 + 39";
+  EXPECT_EQ(A(163), rt::Currency::FromInt(8000)) << "fields 41 + 39";
 
   SetA(54, "N");
   CCOMP00::ComputeScheduleA1120(M());
-  EXPECT_EQ(A(163), Dollars(0)) << "the flag taken away clears the slot again";
+  EXPECT_EQ(A(163), rt::Currency::FromInt(0)) << "the flag taken away clears the slot again";
   EXPECT_EQ(A(2), Amount("58000.50"));
 }
 
 TEST_F(ScheduleA1120, AClosingInventoryAboveTheCostsGivesANegativeCost) {
   SetD(38, "4000");
   SetD(42, "6500");
-  A(51) = Dollars(123);
+  A(51) = rt::Currency::FromInt(123);
   CCOMP00::ComputeScheduleA1120(M());
-  EXPECT_EQ(A(51), Dollars(4000));
-  EXPECT_EQ(A(2), Dollars(-2500));
+  EXPECT_EQ(A(51), rt::Currency::FromInt(4000));
+  EXPECT_EQ(A(2), rt::Currency::FromInt(-2500));
 }
 
 }  // namespace

@@ -9,7 +9,6 @@ namespace taxsuite {
 namespace {
 
 using test::Amount;
-using test::Dollars;
 
 class ScheduleC1120 : public test::CorpReturnTest {};
 
@@ -50,7 +49,7 @@ TEST_F(ScheduleC1120, EachLineTakesItsPercentageRoundedHalfUp) {
 }
 
 TEST_F(ScheduleC1120, TotalDividendsAndTheClearedSlots) {
-  for (int slot = 37; slot <= 53; ++slot) A(slot) = Dollars(50);
+  for (int slot = 37; slot <= 53; ++slot) A(slot) = rt::Currency::FromInt(50);
   SetD(43, "100");
   SetD(45, "200");
   SetD(50, "300");
@@ -60,14 +59,14 @@ TEST_F(ScheduleC1120, TotalDividendsAndTheClearedSlots) {
   SetD(59, "7");
   SetD(60, "8000");  // page 1's further special deduction: not in the total
   CCOMP01::ComputeScheduleC1120(M());
-  EXPECT_EQ(A(52), Dollars(100 + 200 + 300 + 5000 + 60 + 7));
-  EXPECT_EQ(A(37), Dollars(70));
-  EXPECT_EQ(A(38), Dollars(0));
-  EXPECT_EQ(A(44), Dollars(300));
-  EXPECT_EQ(A(45), Dollars(0)) << "page 1's deduction total is cleared here";
-  EXPECT_EQ(A(46), Dollars(5000));
-  EXPECT_EQ(A(49), Dollars(50)) << "not this routine's";
-  EXPECT_EQ(A(53), Dollars(0));
+  EXPECT_EQ(A(52), rt::Currency::FromInt(100 + 200 + 300 + 5000 + 60 + 7));
+  EXPECT_EQ(A(37), rt::Currency::FromInt(70));
+  EXPECT_EQ(A(38), rt::Currency::FromInt(0));
+  EXPECT_EQ(A(44), rt::Currency::FromInt(300));
+  EXPECT_EQ(A(45), rt::Currency::FromInt(0)) << "page 1's deduction total is cleared here";
+  EXPECT_EQ(A(46), rt::Currency::FromInt(5000));
+  EXPECT_EQ(A(49), rt::Currency::FromInt(50)) << "not this routine's";
+  EXPECT_EQ(A(53), rt::Currency::FromInt(0));
 }
 
 }  // namespace

@@ -10,7 +10,6 @@ namespace taxsuite {
 namespace {
 
 using test::Amount;
-using test::Dollars;
 
 std::string Field(const std::string& s, std::size_t width) {
   return (s + std::string(width, ' ')).substr(0, width);
@@ -52,22 +51,22 @@ TEST_F(ScheduleD1120, SalesSortByTermAndHoldingPeriod) {
       {"6", "SHORT BY TERM", "010190", "123195", "700", "200", "S"},
       {"0", "NO DATE", "", "123195", "100.25", "0", "X"},  // a date blank: short
   });
-  for (int slot = 103; slot <= 114; ++slot) A(slot) = Dollars(9);
+  for (int slot = 103; slot <= 114; ++slot) A(slot) = rt::Currency::FromInt(9);
   CCOMP02::ComputeScheduleD1120(M());
 
-  EXPECT_EQ(A(112), Dollars(3));
+  EXPECT_EQ(A(112), rt::Currency::FromInt(3));
   EXPECT_EQ(A(103), Amount("100.25")) << "-500 + 500 + 100.25";
-  EXPECT_EQ(A(113), Dollars(2));
-  EXPECT_EQ(A(106), Dollars(3000)) << "1,000 + 2,000";
+  EXPECT_EQ(A(113), rt::Currency::FromInt(2));
+  EXPECT_EQ(A(106), rt::Currency::FromInt(3000)) << "1,000 + 2,000";
   EXPECT_EQ(A(105), Amount("100.25"));
-  EXPECT_EQ(A(109), Dollars(3000));
+  EXPECT_EQ(A(109), rt::Currency::FromInt(3000));
   EXPECT_EQ(A(110), Amount("100.25"));
-  EXPECT_EQ(A(111), Dollars(3000));
+  EXPECT_EQ(A(111), rt::Currency::FromInt(3000));
   EXPECT_EQ(A(114), Amount("3100.25"));
   EXPECT_EQ(test::ReadFile("TEST.OVF"), bytes) << "every record goes back as it was";
 
   CCOMP02::ComputeScheduleD1120(M());
-  EXPECT_EQ(A(112), Dollars(3)) << "a second run counts afresh";
+  EXPECT_EQ(A(112), rt::Currency::FromInt(3)) << "a second run counts afresh";
   EXPECT_EQ(A(114), Amount("3100.25"));
 }
 
@@ -98,19 +97,19 @@ TEST_F(ScheduleD1120, NetsTheTwoTerms) {
     SetD(168, c.shortCarry);
     SetD(169, c.shortOther);
     SetD(170, c.longOther);
-    A(722) = Dollars(c.installmentShort);
-    A(643) = Dollars(c.form4797);
-    A(723) = Dollars(c.installmentLong);
+    A(722) = rt::Currency::FromInt(c.installmentShort);
+    A(643) = rt::Currency::FromInt(c.form4797);
+    A(723) = rt::Currency::FromInt(c.installmentLong);
     CCOMP02::ComputeScheduleD1120(M());
     EXPECT_EQ(A(105), Amount(c.netShort)) << c.name << ": net short-term, got " << A(105).ToDouble();
     EXPECT_EQ(A(109), Amount(c.netLong)) << c.name << ": net long-term, got " << A(109).ToDouble();
     EXPECT_EQ(A(110), Amount(c.shortOverLongLoss)) << c.name << ": line 110, got " << A(110).ToDouble();
     EXPECT_EQ(A(111), Amount(c.longOverShortLoss)) << c.name << ": line 111, got " << A(111).ToDouble();
     EXPECT_EQ(A(114), Amount(c.total)) << c.name << ": line 114, got " << A(114).ToDouble();
-    EXPECT_EQ(A(104), Dollars(c.installmentShort)) << c.name;
-    EXPECT_EQ(A(107), Dollars(c.form4797)) << c.name;
-    EXPECT_EQ(A(108), Dollars(c.installmentLong)) << c.name;
-    EXPECT_EQ(A(112) + A(113), Dollars(0)) << c.name << ": no list file, no sales";
+    EXPECT_EQ(A(104), rt::Currency::FromInt(c.installmentShort)) << c.name;
+    EXPECT_EQ(A(107), rt::Currency::FromInt(c.form4797)) << c.name;
+    EXPECT_EQ(A(108), rt::Currency::FromInt(c.installmentLong)) << c.name;
+    EXPECT_EQ(A(112) + A(113), rt::Currency::FromInt(0)) << c.name << ": no list file, no sales";
   }
 }
 

@@ -11,7 +11,6 @@ namespace taxsuite {
 namespace {
 
 using test::Amount;
-using test::Dollars;
 
 class Page1Form1120 : public test::CorpReturnTest {
  protected:
@@ -22,14 +21,14 @@ class Page1Form1120 : public test::CorpReturnTest {
 };
 
 TEST_F(Page1Form1120, IncomeDeductionsAndTaxableIncome) {
-  A(2) = Dollars(58000);  // cost of goods sold, from Schedule A
-  A(114) = Dollars(3000);
-  A(642) = Dollars(1500);
-  A(50) = Dollars(40000);  // officers' compensation worksheet
-  A(914) = Dollars(5000);
-  A(806) = Dollars(1000);
-  A(401) = Dollars(1000);
-  A(334) = Dollars(500);
+  A(2) = rt::Currency::FromInt(58000);  // cost of goods sold, from Schedule A
+  A(114) = rt::Currency::FromInt(3000);
+  A(642) = rt::Currency::FromInt(1500);
+  A(50) = rt::Currency::FromInt(40000);  // officers' compensation worksheet
+  A(914) = rt::Currency::FromInt(5000);
+  A(806) = rt::Currency::FromInt(1000);
+  A(401) = rt::Currency::FromInt(1000);
+  A(334) = rt::Currency::FromInt(500);
   SetD(3, "200000");
   SetD(4, "2000");
   SetD(5, "1000");
@@ -49,38 +48,38 @@ TEST_F(Page1Form1120, IncomeDeductionsAndTaxableIncome) {
 
   for (int run = 1; run <= 2; ++run) {
     CCOMP06::ComputePage1Form1120(M());
-    EXPECT_EQ(A(1), Dollars(198000));
-    EXPECT_EQ(A(2), Dollars(58000)) << "kept";
-    EXPECT_EQ(A(3), Dollars(140000));
-    EXPECT_EQ(A(5), Dollars(3000));
-    EXPECT_EQ(A(6), Dollars(1500));
-    EXPECT_EQ(A(7), Dollars(145500));
-    EXPECT_EQ(A(8), Dollars(40000)) << "field 9 blank: the worksheet";
-    EXPECT_EQ(A(10), Dollars(1600));
-    EXPECT_EQ(A(11), Dollars(3000));
+    EXPECT_EQ(A(1), rt::Currency::FromInt(198000));
+    EXPECT_EQ(A(2), rt::Currency::FromInt(58000)) << "kept";
+    EXPECT_EQ(A(3), rt::Currency::FromInt(140000));
+    EXPECT_EQ(A(5), rt::Currency::FromInt(3000));
+    EXPECT_EQ(A(6), rt::Currency::FromInt(1500));
+    EXPECT_EQ(A(7), rt::Currency::FromInt(145500));
+    EXPECT_EQ(A(8), rt::Currency::FromInt(40000)) << "field 9 blank: the worksheet";
+    EXPECT_EQ(A(10), rt::Currency::FromInt(1600));
+    EXPECT_EQ(A(11), rt::Currency::FromInt(3000));
     EXPECT_EQ(D(14), "3000");
     EXPECT_EQ(FlagA(8), 'Y');
-    EXPECT_EQ(A(13), Dollars(6000));
+    EXPECT_EQ(A(13), rt::Currency::FromInt(6000));
     EXPECT_EQ(D(176), "6000");
-    EXPECT_EQ(A(14), Dollars(3500));
-    EXPECT_EQ(A(15), Dollars(501));
+    EXPECT_EQ(A(14), rt::Currency::FromInt(3500));
+    EXPECT_EQ(A(15), rt::Currency::FromInt(501));
     EXPECT_EQ(D(26), "501");
     EXPECT_EQ(FlagA(9), 'Y');
-    EXPECT_EQ(A(162), Dollars(801)) << "slot 15 + fields 21 to 24";
+    EXPECT_EQ(A(162), rt::Currency::FromInt(801)) << "slot 15 + fields 21 to 24";
     // Before contributions: 40,000 + 1,600 + 3,000 + 3,500 + 501 + 10,000 + 500 + 1,200 + 100 + 200 = 60,601,
     // so 84,899; less the loss deduction of 1,000, the limit is 8,389.90 rounded: 8,390.
-    EXPECT_EQ(A(400), Dollars(1000));
-    EXPECT_EQ(A(910), Dollars(83899));
-    EXPECT_EQ(A(911), Dollars(8390));
-    EXPECT_EQ(A(402), Dollars(500));
-    EXPECT_EQ(A(12), Dollars(8390)) << "9,000 + 500 cut to the limit";
-    EXPECT_EQ(A(16), Dollars(68991));
-    EXPECT_EQ(A(17), Dollars(76509));
-    EXPECT_EQ(A(45), Dollars(0)) << "no dividends";
-    EXPECT_EQ(A(53), Dollars(0));
-    EXPECT_EQ(A(18), Dollars(0));
-    EXPECT_EQ(A(19), Dollars(1000));
-    EXPECT_EQ(A(20), Dollars(75509));
+    EXPECT_EQ(A(400), rt::Currency::FromInt(1000));
+    EXPECT_EQ(A(910), rt::Currency::FromInt(83899));
+    EXPECT_EQ(A(911), rt::Currency::FromInt(8390));
+    EXPECT_EQ(A(402), rt::Currency::FromInt(500));
+    EXPECT_EQ(A(12), rt::Currency::FromInt(8390)) << "9,000 + 500 cut to the limit";
+    EXPECT_EQ(A(16), rt::Currency::FromInt(68991));
+    EXPECT_EQ(A(17), rt::Currency::FromInt(76509));
+    EXPECT_EQ(A(45), rt::Currency::FromInt(0)) << "no dividends";
+    EXPECT_EQ(A(53), rt::Currency::FromInt(0));
+    EXPECT_EQ(A(18), rt::Currency::FromInt(0));
+    EXPECT_EQ(A(19), rt::Currency::FromInt(1000));
+    EXPECT_EQ(A(20), rt::Currency::FromInt(75509));
   }
   // Two runs, one entry each in lists 2 and 3.
   ASSERT_EQ(std::filesystem::file_size("TEST.OVF"), 300u) << "run twice, still one entry per list";
@@ -91,10 +90,10 @@ TEST_F(Page1Form1120, IncomeDeductionsAndTaxableIncome) {
   SetA(54, "N");
   SetA(136, "N");
   CCOMP06::ComputePage1Form1120(M());
-  EXPECT_EQ(A(13), Dollars(0));
+  EXPECT_EQ(A(13), rt::Currency::FromInt(0));
   EXPECT_EQ(D(176), "0");
-  EXPECT_EQ(A(14), Dollars(0));
-  EXPECT_EQ(A(162), Dollars(0));
+  EXPECT_EQ(A(14), rt::Currency::FromInt(0));
+  EXPECT_EQ(A(162), rt::Currency::FromInt(0));
 }
 
 TEST_F(Page1Form1120, ContributionsAreLimitedToTenPercent) {
@@ -127,8 +126,8 @@ TEST_F(Page1Form1120, ContributionsAreLimitedToTenPercent) {
     SetD(17, c.contributions);
     SetD(18, c.carryover);
     SetD(19, c.limitEntered);
-    A(334) = Dollars(c.priorCarryover);
-    A(401) = Dollars(c.lossCarried);
+    A(334) = rt::Currency::FromInt(c.priorCarryover);
+    A(401) = rt::Currency::FromInt(c.lossCarried);
     CCOMP06::ComputePage1Form1120(M());
     EXPECT_EQ(A(911), Amount(c.limit)) << c.name << ": limit, got " << A(911).ToDouble();
     EXPECT_EQ(A(12), Amount(c.allowed)) << c.name << ": allowed, got " << A(12).ToDouble();
@@ -185,16 +184,18 @@ TEST_F(Page1Form1120, DividendsReceivedDeductionAndItsLimits) {
     SetD(60, c.further);
     SetD(51, c.override_);
     SetD(11, c.expenses);
-    for (int slot = 882; slot <= 893; ++slot) A(slot) = Dollars(5);  // an earlier run's worksheet
+    for (int slot = 882; slot <= 893; ++slot)
+      A(slot) = rt::Currency::FromInt(5);  // an earlier run's worksheet
     CCOMP01::ComputeScheduleC1120(M());
     CCOMP06::ComputePage1Form1120(M());
-    EXPECT_EQ(A(17), Dollars(c.income)) << c.name << ": income, got " << A(17).ToDouble();
-    EXPECT_EQ(A(887), Dollars(c.eightyAllowed)) << c.name << ": 887, got " << A(887).ToDouble();
-    EXPECT_EQ(A(892), Dollars(c.seventyAllowed)) << c.name << ": 892, got " << A(892).ToDouble();
-    EXPECT_EQ(A(45), Dollars(c.deduction)) << c.name << ": 45, got " << A(45).ToDouble();
-    EXPECT_EQ(A(53), Dollars(c.specialTotal)) << c.name << ": 53, got " << A(53).ToDouble();
-    EXPECT_EQ(A(18), Dollars(c.special)) << c.name << ": 18, got " << A(18).ToDouble();
-    EXPECT_EQ(A(20), Dollars(c.taxable)) << c.name << ": 20, got " << A(20).ToDouble();
+    EXPECT_EQ(A(17), rt::Currency::FromInt(c.income)) << c.name << ": income, got " << A(17).ToDouble();
+    EXPECT_EQ(A(887), rt::Currency::FromInt(c.eightyAllowed)) << c.name << ": 887, got " << A(887).ToDouble();
+    EXPECT_EQ(A(892), rt::Currency::FromInt(c.seventyAllowed))
+        << c.name << ": 892, got " << A(892).ToDouble();
+    EXPECT_EQ(A(45), rt::Currency::FromInt(c.deduction)) << c.name << ": 45, got " << A(45).ToDouble();
+    EXPECT_EQ(A(53), rt::Currency::FromInt(c.specialTotal)) << c.name << ": 53, got " << A(53).ToDouble();
+    EXPECT_EQ(A(18), rt::Currency::FromInt(c.special)) << c.name << ": 18, got " << A(18).ToDouble();
+    EXPECT_EQ(A(20), rt::Currency::FromInt(c.taxable)) << c.name << ": 20, got " << A(20).ToDouble();
   }
 }
 
@@ -208,11 +209,12 @@ TEST_F(Page1Form1120, TheDividendWorksheetLines) {
   // Income 101,000 - 9,000 = 92,000; less 1,000 entered: 91,000.
   const int expected[] = {92000, 1000, 91000, 72800, 40000, 40000, 50000, 41000, 28700, 35000, 28700, 68700};
   for (int k = 0; k < 12; ++k) {
-    EXPECT_EQ(A(882 + k), Dollars(expected[k])) << "slot " << 882 + k << ", got " << A(882 + k).ToDouble();
+    EXPECT_EQ(A(882 + k), rt::Currency::FromInt(expected[k]))
+        << "slot " << 882 + k << ", got " << A(882 + k).ToDouble();
   }
-  EXPECT_EQ(A(45), Dollars(68700));
-  EXPECT_EQ(A(53), Dollars(69700));
-  EXPECT_EQ(A(20), Dollars(92000 - 69700));
+  EXPECT_EQ(A(45), rt::Currency::FromInt(68700));
+  EXPECT_EQ(A(53), rt::Currency::FromInt(69700));
+  EXPECT_EQ(A(20), rt::Currency::FromInt(92000 - 69700));
 }
 
 }  // namespace

@@ -9,8 +9,6 @@
 namespace taxsuite {
 namespace {
 
-using test::Dollars;
-
 using CorporationStage0 = test::StageRunTest;
 
 // The sample corporation's amounts, worked out by hand from its entries.
@@ -123,11 +121,12 @@ TEST_F(CorporationStage0, SampleCorporationWorkedOutByHand) {
 
 TEST_F(CorporationStage0, ReturnWithNoneOfTheFormsLeavesEveryResultAtZero) {
   M().cb.ReturnTypeLetter = "C";
-  for (int slot : {2, 37, 52, 103, 112, 114, 163, 588, 612, 618, 642, 643, 722, 723}) A(slot) = Dollars(9);
+  for (int slot : {2, 37, 52, 103, 112, 114, 163, 588, 612, 618, 642, 643, 722, 723})
+    A(slot) = rt::Currency::FromInt(9);
   ASSERT_EQ(Run("CCOMP0"), kExitNormal) << Errors();
   EXPECT_EQ(M().rt.TranscriptLines().back().substr(0, 6), "CCOMP1");
   for (int slot : {2, 37, 52, 103, 112, 114, 163, 588, 612, 618, 642, 643, 722, 723}) {
-    EXPECT_EQ(A(slot), Dollars(0)) << "AmountsArray(" << slot << ")";
+    EXPECT_EQ(A(slot), rt::Currency::FromInt(0)) << "AmountsArray(" << slot << ")";
   }
 }
 

@@ -116,6 +116,10 @@ TEST_F(ListHeaderTest, ShortMissingOrNegativeHeadersFailByName) {
        rt::kErrInputPastEnd, "PDINP95.DAT ends before descriptor 2 of 0 to 3"},
       {"40\r\n-1\r\n", rt::kErrSubscriptOutOfRange, "PDINP95.DAT: the code count is -1"},
       {"99999\r\n", rt::kErrOverflow, "PDINP95.DAT: the record length"},
+      // blamed on the header, not on the data file its length would have opened
+      {"-5\r\n0\r\n0\r\n0\r\n" + Descriptor(0, 3, "A"), rt::kErrBadRecordLength,
+       "PDINP95.DAT: the record length -5 is outside 1 to 32767"},
+      {"0\r\n", rt::kErrBadRecordLength, "PDINP95.DAT: the record length 0 is outside 1 to 32767"},
   };
   for (const Case& c : kCases) {
     std::filesystem::remove("PDINP95.DAT");
@@ -145,7 +149,7 @@ TEST_F(ListDataFileTest, CutsRecordsIntoFieldsFromTheFirstByte) {
   // Field 0 is a kind letter and a two-byte integer, as the activity codes are.
   const std::string rec1 = "A\x01\x00"s + "    1500.5" + "PASS    " + "xxxx";
   const std::string rec2 = "B\x02\x00"s + "-42       " + "        " + "yyyy";
-  test::WriteFile("pdepr.lst", rec1 + rec2 + "C\x03\x00 partial"s);  // a short last record is not counted
+  test::WriteFile("pdepr.lst", rec1 + rec2 + "\x1A"s);  // a DOS end-of-file byte is no record
   ASSERT_TRUE(ListDataFile::Exists(M()));
   ListDataFile list(M());
   EXPECT_EQ(M().cb.ListDataRecordLength, 25);

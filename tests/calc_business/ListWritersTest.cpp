@@ -17,6 +17,7 @@
 #include "calc_business/PCOMP05.h"
 #include "calc_business/POPINP1.h"
 #include "runtime/Keyboard.h"
+#include "shared/EntryFields.h"
 
 namespace taxsuite {
 namespace {
@@ -103,7 +104,7 @@ TEST_F(ListWriters, FirstPostingOfAnEmptyListAppendsAndRewritesTheIndex) {
   ASSERT_EQ(RecordCount(), 1u);
   EXPECT_EQ(Record(1), Bytes({"0", "0", 4, "Meals & entertainment", "150", ""}));
   EXPECT_EQ(Head(4).FirstRecord(), 1);
-  EXPECT_EQ(Head(4).FirstTotal(), ToCurrency(150));
+  EXPECT_EQ(Head(4).FirstTotal(), Currency::FromInt(150));
   EXPECT_EQ(test::ReadFile("SAMPLE.LST"), Index({{4, " 1,  150,  0"}}));
 
   // The next empty list takes the record after the file's end: 150 / 150 + 1.
@@ -120,7 +121,7 @@ TEST_F(ListWriters, ReplacesTheEntryOfTheDescriptionInAnyCase) {
   // ListHeadTable is not loaded: the first posting loads it.
   Post(4, "MEALS", 200);
   EXPECT_EQ(Record(1), Bytes({"2", "0", 4, "Meals", "200", ""}));
-  EXPECT_EQ(Head(4).FirstTotal(), ToCurrency(260));
+  EXPECT_EQ(Head(4).FirstTotal(), Currency::FromInt(260));
   EXPECT_EQ(IndexLine(4), " 1,  260,  0") << "a new total rewrites the index";
 
   Post(4, "travel", 75.5);
@@ -157,7 +158,7 @@ TEST_F(ListWriters, ZeroRemovesAndARemovedEntryIsReused) {
   fs::remove("SAMPLE.LST");
   Post(4, "Nothing", 0);
   EXPECT_EQ(test::ReadFile("SAMPLE.OVF"), before);
-  EXPECT_EQ(Head(4).FirstTotal(), ToCurrency(175));
+  EXPECT_EQ(Head(4).FirstTotal(), Currency::FromInt(175));
   EXPECT_FALSE(fs::exists("SAMPLE.LST"));
 
   // A new description takes the removed entry's place, its links kept.
@@ -173,7 +174,7 @@ TEST_F(ListWriters, ZeroRemovesAndARemovedEntryIsReused) {
   Currency total;
   CALCLIST::TotalListEntries(*m, 4, 1, count, total);
   EXPECT_EQ(count, 3);
-  EXPECT_EQ(total, ToCurrency(162));
+  EXPECT_EQ(total, Currency::FromInt(162));
 }
 
 TEST_F(ListWriters, AHoleAheadOfTheEntryIsNotTakenForIt) {
@@ -182,14 +183,14 @@ TEST_F(ListWriters, AHoleAheadOfTheEntryIsNotTakenForIt) {
   Post(4, "Meals", 175);
   EXPECT_EQ(Record(1), Bytes({"2", "0", 4, "", "", ""}));
   EXPECT_EQ(Record(2), Bytes({"0", "1", 4, "Meals", "175", ""}));
-  EXPECT_EQ(Head(4).FirstTotal(), ToCurrency(175));  // not 150 + 175 counted twice
+  EXPECT_EQ(Head(4).FirstTotal(), Currency::FromInt(175));  // not 150 + 175 counted twice
 }
 
 TEST_F(ListWriters, AppendsAtTheFileLengthOver150PlusOne) {
-  // Other lists' records stand after the tail of list 4; a short tail of the file is no record.
+  // Other lists' records stand after the tail of list 4; an end-of-file byte at the end is no record.
   WriteList(
       {{"0", "0", 4, "Meals", "150", ""}, {"3", "0", 7, "Taxes", "10", ""}, {"0", "2", 7, "Fees", "5", ""}});
-  test::WriteFile("SAMPLE.OVF", test::ReadFile("SAMPLE.OVF") + "partial");
+  test::WriteFile("SAMPLE.OVF", test::ReadFile("SAMPLE.OVF") + "\x1A");
   test::WriteFile("SAMPLE.LST", Index({{4, " 1,  150,  0"}, {7, " 2,  15,  0"}}));
   Post(4, "Travel", 60);
   ASSERT_EQ(RecordCount(), 4u);
@@ -241,7 +242,7 @@ TEST_F(ListWriters, TotalsCountFilledEntriesAndAddEveryAmount) {
   const Case kCases[] = {{1, 2, 167.5}, {2, 2, 17}, {3, 2, 17}};
   for (const Case& c : kCases) {
     int16_t count = -1;
-    Currency total = ToCurrency(99);
+    Currency total = Currency::FromInt(99);
     CALCLIST::TotalListEntries(*m, 5, c.column, count, total);
     EXPECT_EQ(count, c.count) << "column " << c.column;
     EXPECT_EQ(total, ToCurrency(c.total)) << "column " << c.column;
@@ -257,9 +258,9 @@ TEST_F(ListWriters, TheIndexWriterBoxesAListBeyondTheFile) {
   ListHeadEntry& two = m->cb.ListHeadTable(2);
   two.SetFirstRecord(2);
   two.SetFirstTotal(ToCurrency(-42.5));
-  two.SetSecondTotal(ToCurrency(3));
+  two.SetSecondTotal(Currency::FromInt(3));
   m->cb.ListHeadTable(3).SetFirstRecord(5);
-  m->cb.ListHeadTable(3).SetFirstTotal(ToCurrency(7));
+  m->cb.ListHeadTable(3).SetFirstTotal(Currency::FromInt(7));
   Keys("when \"List entry number  3\" Enter\n");
   POPINP1::WriteListDirectory(*m);
   ASSERT_EQ(boxes.size(), 1u);
@@ -323,7 +324,7 @@ TEST_F(DerivedEntries, EachThroughARunAZeroAndARerun) {
     M().cb.ReturnTypeLetter = c.type;
     Load("item " + std::to_string(c.list) + ": \"Preparer's entry\" 100\n");
     auto source = [&](const std::string& value) {
-      if (c.kind == 'S') A(c.source) = rt::ToCurrency(rt::Val(value));
+      if (c.kind == 'S') A(c.source) = AmountOf(value);
       if (c.kind == 'D') SetD(c.source, value);
       if (c.kind == 'L') test::WriteDepreciationList(M(), 186, {{{c.source, value}}});
     };

@@ -10,7 +10,6 @@ namespace taxsuite {
 namespace {
 
 using test::Amount;
-using test::Dollars;
 
 class Form990T : public test::CorpReturnTest {
  protected:
@@ -47,7 +46,7 @@ TEST_F(Form990T, SpecificDeductionOfUpTo1000) {
     NCOMP08::ComputeForm990T(M());
     EXPECT_EQ(A(186), Amount(c.specific)) << c.name << ": specific deduction, got " << A(186).ToDouble();
     EXPECT_EQ(A(187), Amount(c.taxable)) << c.name << ": taxable income, got " << A(187).ToDouble();
-    EXPECT_EQ(A(181), Dollars(0)) << c.name << ": no contributions";
+    EXPECT_EQ(A(181), rt::Currency::FromInt(0)) << c.name << ": no contributions";
   }
 }
 
@@ -76,23 +75,25 @@ TEST_F(Form990T, ContributionsAreLimitedToTenOrFiftyPercent) {
   for (const Case& c : kCases) {
     Fresh("N");
     SetA(113, c.kind);
-    A(180) = Dollars(c.income);
+    A(180) = rt::Currency::FromInt(c.income);
     SetD(704, c.first);
     SetD(705, c.second);
     SetD(706, c.limitEntered);
     NCOMP08::ComputeForm990T(M());
-    EXPECT_EQ(A(181), Dollars(c.allowed)) << c.name << ": contributions, got " << A(181).ToDouble();
-    EXPECT_EQ(A(187), Dollars(c.taxable)) << c.name << ": taxable income, got " << A(187).ToDouble();
+    EXPECT_EQ(A(181), rt::Currency::FromInt(c.allowed))
+        << c.name << ": contributions, got " << A(181).ToDouble();
+    EXPECT_EQ(A(187), rt::Currency::FromInt(c.taxable))
+        << c.name << ": taxable income, got " << A(187).ToDouble();
   }
 }
 
 TEST_F(Form990T, DeductionsStateTaxesAndDepreciation) {
-  A(180) = Dollars(20000);
-  A(280) = Dollars(200);
-  A(262) = Dollars(40);
-  A(279) = Dollars(50);
-  A(316) = Dollars(1000);
-  A(296) = Dollars(50);
+  A(180) = rt::Currency::FromInt(20000);
+  A(280) = rt::Currency::FromInt(200);
+  A(262) = rt::Currency::FromInt(40);
+  A(279) = rt::Currency::FromInt(50);
+  A(316) = rt::Currency::FromInt(1000);
+  A(296) = rt::Currency::FromInt(50);
   SetD(698, "100");
   SetD(699, "300");
   SetD(700, "400");
@@ -105,31 +106,31 @@ TEST_F(Form990T, DeductionsStateTaxesAndDepreciation) {
   SetD(711, "60");
   SetD(712, "890");
   SetA(252, "Y");
-  for (int slot = 181; slot <= 189; ++slot) A(slot) = Dollars(7);
+  for (int slot = 181; slot <= 189; ++slot) A(slot) = rt::Currency::FromInt(7);
 
   NCOMP08::ComputeForm990T(M());
   EXPECT_EQ(D(702), "600");
   EXPECT_EQ(FlagA(120), 'Y');
-  EXPECT_EQ(A(188), Dollars(600));
-  EXPECT_EQ(A(189), Dollars(1050));
+  EXPECT_EQ(A(188), rt::Currency::FromInt(600));
+  EXPECT_EQ(A(189), rt::Currency::FromInt(1050));
   EXPECT_EQ(D(1750), "1050");
-  EXPECT_EQ(A(182), Dollars(800));
+  EXPECT_EQ(A(182), rt::Currency::FromInt(800));
   // 100 + 200 + 300 + 400 + 500 + 600 + 800 + 10 + 20 + 30 + 40 + 50 + 60
-  EXPECT_EQ(A(183), Dollars(3110));
-  EXPECT_EQ(A(184), Dollars(16890));
-  EXPECT_EQ(A(185), Dollars(16000));
-  EXPECT_EQ(A(186), Dollars(1000));
-  EXPECT_EQ(A(187), Dollars(15000));
-  EXPECT_EQ(A(181), Dollars(0));
+  EXPECT_EQ(A(183), rt::Currency::FromInt(3110));
+  EXPECT_EQ(A(184), rt::Currency::FromInt(16890));
+  EXPECT_EQ(A(185), rt::Currency::FromInt(16000));
+  EXPECT_EQ(A(186), rt::Currency::FromInt(1000));
+  EXPECT_EQ(A(187), rt::Currency::FromInt(15000));
+  EXPECT_EQ(A(181), rt::Currency::FromInt(0));
   EXPECT_EQ(test::ReadFile("TEST.OVF").substr(20, 41),
             std::string("\x1c") + "State Taxes                   600       ");
 
   SetA(252, "N");
   NCOMP08::ComputeForm990T(M());
-  EXPECT_EQ(A(189), Dollars(0));
+  EXPECT_EQ(A(189), rt::Currency::FromInt(0));
   EXPECT_EQ(D(1750), "0");
-  EXPECT_EQ(A(182), Dollars(-250)) << "the depreciation claimed elsewhere is taken off even so";
-  EXPECT_EQ(A(183), Dollars(3110 - 800 - 250));
+  EXPECT_EQ(A(182), rt::Currency::FromInt(-250)) << "the depreciation claimed elsewhere is taken off even so";
+  EXPECT_EQ(A(183), rt::Currency::FromInt(3110 - 800 - 250));
   EXPECT_EQ(std::filesystem::file_size("TEST.OVF"), 150u) << "one entry";
 }
 

@@ -10,8 +10,6 @@
 namespace taxsuite {
 namespace {
 
-using test::Dollars;
-
 class Page1065 : public test::StageReturnTest {
  protected:
   void Begin() {
@@ -27,15 +25,15 @@ TEST_F(Page1065, IncomeAndDeductionLines) {
   Load("item 4: \"Office supplies\" 300\n");
   Set("D5", "500000");
   Set("D6", "12000");
-  A(2) = Dollars(210000);  // cost of goods sold, kept
-  A(92) = Dollars(3000);   // D8 blank: the other partnerships' amount
-  A(242) = Dollars(8000);
+  A(2) = rt::Currency::FromInt(210000);  // cost of goods sold, kept
+  A(92) = rt::Currency::FromInt(3000);   // D8 blank: the other partnerships' amount
+  A(242) = rt::Currency::FromInt(8000);
   Set("D440", "1500");
   Set("D7", "1000");
   Set("D9", "500");
-  A(284) = Dollars(2000);  // D11 blank: Schedule K's employment credit
+  A(284) = rt::Currency::FromInt(2000);  // D11 blank: Schedule K's employment credit
   Set("D10", "90000");
-  A(9) = Dollars(25000);  // depreciation, kept
+  A(9) = rt::Currency::FromInt(25000);  // depreciation, kept
   Set("D18", "5000");
   Set("D12", "10.60");
   Set("D13", "10.60");
@@ -43,27 +41,27 @@ TEST_F(Page1065, IncomeAndDeductionLines) {
   for (const char* f : {"D19", "D20", "D21"}) Set(f, "1000");
   Set("D22", "999");  // replaced by list 4's total
   Set("D46", "1001");
-  for (int slot : {1, 3, 4, 5, 6, 7, 8, 10, 11, 12}) A(slot) = Dollars(77);
+  for (int slot : {1, 3, 4, 5, 6, 7, 8, 10, 11, 12}) A(slot) = rt::Currency::FromInt(77);
   Run();
   Run();  // a second run replaces its own list entry
 
-  EXPECT_EQ(A(1), Dollars(488000));
-  EXPECT_EQ(A(2), Dollars(210000));
-  EXPECT_EQ(A(3), Dollars(278000));
-  EXPECT_EQ(A(4), Dollars(3000));
-  EXPECT_EQ(A(5), Dollars(6500));
-  EXPECT_EQ(A(6), Dollars(289000));
-  EXPECT_EQ(A(7), Dollars(2000));
-  EXPECT_EQ(A(8), Dollars(88000));
-  EXPECT_EQ(A(9), Dollars(25000));
-  EXPECT_EQ(A(10), Dollars(20000));
+  EXPECT_EQ(A(1), rt::Currency::FromInt(488000));
+  EXPECT_EQ(A(2), rt::Currency::FromInt(210000));
+  EXPECT_EQ(A(3), rt::Currency::FromInt(278000));
+  EXPECT_EQ(A(4), rt::Currency::FromInt(3000));
+  EXPECT_EQ(A(5), rt::Currency::FromInt(6500));
+  EXPECT_EQ(A(6), rt::Currency::FromInt(289000));
+  EXPECT_EQ(A(7), rt::Currency::FromInt(2000));
+  EXPECT_EQ(A(8), rt::Currency::FromInt(88000));
+  EXPECT_EQ(A(9), rt::Currency::FromInt(25000));
+  EXPECT_EQ(A(10), rt::Currency::FromInt(20000));
   // Half of 1,001 rounded half up is 501, beside the 300 already listed: D22 reads 801.
-  EXPECT_EQ(M().cb.ListHeadTable(4).FirstTotal(), Dollars(801));
+  EXPECT_EQ(M().cb.ListHeadTable(4).FirstTotal(), rt::Currency::FromInt(801));
   EXPECT_EQ(Field(22).substr(0, 4), "801 ");
   EXPECT_EQ(M().cb.ReturnFlags(10).View(), "Y");
   // 10.60 and 10.60 count 10 and 10: 20 + 5,000 + 3,000 + 801 = 8,821; then + 88,000 + 20,000.
-  EXPECT_EQ(A(11), Dollars(116821));
-  EXPECT_EQ(A(12), Dollars(172179));
+  EXPECT_EQ(A(11), rt::Currency::FromInt(116821));
+  EXPECT_EQ(A(12), rt::Currency::FromInt(172179));
 }
 
 TEST_F(Page1065, Form4797Line) {
@@ -80,10 +78,10 @@ TEST_F(Page1065, Form4797Line) {
     Begin();
     Set("D220", c.d220);
     Set("D440", c.d440);
-    A(242) = Dollars(c.s242);
-    A(197) = Dollars(c.s197);
+    A(242) = rt::Currency::FromInt(c.s242);
+    A(197) = rt::Currency::FromInt(c.s197);
     Run();
-    EXPECT_EQ(A(5), Dollars(c.expected))
+    EXPECT_EQ(A(5), rt::Currency::FromInt(c.expected))
         << "D220 \"" << c.d220 << "\", slot 242 " << c.s242 << ": got " << rt::Str(A(5));
   }
 }
@@ -98,11 +96,11 @@ TEST_F(Page1065, MealsTakenOutOnTheNextRun) {
   Set("D46", "");
   Run();
   EXPECT_EQ(Field(22).substr(0, 5), "6200 ");
-  EXPECT_EQ(A(11), Dollars(6200));
+  EXPECT_EQ(A(11), rt::Currency::FromInt(6200));
   const std::string list = test::ReadFile("TEST.OVF");
   Run();
   EXPECT_EQ(test::ReadFile("TEST.OVF"), list);
-  EXPECT_EQ(A(11), Dollars(6200));
+  EXPECT_EQ(A(11), rt::Currency::FromInt(6200));
 }
 
 // With no meals the line still carries what list 4 holds, as it does with them; a return without a list
@@ -116,7 +114,7 @@ TEST_F(Page1065, NoMealsTheLineCarriesTheList) {
   EXPECT_EQ(test::ReadFile("TEST.OVF"), list);
   EXPECT_EQ(Field(22).substr(0, 5), "6200 ");
   EXPECT_EQ(M().cb.ReturnFlags(10).View(), "Y");
-  EXPECT_EQ(A(11), Dollars(6200));
+  EXPECT_EQ(A(11), rt::Currency::FromInt(6200));
 
   std::filesystem::remove("TEST.OVF");
   std::filesystem::remove("TEST.LST");
@@ -126,7 +124,7 @@ TEST_F(Page1065, NoMealsTheLineCarriesTheList) {
   EXPECT_FALSE(std::filesystem::exists("TEST.OVF"));
   EXPECT_EQ(Field(22).substr(0, 4), "650 ");
   EXPECT_EQ(M().cb.ReturnFlags(10).View(), " ");
-  EXPECT_EQ(A(11), Dollars(650));
+  EXPECT_EQ(A(11), rt::Currency::FromInt(650));
 }
 
 }  // namespace

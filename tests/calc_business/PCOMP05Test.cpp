@@ -13,8 +13,6 @@
 namespace taxsuite {
 namespace {
 
-using test::Dollars;
-
 class ScheduleK : public test::StageReturnTest {
  protected:
   void Begin() {
@@ -35,20 +33,20 @@ class ScheduleK : public test::StageReturnTest {
 // Every line fed, with the items from other forms and an AMT depreciation list.
 TEST_F(ScheduleK, LinesAndTheirListsOnEveryRun) {
   Begin();
-  A(12) = Dollars(50000);
-  A(339) = Dollars(6000);
+  A(12) = rt::Currency::FromInt(50000);
+  A(339) = rt::Currency::FromInt(6000);
   Set("D32", "2000");
   Set("D33", "500");
-  A(81) = Dollars(700);
+  A(81) = rt::Currency::FromInt(700);
   Set("D38", "900");
-  A(83) = Dollars(5);
+  A(83) = rt::Currency::FromInt(5);
   Set("D12", "12000");
-  A(227) = Dollars(4000);
-  A(220) = Dollars(1000);
-  A(210) = Dollars(1000);
-  A(212) = Dollars(500);
-  A(352) = Dollars(2500);
-  A(198) = Dollars(-700);
+  A(227) = rt::Currency::FromInt(4000);
+  A(220) = rt::Currency::FromInt(1000);
+  A(210) = rt::Currency::FromInt(1000);
+  A(212) = rt::Currency::FromInt(500);
+  A(352) = rt::Currency::FromInt(2500);
+  A(198) = rt::Currency::FromInt(-700);
   for (const auto& [f, v] : {std::pair{"D34", "100"},
                              {"D35", "200"},
                              {"D36", "300"},
@@ -60,10 +58,10 @@ TEST_F(ScheduleK, LinesAndTheirListsOnEveryRun) {
                              {"D80", "25"}}) {
     Set(f, v);
   }
-  A(285) = Dollars(400);
-  A(335) = Dollars(600);
+  A(285) = rt::Currency::FromInt(400);
+  A(335) = rt::Currency::FromInt(600);
   Set("D314", "250");
-  A(392) = Dollars(300);
+  A(392) = rt::Currency::FromInt(300);
   // Preferences 800, -1,000, a "PASS" record left out, 250: 50.
   test::WriteDepreciationList(M(), 186,
                               {{{184, "800"}, {185, "2000"}},
@@ -102,7 +100,8 @@ TEST_F(ScheduleK, LinesAndTheirListsOnEveryRun) {
       {30, 72750},
   };
   for (const Expect& e : kSlots) {
-    EXPECT_EQ(A(e.slot), Dollars(e.amount)) << "slot " << e.slot << ": got " << rt::Str(A(e.slot));
+    EXPECT_EQ(A(e.slot), rt::Currency::FromInt(e.amount))
+        << "slot " << e.slot << ": got " << rt::Str(A(e.slot));
   }
   EXPECT_EQ(Field(42), "1500");
   EXPECT_EQ(Field(47), "700");
@@ -124,21 +123,22 @@ TEST_F(ScheduleK, ZeroSourcesTakeOutTheirEntries) {
   Load("item 16: \"Form 5884 Jobs Credit\" 1500\nitem 16: \"Form 6765 Research Credit\" 2200\n");
   Set("D59", "3700");
   Set("A37", "Y");
-  A(285) = Dollars(0);
-  A(335) = Dollars(2200);
-  A(394) = Dollars(1);  // Form 8825's mark from stage 0; without a list it becomes a preference of 0
+  A(285) = rt::Currency::FromInt(0);
+  A(335) = rt::Currency::FromInt(2200);
+  A(394) =
+      rt::Currency::FromInt(1);  // Form 8825's mark from stage 0; without a list it becomes a preference of 0
   Run();
   EXPECT_EQ(Field(59), "2200");
-  EXPECT_EQ(A(45), Dollars(2200));
+  EXPECT_EQ(A(45), rt::Currency::FromInt(2200));
   EXPECT_EQ(Entries(16), 1);
-  EXPECT_EQ(A(394), Dollars(0));
+  EXPECT_EQ(A(394), rt::Currency::FromInt(0));
   EXPECT_EQ(Entries(17), 0);
   EXPECT_EQ(Flag(39), " ") << "no entry of list 17 was there to take out";
   const std::string list = test::ReadFile("TEST.OVF");
   Run();
   EXPECT_EQ(test::ReadFile("TEST.OVF"), list);
   EXPECT_EQ(Field(59), "2200");
-  EXPECT_EQ(A(45), Dollars(2200));
+  EXPECT_EQ(A(45), rt::Currency::FromInt(2200));
 }
 
 // The AMT preference is the sum over the depreciation list, then not below 0: the order of the records does
@@ -154,7 +154,7 @@ TEST_F(ScheduleK, AmtPreferenceInEitherRecordOrder) {
     Begin();
     test::WriteDepreciationList(M(), 186, {{{184, c.first}}, {{184, c.second}}});
     Run();
-    EXPECT_EQ(A(394), Dollars(c.preference))
+    EXPECT_EQ(A(394), rt::Currency::FromInt(c.preference))
         << c.first << " then " << c.second << ": got " << rt::Str(A(394));
   }
 }
@@ -279,8 +279,8 @@ TEST_F(ScheduleK, SelfEmploymentWorksheet) {
     Set("D76", c.d76);
     Set("D60", c.d60);
     Set("A38", c.a38);
-    A(242) = Dollars(c.s242);
-    for (int slot = 524; slot <= 532; ++slot) A(slot) = Dollars(9);
+    A(242) = rt::Currency::FromInt(c.s242);
+    for (int slot = 524; slot <= 532; ++slot) A(slot) = rt::Currency::FromInt(9);
     Run();
     const std::pair<int, int64_t> kSlots[] = {{524, rt::ToInt64(A(43))},
                                               {525, rt::ToInt64(A(20))},
@@ -294,7 +294,8 @@ TEST_F(ScheduleK, SelfEmploymentWorksheet) {
                                               {366, c.s366},
                                               {29, c.s29}};
     for (const auto& [slot, amount] : kSlots) {
-      EXPECT_EQ(A(slot), Dollars(amount)) << c.what << ": slot " << slot << " got " << rt::Str(A(slot));
+      EXPECT_EQ(A(slot), rt::Currency::FromInt(amount))
+          << c.what << ": slot " << slot << " got " << rt::Str(A(slot));
     }
   }
 }

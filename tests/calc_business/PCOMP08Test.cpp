@@ -16,6 +16,7 @@
 #include "prep_k1/K1Shares.h"
 #include "runtime/Currency.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
 #include "shared/INPUT8.h"
 #include "shared/TextHelpers.h"
 #include "standins/STARTER.h"
@@ -25,10 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using rt::Currency;
-
-Currency Amount(const std::string& text) {
-  return rt::ToCurrency(rt::Val(text));
-}
 
 constexpr int kRecordLength = 1900;
 constexpr const char* kDataFile = "PARTNERS.P02";
@@ -46,12 +43,9 @@ double Fraction(const PartnerRecord& pr, int field, int fallback) {
   const std::string& text = pr.D(field).empty() ? pr.D(fallback) : pr.D(field);
   return std::floor(rt::Val(text) * 10000 + 0.5) / 10000 / 100;
 }
-Currency Rounded(double x) {
-  return rt::RoundHalfUp(rt::ToCurrency(x));
-}
 Currency BySign(Currency total, double profit, double loss) {
-  if (total > Currency{}) return Rounded(total.ToDouble() * profit);
-  if (total < Currency{}) return Rounded(total.ToDouble() * loss);
+  if (total > Currency{}) return rt::RoundedProduct(total.ToDouble() * profit);
+  if (total < Currency{}) return rt::RoundedProduct(total.ToDouble() * loss);
   return {};
 }
 
@@ -136,9 +130,9 @@ class AllocationTest : public test::TempDirTest {
     std::optional<Currency> flagged;
     const int amountField = i < 45 ? 368 + i : 366 + i;
     if (pr.Yes(68) && !pr.D(amountField).empty()) {
-      flagged = Amount(pr.D(amountField));
+      flagged = AmountOf(pr.D(amountField));
     } else if (pr.Yes(68) && !pr.D(amountField + 100).empty()) {
-      flagged = Rounded(rt::Val(pr.D(amountField + 100)) * total.ToDouble() / 100);
+      flagged = rt::RoundedProduct(rt::Val(pr.D(amountField + 100)) * total.ToDouble() / 100);
     }
     if (A(750) == Currency::FromInt(1)) return flagged ? *flagged : BySign(total, p, q);
     if (A(754) != Currency::FromInt(1)) return BySign(total, p, q);
@@ -146,16 +140,18 @@ class AllocationTest : public test::TempDirTest {
     const Currency special = A(800 + i);
     if (special.IsZero()) return BySign(total, p, q);
     const double rest = (total - special).ToDouble();
-    if (total > Currency{} && !A(900 + i).IsZero()) return Rounded(rest * p / (A(900 + i).ToDouble() / 100));
-    if (total < Currency{} && !A(950 + i).IsZero()) return Rounded(rest * q / (A(950 + i).ToDouble() / 100));
+    if (total > Currency{} && !A(900 + i).IsZero())
+      return rt::RoundedProduct(rest * p / (A(900 + i).ToDouble() / 100));
+    if (total < Currency{} && !A(950 + i).IsZero())
+      return rt::RoundedProduct(rest * q / (A(950 + i).ToDouble() / 100));
     return {};
   }
   // The designated partner's: its own entry where the allocation marked the item its own, else 460 + i.
   Currency DesignatedShare(const PartnerRecord& pr, int i) {
     if (A(850 + i) != Currency::FromInt(1)) return A(460 + i);
     const int amountField = i < 45 ? 368 + i : 366 + i;
-    if (!pr.D(amountField).empty()) return Amount(pr.D(amountField));
-    return Rounded(rt::Val(pr.D(amountField + 100)) * A(400 + i).ToDouble() / 100);
+    if (!pr.D(amountField).empty()) return AmountOf(pr.D(amountField));
+    return rt::RoundedProduct(rt::Val(pr.D(amountField + 100)) * A(400 + i).ToDouble() / 100);
   }
 
   struct Checks {
@@ -193,28 +189,29 @@ class AllocationTest : public test::TempDirTest {
     // Ending percentages add to 100; the ending capital accounts reconcile with the year's movements.
     Currency pct, ending, positive, contributed;
     for (const PartnerRecord& pr : partners) {
-      pct += Amount(pr.D(276));
-      const Currency capital = Amount(pr.D(277));
+      pct += AmountOf(pr.D(276));
+      const Currency capital = AmountOf(pr.D(277));
       ending += capital;
       if (capital > Currency{}) positive += capital;
-      if (pr.Yes(89) && !pr.D(364).empty()) contributed += Amount(pr.D(364));
+      if (pr.Yes(89) && !pr.D(364).empty()) contributed += AmountOf(pr.D(364));
     }
     EXPECT_EQ(pct, Currency::FromInt(100)) << label << ": ending percentages";
     EXPECT_EQ(ending, A(512) + A(374) - A(517) + contributed) << label << ": ending capital";
     EXPECT_EQ(positive, A(384)) << label << ": slot 384";
     if (checks.remainders) {
       auto& d = m_->cb.EntryText15;
-      EXPECT_EQ(A(367) + A(368), Amount(d(142).Str())) << label << ": D142";
-      EXPECT_EQ(A(512), Amount(d(156).Str())) << label << ": beginning capital";
-      EXPECT_EQ(A(374), Amount(d(157).Str()) - Amount(d(160).Str()) + A(61)) << label << ": M-2 income lines";
-      EXPECT_EQ(A(782) + A(790), Amount(d(158).Str())) << label << ": distributions of money";
-      EXPECT_EQ(A(783) + A(791), Amount(d(159).Str())) << label << ": distributions of property";
+      EXPECT_EQ(A(367) + A(368), AmountOf(d(142).Str())) << label << ": D142";
+      EXPECT_EQ(A(512), AmountOf(d(156).Str())) << label << ": beginning capital";
+      EXPECT_EQ(A(374), AmountOf(d(157).Str()) - AmountOf(d(160).Str()) + A(61))
+          << label << ": M-2 income lines";
+      EXPECT_EQ(A(782) + A(790), AmountOf(d(158).Str())) << label << ": distributions of money";
+      EXPECT_EQ(A(783) + A(791), AmountOf(d(159).Str())) << label << ": distributions of property";
     }
   }
 
   void ExpectSlots(const std::string& label, const std::vector<std::pair<int, const char*>>& slots) {
     for (const auto& [slot, amount] : slots) {
-      EXPECT_EQ(A(slot), Amount(amount))
+      EXPECT_EQ(A(slot), AmountOf(amount))
           << label << ": slot " << slot << " expected " << amount << ", got " << rt::Str(A(slot));
     }
   }
@@ -644,7 +641,7 @@ TEST_F(AllocationTest, RandomPartnershipsAddUpOnTheK1Pages) {
       K1Shares::AllocatePage2(M());
       for (int i = 0; i < 49; ++i) {
         const std::string line = cb.FormLines(lineOf(i));
-        sums[static_cast<std::size_t>(i)] += Amount(line);
+        sums[static_cast<std::size_t>(i)] += AmountOf(line);
         shares[static_cast<std::size_t>(i)] += " " + line;
       }
     }
@@ -729,7 +726,7 @@ TEST_F(AllocationTest, DesignatedPartnerBounds) {
     Start({}, std::string("C28 = \"") + c.c28 + "\"\n");
     Run();
     EXPECT_EQ(A(752), Currency::FromInt(c.designated)) << "C28 \"" << c.c28 << "\" got " << rt::Str(A(752));
-    EXPECT_EQ(A(460), Amount(c.share)) << "C28 \"" << c.c28 << "\" got " << rt::Str(A(460));
+    EXPECT_EQ(A(460), AmountOf(c.share)) << "C28 \"" << c.c28 << "\" got " << rt::Str(A(460));
     ExpectProperties(std::string("C28 ") + c.c28, {});
     fs::remove(kDataFile);
   }

@@ -9,8 +9,6 @@
 namespace taxsuite {
 namespace {
 
-using test::Dollars;
-
 using Stage0 = test::StageRunTest;
 
 // The sample partnership's amounts, worked out by hand from its entries.
@@ -163,22 +161,22 @@ TEST_F(Stage0, SampleSCorporationTakesItsOwnBasesAndHandsOverToStage1) {
        {526, 2000},   {529, 3},     {533, 1}},
       "S corporation");
   // Nothing at the partnership's slots.
-  EXPECT_EQ(A(339), Dollars(0));
-  EXPECT_EQ(A(227), Dollars(0));
+  EXPECT_EQ(A(339), rt::Currency::FromInt(0));
+  EXPECT_EQ(A(227), rt::Currency::FromInt(0));
 }
 
 TEST_F(Stage0, ReturnWithNoneOfTheFormsRunsEveryStepAndChainsOn) {
   for (const char* program : {"PCOMP0", "SCOMP0"}) {
     Fresh();
     M().cb.ReturnTypeLetter = program[0] == 'P' ? "P" : "S";
-    A(212) = Dollars(9);
-    A(242) = Dollars(9);
-    A(476) = Dollars(9);
-    A(501) = Dollars(9);
+    A(212) = rt::Currency::FromInt(9);
+    A(242) = rt::Currency::FromInt(9);
+    A(476) = rt::Currency::FromInt(9);
+    A(501) = rt::Currency::FromInt(9);
     ASSERT_EQ(Run(program), kExitNormal) << program << Errors();
     EXPECT_EQ(M().rt.TranscriptLines().back().substr(0, 6), program[0] == 'P' ? "PCOMP1" : "SCOMP1");
-    EXPECT_EQ(A(program[0] == 'P' ? 212 : 476), Dollars(0)) << program;
-    EXPECT_EQ(A(program[0] == 'P' ? 242 : 501), Dollars(0)) << program;
+    EXPECT_EQ(A(program[0] == 'P' ? 212 : 476), rt::Currency::FromInt(0)) << program;
+    EXPECT_EQ(A(program[0] == 'P' ? 242 : 501), rt::Currency::FromInt(0)) << program;
   }
 }
 

@@ -10,9 +10,10 @@
 #include "StageReturn.h"
 #include "calc_business/BusinessPrograms.h"
 #include "calc_business/CALCDW.h"
-#include "calc_business/DetailRecords.h"
 #include "runtime/NumberText.h"
 #include "shared/CommonImage.h"
+#include "shared/DataFileWalk.h"
+#include "shared/EntryFields.h"
 #include "shared/JULDATE2.h"
 #include "shared/TextHelpers.h"
 #include "standins/EndOfChain.h"
@@ -23,7 +24,6 @@ namespace taxsuite {
 namespace {
 
 namespace fs = std::filesystem;
-using test::Dollars;
 
 // The sample partnership through stage 0, then stage 3 from the block stage 0 left, saved as an image as
 // the suite's programs between them would hand it over.
@@ -134,7 +134,7 @@ TEST_F(Stage3, SamplePartnership) {
   EXPECT_EQ(lines[1].substr(0, 5), "PCOMP");
 
   for (const auto& [slot, amount] : kStage3) {
-    EXPECT_EQ(Slot(slot), Dollars(amount))
+    EXPECT_EQ(Slot(slot), rt::Currency::FromInt(amount))
         << "AmountsArray(" << slot << ") = " << rt::Str(Slot(slot)) << ", expected " << amount;
   }
   EXPECT_EQ(Field(22), "13501");
@@ -155,7 +155,7 @@ TEST_F(Stage3, SamplePartnership) {
   rt::Currency analysis;
   for (int slot = 31; slot <= 42; ++slot) analysis += Slot(slot);
   EXPECT_EQ(analysis, Slot(30)) << rt::Str(analysis);
-  EXPECT_EQ(Slot(512), Dollars(120000));
+  EXPECT_EQ(Slot(512), rt::Currency::FromInt(120000));
   EXPECT_EQ(Text::RTrim(S().cb.EntryText73(4).Str()), "Beta Brown");
 
   struct Partner {
@@ -166,10 +166,10 @@ TEST_F(Stage3, SamplePartnership) {
   std::vector<Partner> partners;
   double percents = 0;
   rt::Currency ending;
-  DetailRecords::ForEachRecord(S(), 2, [&](int32_t) {
+  DataFileWalk::Walk(S(), 2, DataFileWalk::kFormWalk, [&](int32_t) {
     partners.push_back({Field(276), Field(277)});
     percents += rt::Val(Field(276));
-    ending += DetailRecords::ValueD(S(), 277);
+    ending += FieldAmount(S(), 'D', 277);
   });
   ASSERT_EQ(partners.size(), 3u);
   for (std::size_t i = 0; i < partners.size(); ++i) {
@@ -225,7 +225,7 @@ TEST_F(Stage3, ARunAfterAnEditGivesTheFreshRunsFigures) {
   S().cb.EntryText15(46) = "";
   ASSERT_EQ(Run(S(), "PCOMP3"), kExitNormal) << err_.str();
   EXPECT_EQ(Field(59), "2200");  // 3,700 less the jobs credit of 1,500
-  EXPECT_EQ(Slot(45), Dollars(2200));
+  EXPECT_EQ(Slot(45), rt::Currency::FromInt(2200));
   EXPECT_EQ(Field(22), "11000");  // insurance 6,200 and utilities 4,800
 
   std::string text = test::ReadFile("SAMPLE.RET");

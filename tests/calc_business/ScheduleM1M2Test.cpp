@@ -11,8 +11,6 @@
 namespace taxsuite {
 namespace {
 
-using test::Dollars;
-
 class ScheduleM : public test::StageReturnTest {
  protected:
   // Schedule K with an income total of 72,750 (slot 30), guaranteed payments of 12,000 (slot 23) and a
@@ -20,13 +18,13 @@ class ScheduleM : public test::StageReturnTest {
   void ScheduleK() {
     Fresh();
     M().cb.ReturnTypeLetter = "P";
-    A(12) = Dollars(60000);
+    A(12) = rt::Currency::FromInt(60000);
     Set("D12", "12000");
-    A(352) = Dollars(2500);
+    A(352) = rt::Currency::FromInt(2500);
     Set("D43", "750");
     PCOMP05::ComputeScheduleK1065(M());
     // 60,000 + 12,000 - 2,500 - 750
-    ASSERT_EQ(A(30), Dollars(68750));
+    ASSERT_EQ(A(30), rt::Currency::FromInt(68750));
   }
 };
 
@@ -60,11 +58,12 @@ TEST_F(ScheduleM, M1WorksBackFromScheduleK) {
                                               {64, c.s64}, {66, 1000},  {67, 2500},  {68, 3250},
                                               {69, 4250},  {65, 73000}, {61, c.s61}};
     for (const auto& [slot, amount] : kSlots) {
-      EXPECT_EQ(A(slot), Dollars(amount)) << c.what << ": slot " << slot << " got " << rt::Str(A(slot));
+      EXPECT_EQ(A(slot), rt::Currency::FromInt(amount))
+          << c.what << ": slot " << slot << " got " << rt::Str(A(slot));
     }
     // The schedule closes: line 5 less line 8 is line 9, Schedule K's total; lines 1 to 4 make line 5.
     EXPECT_EQ(A(65) - A(69), A(30)) << c.what;
-    EXPECT_EQ(A(61) + Dollars(1500) + A(62) + A(64), A(65)) << c.what;
+    EXPECT_EQ(A(61) + rt::Currency::FromInt(1500) + A(62) + A(64), A(65)) << c.what;
   }
 }
 
@@ -88,12 +87,12 @@ TEST_F(ScheduleM, M2CapitalAccounts) {
   for (const Case& c : kCases) {
     Fresh();
     M().cb.ReturnTypeLetter = "P";
-    A(61) = Dollars(60699);
-    A(512) = Dollars(40000);
-    A(782) = Dollars(20000);
-    A(790) = Dollars(10000);
-    A(783) = Dollars(1000);
-    A(791) = Dollars(500);
+    A(61) = rt::Currency::FromInt(60699);
+    A(512) = rt::Currency::FromInt(40000);
+    A(782) = rt::Currency::FromInt(20000);
+    A(790) = rt::Currency::FromInt(10000);
+    A(783) = rt::Currency::FromInt(1000);
+    A(791) = rt::Currency::FromInt(500);
     Set("D138", "5000");
     Set("D157", "300");
     Set("D160", "200");
@@ -107,7 +106,8 @@ TEST_F(ScheduleM, M2CapitalAccounts) {
     const std::pair<int, int64_t> kSlots[] = {{371, c.s371}, {70, c.s70}, {372, c.s372}, {373, c.s373},
                                               {71, c.s71},   {72, c.s72}, {73, c.s73}};
     for (const auto& [slot, amount] : kSlots) {
-      EXPECT_EQ(A(slot), Dollars(amount)) << c.what << ": slot " << slot << " got " << rt::Str(A(slot));
+      EXPECT_EQ(A(slot), rt::Currency::FromInt(amount))
+          << c.what << ": slot " << slot << " got " << rt::Str(A(slot));
     }
   }
 }

@@ -47,7 +47,7 @@ class StageRunTest : public StageReturnTest {
   std::string Errors() const { return err_.str(); }
   void ExpectSlots(const std::vector<std::pair<int, int>>& slots, const std::string& what) {
     for (const auto& [slot, amount] : slots) {
-      EXPECT_EQ(A(slot), Dollars(amount))
+      EXPECT_EQ(A(slot), rt::Currency::FromInt(amount))
           << what << ": AmountsArray(" << slot << ") = " << rt::Str(A(slot)) << ", expected " << amount;
     }
   }

@@ -91,7 +91,7 @@ TEST_F(ICOMP40Test, LastWholeRecordStandsAndTheFileIsClosed) {
   m->cb.CurrentDataFile = 3;
   const std::string second = Activity({{1112, "-900"}, {1117, "400"}});
   WriteActivities(Activity({{1112, "-5000"}, {1117, "3000"}}) + second +
-                  Activity({{1112, "-1"}, {1117, "1"}}).substr(0, 60));
+                  "\x1A");  // a DOS end-of-file byte after the last record
   ICOMP40::ComputeForm6198(*m);
   EXPECT_EQ(A(1293), Dollars(-900));
   EXPECT_EQ(A(1302), Dollars(400));

@@ -401,21 +401,28 @@ TEST_F(DataFileLines, RecordCountFromTheFileSize) {
     const char* what;
     int bytes;  // -1: no file
     rt::Currency line12;
+    int error = 0;
   };
   const Case kCases[] = {
       {"no file", -1, {}},
       {"empty file", 0, {}},
-      {"less than half a record", 40, {}},
+      {"less than a record", 40, {}, rt::kErrBadRecordLength},
       {"three records", 300, Dollars(600)},
-      {"two and a half records: halves to even", 250, Dollars(300)},
-      {"two records and six tenths", 260, Dollars(600)},
+      {"three records and an end-of-file byte", 301, Dollars(600)},
+      {"two and a half records", 250, {}, rt::kErrBadRecordLength},
   };
   for (const Case& c : kCases) {
     std::filesystem::remove("SAMPLE.I01");
-    if (c.bytes >= 0) test::WriteFile("SAMPLE.I01", std::string(static_cast<std::size_t>(c.bytes), 'x'));
+    if (c.bytes >= 0) {
+      std::string bytes(static_cast<std::size_t>(c.bytes), 'x');
+      if (c.bytes % 100 == 1) bytes.back() = '\x1A';
+      test::WriteFile("SAMPLE.I01", bytes);
+    }
     DataFile(1, "SAMPLE.I01", 100);
-    ComputeLines(r);
-    EXPECT_EQ(r.A(8), c.line12) << c.what << " (" << c.bytes << " bytes): got " << rt::Str(r.A(8));
+    EXPECT_EQ(test::ErrorNumberOf([&] { ComputeLines(r); }), c.error) << c.what;
+    if (c.error == 0) {
+      EXPECT_EQ(r.A(8), c.line12) << c.what << " (" << c.bytes << " bytes): got " << rt::Str(r.A(8));
+    }
   }
 }
 

@@ -489,9 +489,9 @@ class WithholdingFiles : public ICOMP56Test {
 TEST_F(WithholdingFiles, AddedToTheTaxes) {
   m->cb.CurrentDataFile = 2;
   A(31) = Dollars(50000);
-  // a last record at least half there counts (35 of 45 bytes: the state figure)
+  // an end-of-file byte after the last record is no record
   WriteDataFile(10, "W10.LAY", "SAMPLE.I10", Layout10(),
-                Record10("300.25", "40") + Record10("100", "10.5") + Record10("5", "99").substr(0, 35));
+                Record10("300.25", "40") + Record10("100", "10.5") + Record10("5", "99") + "\x1A");
   WriteDataFile(20, "W20.LAY", "SAMPLE.I20", layout20_,
                 test::RecordOf(layout20_, {"500", "60"}) + test::RecordOf(layout20_, {"200", "20"}) +
                     test::RecordOf(layout20_, {"1000", "100"}));
@@ -504,8 +504,9 @@ TEST_F(WithholdingFiles, AddedToTheTaxes) {
   EXPECT_EQ(A(3599), Dollars(500));
   EXPECT_EQ(A(3600), Dollars(60));
   EXPECT_EQ(A(1212), Cents(40525 + 50000));
-  EXPECT_EQ(A(1213), Cents(5050 + 6000));
-  EXPECT_EQ(A(154), Cents(40525 + 5050 + 50000 + 6000));
+  // local: 40 + 10.50 + 99 = 149.50, and 60 of file 20
+  EXPECT_EQ(A(1213), Cents(14950 + 6000));
+  EXPECT_EQ(A(154), Cents(40525 + 14950 + 50000 + 6000));
   EXPECT_EQ(A(1202), A(154));
   EXPECT_EQ(m->cb.CurrentDataFile, 2);
   EXPECT_EQ(m->cb.DataFileTable(10).OpenFlag(), 0);
@@ -515,7 +516,7 @@ TEST_F(WithholdingFiles, AddedToTheTaxes) {
   EXPECT_EQ(m->cb.EntryText7(1314).Str(), "1000   ");
   // a second run counts the same
   Run();
-  EXPECT_EQ(A(154), Cents(40525 + 5050 + 50000 + 6000));
+  EXPECT_EQ(A(154), Cents(40525 + 14950 + 50000 + 6000));
 }
 
 TEST_F(WithholdingFiles, MissingFilesAreSkipped) {

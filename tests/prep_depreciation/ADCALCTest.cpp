@@ -180,6 +180,124 @@ AssetComputation CalendarAsset(const char* placed, const char* type, int method,
   return a;
 }
 
+// Assets disposed of in 1995, in each year of their recovery period and the year after, against the 1995
+// law's percentage tables and conventions; whole dollars, as the reports print them. Cost 10,000 for the
+// personal property, prior depreciation the table's sum of the earlier years.
+//   5-year 200 % half year: 20, 32, 19.2, 11.52, 11.52, 5.76 %; a disposal takes half the year's
+//   amount, in year 6 the 5.76 % that the half year leaves, in year 1 nothing.
+//   5-year 200 % mid-quarter, placed in quarter 1 to 4:
+//     Q1 35, 26, 15.6, 11.01, 11.01, 1.38 %    Q2 25, 30, 18, 11.37, 11.37, 4.26 %
+//     Q3 15, 34, 20.4, 12.24, 11.3, 7.06 %     Q4 5, 38, 22.8, 13.68, 10.94, 9.58 %
+//   a disposal in quarter 1 to 4 takes 12.5, 37.5, 62.5 or 87.5 % of the year's amount; in year 6 one in
+//   the quarter placed or later is at the period's end and takes all that is left.
+//   Mid-month real property, straight line: the months in service to the middle of the month of disposal;
+//   placed and disposed of in the same year, nothing.
+TEST(ADCALCTest, DisposalInEveryYearOfTheRecoveryPeriod) {
+  const ADCALC::DepreciationTable table{};
+  struct Disposal {
+    const char* what;
+    const char* placed;
+    const char* type;
+    int method;
+    float life;
+    const char* convention;
+    double cost, prior;
+    const char* disposal;
+    int16_t recoveryYear;
+    int64_t dollars;
+  };
+  const Disposal kDisposals[] = {
+      // Half year, placed 15 March.
+      {"HY year 1", "031595", "N", 1, 5, " ", 10000, 0, "071595", 1, 0},
+      {"HY year 2: 3,200 / 2", "031594", "N", 1, 5, " ", 10000, 2000, "071595", 2, 1600},
+      {"HY year 3: 1,920 / 2", "031593", "N", 1, 5, " ", 10000, 5200, "071595", 3, 960},
+      {"HY year 4: 1,152 / 2", "031592", "N", 1, 5, " ", 10000, 7120, "071595", 4, 576},
+      {"HY year 5: 1,152 / 2", "031591", "N", 1, 5, " ", 10000, 8272, "071595", 5, 576},
+      {"HY year 6: the 576 left", "031590", "N", 1, 5, " ", 10000, 9424, "071595", 6, 576},
+      {"HY year 6 disposed in January", "031590", "N", 1, 5, " ", 10000, 9424, "011095", 6, 576},
+      {"HY year 6 disposed in December", "031590", "N", 1, 5, " ", 10000, 9424, "122095", 6, 576},
+      {"HY year 7", "031589", "N", 1, 5, " ", 10000, 10000, "071595", 7, 0},
+      // 7-year 200 %: 14.29, 24.49, 17.49, 12.49, 8.93, 8.92, 8.93, 4.46 %; year 8 the 4.46 % left.
+      {"HY 7-year year 8", "031588", "N", 1, 7, " ", 10000, 9554, "071595", 8, 446},
+      // 5-year 150 %: 15, 25.5, 17.85, 16.66, 16.66, 8.33 %; year 6 the 8.33 % left.
+      {"HY 150 % year 6", "031590", "N", 2, 5, " ", 10000, 9167, "071595", 6, 833},
+      // Mid-quarter, placed in quarter 1 (10 February).
+      {"Q1 year 1", "021095", "N", 1, 5, "M", 10000, 0, "022095", 1, 0},
+      {"Q1 year 2, disposed Q2: 2,600 x 37.5 %", "021094", "N", 1, 5, "M", 10000, 3500, "052095", 2, 975},
+      {"Q1 year 3, disposed Q4: 1,560 x 87.5 %", "021093", "N", 1, 5, "M", 10000, 6100, "112095", 3, 1365},
+      {"Q1 year 4, disposed Q1: 1,101 x 12.5 %", "021092", "N", 1, 5, "M", 10000, 7660, "022095", 4, 138},
+      {"Q1 year 5, disposed Q3: 1,101 x 62.5 %", "021091", "N", 1, 5, "M", 10000, 8761, "082095", 5, 688},
+      {"Q1 year 6, disposed Q1: the 138 left", "021090", "N", 1, 5, "M", 10000, 9862, "022095", 6, 138},
+      {"Q1 year 6, disposed Q2", "021090", "N", 1, 5, "M", 10000, 9862, "052095", 6, 138},
+      {"Q1 year 6, disposed Q3", "021090", "N", 1, 5, "M", 10000, 9862, "082095", 6, 138},
+      {"Q1 year 6, disposed Q4", "021090", "N", 1, 5, "M", 10000, 9862, "112095", 6, 138},
+      {"Q1 year 7", "021089", "N", 1, 5, "M", 10000, 10000, "022095", 7, 0},
+      // Placed in quarter 2 (10 May).
+      {"Q2 year 1", "051095", "N", 1, 5, "M", 10000, 0, "052095", 1, 0},
+      {"Q2 year 2, disposed Q2: 3,000 x 37.5 %", "051094", "N", 1, 5, "M", 10000, 2500, "052095", 2, 1125},
+      {"Q2 year 3, disposed Q3: 1,800 x 62.5 %", "051093", "N", 1, 5, "M", 10000, 5500, "082095", 3, 1125},
+      {"Q2 year 4, disposed Q4: 1,137 x 87.5 %", "051092", "N", 1, 5, "M", 10000, 7300, "112095", 4, 995},
+      {"Q2 year 5, disposed Q1: 1,137 x 12.5 %", "051091", "N", 1, 5, "M", 10000, 8437, "022095", 5, 142},
+      {"Q2 year 6, disposed Q1: 426 x 12.5 %", "051090", "N", 1, 5, "M", 10000, 9574, "022095", 6, 53},
+      {"Q2 year 6, disposed Q2: the 426 left", "051090", "N", 1, 5, "M", 10000, 9574, "052095", 6, 426},
+      {"Q2 year 6, disposed Q3", "051090", "N", 1, 5, "M", 10000, 9574, "082095", 6, 426},
+      {"Q2 year 6, disposed Q4", "051090", "N", 1, 5, "M", 10000, 9574, "112095", 6, 426},
+      {"Q2 year 7", "051089", "N", 1, 5, "M", 10000, 10000, "052095", 7, 0},
+      // Placed in quarter 3 (10 August).
+      {"Q3 year 1", "081095", "N", 1, 5, "M", 10000, 0, "082095", 1, 0},
+      {"Q3 year 2, disposed Q3: 3,400 x 62.5 %", "081094", "N", 1, 5, "M", 10000, 1500, "082095", 2, 2125},
+      {"Q3 year 3, disposed Q4: 2,040 x 87.5 %", "081093", "N", 1, 5, "M", 10000, 4900, "112095", 3, 1785},
+      {"Q3 year 4, disposed Q1: 1,224 x 12.5 %", "081092", "N", 1, 5, "M", 10000, 6940, "022095", 4, 153},
+      {"Q3 year 5, disposed Q2: 1,130 x 37.5 %", "081091", "N", 1, 5, "M", 10000, 8164, "052095", 5, 424},
+      {"Q3 year 6, disposed Q1: 706 x 12.5 %", "081090", "N", 1, 5, "M", 10000, 9294, "022095", 6, 88},
+      {"Q3 year 6, disposed Q2: 706 x 37.5 %", "081090", "N", 1, 5, "M", 10000, 9294, "052095", 6, 265},
+      {"Q3 year 6, disposed Q3: the 706 left", "081090", "N", 1, 5, "M", 10000, 9294, "082095", 6, 706},
+      {"Q3 year 6, disposed Q4", "081090", "N", 1, 5, "M", 10000, 9294, "112095", 6, 706},
+      {"Q3 year 7", "081089", "N", 1, 5, "M", 10000, 10000, "082095", 7, 0},
+      // Placed in quarter 4 (10 November).
+      {"Q4 year 1", "111095", "N", 1, 5, "M", 10000, 0, "112095", 1, 0},
+      {"Q4 year 2, disposed Q4: 3,800 x 87.5 %", "111094", "N", 1, 5, "M", 10000, 500, "112095", 2, 3325},
+      {"Q4 year 3, disposed Q1: 2,280 x 12.5 %", "111093", "N", 1, 5, "M", 10000, 4300, "022095", 3, 285},
+      {"Q4 year 4, disposed Q2: 1,368 x 37.5 %", "111092", "N", 1, 5, "M", 10000, 6580, "052095", 4, 513},
+      {"Q4 year 5, disposed Q3: 1,094 x 62.5 %", "111091", "N", 1, 5, "M", 10000, 7948, "082095", 5, 684},
+      {"Q4 year 6, disposed Q1: 958 x 12.5 %", "111090", "N", 1, 5, "M", 10000, 9042, "022095", 6, 120},
+      {"Q4 year 6, disposed Q2: 958 x 37.5 %", "111090", "N", 1, 5, "M", 10000, 9042, "052095", 6, 359},
+      {"Q4 year 6, disposed Q3: 958 x 62.5 %", "111090", "N", 1, 5, "M", 10000, 9042, "082095", 6, 599},
+      {"Q4 year 6, disposed Q4: the 958 left", "111090", "N", 1, 5, "M", 10000, 9042, "112095", 6, 958},
+      {"Q4 year 7", "111089", "N", 1, 5, "M", 10000, 10000, "112095", 7, 0},
+      // Residential rental, 110,000 over 27.5 years (4,000 a year), placed 10 March: 9.5 months in year 1.
+      {"27.5-year placed and disposed in 1995", "031095", "R", 3, 27.5f, " ", 110000, 0, "092095", 1, 0},
+      {"27.5-year year 2, January: 0.5 / 12", "031094", "R", 3, 27.5f, " ", 110000, 3166.67, "012095", 2,
+       167},
+      {"27.5-year year 3, February: 1.5 / 12", "031093", "R", 3, 27.5f, " ", 110000, 7166.67, "021095", 3,
+       500},
+      {"27.5-year year 5, June: 5.5 / 12", "031091", "R", 3, 27.5f, " ", 110000, 15166.67, "062095", 5, 1833},
+      {"27.5-year year 7, September: 8.5 / 12", "031089", "R", 3, 27.5f, " ", 110000, 23166.67, "092095", 7,
+       2833},
+      {"27.5-year year 9, December: 11.5 / 12", "031087", "R", 3, 27.5f, " ", 110000, 31166.67, "122095", 9,
+       3833},
+      // Nonresidential, 126,000 over 31.5 years (4,000 a year).
+      {"31.5-year year 4 of 15 July 1992, April: 3.5 / 12", "071592", "M", 3, 31.5f, " ", 126000, 9833.33,
+       "043095", 4, 1167},
+      {"31.5-year year 8 of 1 January 1988, November: 10.5 / 12", "010188", "M", 3, 31.5f, " ", 126000,
+       27833.33, "111595", 8, 3500},
+      // Nonresidential, 78,000 over 39 years (2,000 a year), placed 10 June: 6.5 months in year 1.
+      {"39-year placed and disposed in March 1995", "031095", "M", 3, 39, " ", 78000, 0, "032595", 1, 0},
+      {"39-year year 2, July: 6.5 / 12", "061094", "M", 3, 39, " ", 78000, 1083.33, "071595", 2, 1083},
+      {"39-year year 3, November: 10.5 / 12", "061093", "M", 3, 39, " ", 78000, 3083.33, "110195", 3, 1750},
+  };
+  for (const Disposal& d : kDisposals) {
+    AssetComputation a = CalendarAsset(d.placed, d.type, d.method, d.life, d.cost, 100);
+    a.convention[1] = d.convention;
+    a.priorIn[1] = Dollars(d.prior);
+    a.disposalDate = d.disposal;
+    ADCALC::ComputeAssetDepreciation(a, table);
+    EXPECT_EQ(a.recoveryYear, d.recoveryYear) << d.what;
+    EXPECT_EQ(rt::RoundHalfUp(a.deduction[1]), rt::Currency::FromInt(d.dollars))
+        << d.what << ": deduction got " << rt::Str(a.deduction[1]);
+  }
+}
+
 // The credit of the first year under the older recovery rules and what half of it takes off the basis.
 TEST(ADCALCTest, InvestmentCreditOfTheFirstYear) {
   const ADCALC::DepreciationTable table{};

@@ -6,6 +6,7 @@
 #include "AssetMasterFixture.h"
 #include "prep_depreciation/DEPRSCH1.h"
 #include "runtime/NumberText.h"
+#include "shared/SUPPINFO.h"
 
 namespace taxsuite {
 namespace {
@@ -327,13 +328,78 @@ TEST_F(DEPRSCH1Test, MissingAssetMasterPrintsNothing) {
   EXPECT_EQ(m.cb.CurrentChannel, 2);
 }
 
-TEST_F(DEPRSCH1Test, ShortLastRecordIsAnErrorNamingFileAndRecord) {
+// 19-year real property of 1986 takes its rates from DEPR.TBL. Without the file its depreciation stays 0,
+// and the listing and the message line say why; with the file, or with no asset that needs it, neither.
+TEST_F(DEPRSCH1Test, MissingTableIsNamedWhenAnAssetNeedsIt) {
+  NoMinimumTaxPages();
+  struct Case {
+    const char* what;
+    bool table;
+    const char* method;
+    const char* life;
+    bool named;
+  };
+  const Case kCases[] = {
+      {"19-year property without DEPR.TBL", false, "5", "19", true},
+      {"19-year property with DEPR.TBL", true, "5", "19", false},
+      {"straight line without DEPR.TBL", false, "6", "19", false},
+  };
+  for (const Case& c : kCases) {
+    std::filesystem::remove("DEPR.PRN");
+    std::filesystem::remove("DEPR.TBL");
+    if (c.table) std::filesystem::copy_file(test::Fixture("prep_depreciation/DEPR.TBL"), "DEPR.TBL");
+    m.rt.Screen().Clear();
+    test::WriteAssetMaster(
+        "ASSETS.DAT", {RecordOf({"A01", "Store", "R", "011586", "100000", c.method, c.life, "", "40000"})});
+    DEPRSCH1::DepreciationSchedules(m, "A01", "T");
+    SUPPINFO::CloseChannel(m);
+    // The listing's closing form feed has no line end.
+    const std::string bytes = test::ReadFile("DEPR.PRN");
+    ASSERT_EQ(bytes.back(), '\f') << c.what;
+    test::WriteFile("LISTING.PRN", bytes.substr(0, bytes.size() - 1));
+    const std::vector<std::string> lines = test::PrintedLines("LISTING.PRN");
+    const auto rule =
+        std::find(lines.begin(), lines.end(), Padded(std::string(30, ' ') + std::string(44, '=')));
+    ASSERT_NE(rule, lines.end()) << c.what;
+    const bool named = rule + 1 != lines.end() && *(rule + 1) == Padded(DEPRSCH1::kTableMissingLine);
+    EXPECT_EQ(named, c.named) << c.what;
+    EXPECT_EQ(m.rt.Screen().RowText(24).find("DEPR.TBL not found") != std::string::npos, c.named) << c.what;
+    if (c.named) {
+      // The zeros stay: the entry's deduction ends the line at column 74.
+      EXPECT_EQ(lines[static_cast<std::size_t>(rule - lines.begin()) - 4].substr(66, 8), "       0")
+          << c.what;
+    }
+  }
+}
+
+TEST_F(DEPRSCH1Test, ShortLastRecordIsAnErrorNamingFileSizeAndRecordLength) {
   test::WriteFile("ASSETS.DAT", std::string(187 + 50, ' '));
   auto e = test::ErrorOf([&] { DEPRSCH1::DepreciationSchedules(m, "A01", "T"); });
   ASSERT_TRUE(e);
-  EXPECT_EQ(e->Number(), rt::kErrInputPastEnd);
-  EXPECT_NE(std::string(e->what()).find("ASSETS.DAT: record 2"), std::string::npos) << e->what();
+  EXPECT_EQ(e->Number(), rt::kErrBadRecordLength);
+  EXPECT_EQ(e->Detail(), "ASSETS.DAT is 237 bytes, not a whole number of 187-byte records");
   EXPECT_FALSE(m.rt.Files().IsOpen(DEPRSUBS::kAssetFile));
+}
+
+// A DOS editor's end-of-file byte after the last record is no record: both assets are listed.
+TEST_F(DEPRSCH1Test, AnEndOfFileByteAfterTheLastRecordIsIgnored) {
+  NoMinimumTaxPages();
+  test::WriteAssetMaster("ASSETS.DAT",
+                         {
+                             RecordOf({"A01", "Computer", "N", "031595", "5000", "1", "5", "2000"}),
+                             RecordOf({"A01", "Desk", "N", "060195", "3000", "1", "5", "1000"}),
+                         });
+  test::WriteFile("ASSETS.DAT", test::ReadFile("ASSETS.DAT") + "\x1A");
+  DEPRSCH1::DepreciationSchedules(m, "A01", " Form 1065 Line 16a ");
+  m.rt.Files().CloseAll();
+  const std::string printed = test::ReadFile("DEPR.PRN");
+  // As in the listing above: 5,000 - 2,000 = 3,000 x 0.2 = 600; 3,000 - 1,000 = 2,000 x 0.2 = 400.
+  EXPECT_NE(printed.find("  1 Computer     N 031595 100% N    5000  1 HY    5       0   2000     600"),
+            std::string::npos)
+      << printed;
+  EXPECT_NE(printed.find("  2 Desk         N 060195 100% N    3000  1 HY    5       0   1000     400"),
+            std::string::npos)
+      << printed;
 }
 
 TEST_F(DEPRSCH1Test, TableReadsColumnTwelveFirstAndRejectsShortOrBadFiles) {

@@ -10,6 +10,9 @@
 #include "prep_depreciation/C00PREP2.h"
 #include "prep_depreciation/P00PREP2.h"
 #include "prep_depreciation/S00PREP2.h"
+#include "print_control/FEDREQP.h"
+#include "print_control/FEDREQS.h"
+#include "print_control/PrintJobList.h"
 #include "shared/FieldClasses.h"
 #include "shared/TextHelpers.h"
 
@@ -149,38 +152,171 @@ TEST_F(Stage2Test, Form4562PageOneOfAPartnershipActivity) {
   EXPECT_EQ(L(6), "17500");
 }
 
-TEST_F(Stage2Test, CopiesFindTheirActivityRecord) {
-  struct Case {
+// The copy table: every order of the activity records, each activity qualifying or not. Copy n of the
+// stage takes the n-th qualifying record in file order, the record print control's copies list names as
+// copy n, and print control's copy count (and the required-forms rule's) is the number of such records; the
+// copy after the last is skipped with nothing filled.
+TEST_F(Stage2Test, CopyNIsTheNthQualifyingRecordAsPrintControlCountsThem) {
+  struct Record {
+    std::string field0;
+    std::string tag;    // field 3, on line 7
+    std::string title;  // line 2
+    std::string sheet;  // the copies-list row print control gives it
+  };
+  struct State {
+    const char* what;
+    int slot;  // set to 1; 0 for none
+    const char* farming;
+    const char* farmingFlag;
+    const char* secondProperty;  // its amount; property 1 always qualifies
+    bool trade, farm, two;       // by hand: do "A", farming and property 2 qualify
+  };
+  struct Return {
     const char* type;
     void (*program)(Machine&);
-    int16_t copy;
-    std::string title;
+    PrintJobList::PrintProgram printProgram;
+    void (*rule)(Machine&, const std::string&, int16_t&);
+    const char* amount;  // the property record's amount and mark fields
+    const char* mark;
+    std::vector<Record> records;
+    std::vector<State> states;
   };
-  // P: "A" (not qualifying), the marked property, farming, "A"; S: "A" (not qualifying), the marked
-  // property, the unmarked one, "A". A copy takes no record keeps the last one read.
-  const Case kCases[] = {
-      {"P", P00PREP2::Main, 1, "Form 8825 " + Name("Second")},  // the first qualifying record of all kinds
-      {"P", P00PREP2::Main, 3, "Sch. F Profit/Loss Farming "},  // record 3
-      {"P", P00PREP2::Main, 2, "Form 1065 Line 16a "},
-      {"S", S00PREP2::Main, 2, "Form 8825 " + Name("Second")},
-      {"S", S00PREP2::Main, 1, "Form 1120S "},
-      {"S", S00PREP2::Main, 3, "Form 1120S "},
-      {"C", C00PREP2::Main, 2, "Corp Inc"},
+  const Return kReturns[] = {
+      {"P",
+       P00PREP2::Main,
+       PrintJobList::PrintProgram::kP,
+       FEDREQP::RequiredFormsP,
+       "D466",
+       "A105",
+       {{"A", "trade", "Form 1065 Line 16a ", "1065"},
+        {"B", "farm", "Sch. F Profit/Loss Farming ", "Sch F"},
+        {RentalCode('C', 1), "one", "Form 8825 " + Name("One"), "8825 #1"},
+        {RentalCode('C', 2), "two", "Form 8825 " + Name("Two"), "8825 #2"}},
+       {{"nothing but property 1", 0, "0", "Y", "0", false, false, false},
+        {"slot 9, farming, both properties", 9, "100", "Y", "20", true, true, true},
+        {"slot 389, farming without its mark", 389, "100", "N", "20", true, false, true},
+        {"farming, property 2 without an amount", 0, "100", "Y", "0", false, true, false}}},
+      {"S",
+       S00PREP2::Main,
+       PrintJobList::PrintProgram::kS,
+       FEDREQS::RequiredFormsS,
+       "D462",
+       "A91",
+       {{"A", "trade", "Form 1120S ", "1120-S"},
+        {RentalCode('B', 1), "one", "Form 8825 " + Name("One"), "8825 #1"},
+        {RentalCode('B', 2), "two", "Form 8825 " + Name("Two"), "8825 #2"},
+        {"C", "other", "", ""}},  // a kind the S corporation does not have
+       {{"no slot", 0, "0", "N", "20", false, false, true},
+        {"slot 10", 10, "0", "N", "0", true, false, false},
+        {"slot 682 alone", 682, "0", "N", "20", true, false, true}}},
   };
-  for (const Case& c : kCases) {
-    Begin(c.type);
-    Properties(c.type);
-    if (std::string(c.type) == "S") {
-      List({{{0, "A"}}, {{0, RentalCode('B', 2)}}, {{0, RentalCode('B', 1)}}, {{0, "A"}}});
-    } else {
-      List({{{0, "A"}}, {{0, RentalCode('C', 2)}}, {{0, "B"}}, {{0, "A"}}});
-    }
-    Set("D223", "100");
-    Set("A76", "Y");
-    Set("E1", "Corp Inc");
-    Run(c.program, "4562", 1, c.copy);
-    EXPECT_EQ(L(2), c.title) << c.type << " copy " << c.copy;
+  for (const Return& ret : kReturns) {
+    const bool partnership = std::string(ret.type) == "P";
+    std::vector<std::size_t> order(ret.records.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    do {
+      for (const State& st : ret.states) {
+        Begin(ret.type);
+        // FieldBuffers(11) is the property's name.
+        DataFile(1, {ret.amount, ret.mark, "D1", "D2", "D3", "D4", "D5", "D6", "D7", "D8", "H48"});
+        Load(std::string("record 1: H48=\"One\" ") + ret.amount + "=\"10\" " + ret.mark + "=\"Y\"\n" +
+             "record 1: H48=\"Two\" " + ret.amount + "=\"" + st.secondProperty + "\" " + ret.mark +
+             "=\"Y\"\n");
+        std::vector<ListRecord> list;
+        std::vector<const Record*> qualifying;  // in file order
+        std::string arrangement = std::string(ret.type) + " " + st.what + ":";
+        for (std::size_t i : order) {
+          const Record& r = ret.records[i];
+          list.push_back({{0, r.field0}, {3, r.tag}});
+          arrangement += " " + r.tag;
+          const bool q = r.tag == "trade"  ? st.trade
+                         : r.tag == "farm" ? st.farm
+                         : r.tag == "two"  ? st.two
+                                           : r.tag == "one";
+          if (q) qualifying.push_back(&r);
+        }
+        List(list);
+        if (st.slot != 0) A(st.slot) = test::Dollars(1);
+        Set("D223", st.farming);
+        Set("A76", st.farmingFlag);
+
+        // Print control: the copy count of the form and its copies list, with the record length that the
+        // list header gives.
+        DEPRC40F::ListHeader header;
+        DEPRC40F::ReadListHeader(M(), header);
+        M().cb.SelectionStrings.Dim(0, 50);
+        PrintQueueRecord& form = M().cb.PrintQueue(3);
+        form.SetSelectionIndex(10);
+        form.SetInstanceDataFile(0);
+        PrintJobList::FindSingleFormCopies(M(), 3, ret.printProgram);
+        ASSERT_EQ(form.CopyCount(), static_cast<int>(qualifying.size())) << arrangement;
+        const std::vector<std::string> sheets = PrintJobList::ListDataSheets(M(), ret.printProgram);
+        ASSERT_EQ(sheets.size(), qualifying.size()) << arrangement;
+        // The required-forms rule counts the same activities wherever its own farming test (the amount
+        // alone) agrees.
+        if (!partnership || std::string(st.farmingFlag) == "Y") {
+          int16_t required = 0;
+          ret.rule(M(), "4562", required);
+          EXPECT_EQ(required, static_cast<int16_t>(qualifying.size())) << arrangement;
+        }
+
+        for (std::size_t n = 1; n <= qualifying.size() + 1; ++n) {
+          const bool beyond = n > qualifying.size();
+          // Page 2 only where it is skipped for want of a record: its fill is the same search.
+          for (int16_t page = 1; page <= (beyond ? 2 : 1); ++page) {
+            L(2) = "";
+            L(7) = "";
+            M().cb.SkipPageFlag = 0;
+            Run(ret.program, "4562", page, static_cast<int16_t>(n));
+            const std::string msg =
+                arrangement + ", copy " + std::to_string(n) + " page " + std::to_string(page);
+            if (beyond) {
+              EXPECT_EQ(M().cb.SkipPageFlag, -1) << msg;
+              EXPECT_EQ(L(2) + L(7), "") << msg << ": nothing filled";
+              continue;
+            }
+            const Record& r = *qualifying[n - 1];
+            EXPECT_EQ(sheets[n - 1], r.sheet) << msg;
+            EXPECT_EQ(L(2), r.title) << msg;
+            EXPECT_EQ(L(7), r.tag) << msg;
+          }
+        }
+      }
+    } while (std::next_permutation(order.begin(), order.end()));
   }
+}
+
+// The return: "A" without its slots, farming, then the properties "One" and "Two": three copies,
+// farming, One, Two, and nothing for a fourth.
+TEST_F(Stage2Test, CopiesOfFarmingAndTwoPropertiesAfterAnIdleTradeOrBusiness) {
+  Begin("P");
+  DataFile(1, {"D466", "A105", "D1", "D2", "D3", "D4", "D5", "D6", "D7", "D8", "H48"});
+  Load("record 1: H48=\"One\" D466=\"10\" A105=\"Y\"\nrecord 1: H48=\"Two\" D466=\"10\" A105=\"Y\"\n");
+  List({{{0, "A"}}, {{0, "B"}}, {{0, RentalCode('C', 1)}}, {{0, RentalCode('C', 2)}}});
+  Set("D223", "100");
+  Set("A76", "Y");
+  const std::string kTitles[] = {"Sch. F Profit/Loss Farming ", "Form 8825 " + Name("One"),
+                                 "Form 8825 " + Name("Two")};
+  for (int16_t copy = 1; copy <= 3; ++copy) {
+    Run(P00PREP2::Main, "4562", 1, copy);
+    EXPECT_EQ(L(2), kTitles[copy - 1]) << "copy " << copy;
+  }
+  L(2) = "";
+  M().cb.SkipPageFlag = 0;
+  Run(P00PREP2::Main, "4562", 1, 4);
+  EXPECT_EQ(L(2), "");
+  EXPECT_EQ(M().cb.SkipPageFlag, -1);
+
+  // Every record of the corporation is a copy: copy 2 of two records is the second, copy 3 has none.
+  Begin("C");
+  Set("E1", "Corp Inc");
+  List({{{0, "A"}, {3, "first"}}, {{0, "B"}, {3, "second"}}});
+  Run(C00PREP2::Main, "4562", 1, 2);
+  EXPECT_EQ(L(2) + "|" + L(7), "Corp Inc|second");
+  L(7) = "";
+  Run(C00PREP2::Main, "4562", 1, 3);
+  EXPECT_EQ(L(7), "");
+  EXPECT_EQ(M().cb.SkipPageFlag, -1);
 }
 
 TEST_F(Stage2Test, Form4562PageTwoAndItsSkippedPage) {
@@ -244,6 +380,7 @@ TEST_F(Stage2Test, Form4562PageTwoAndItsSkippedPage) {
   // Nothing but blanks and the computed zeros: the page is left out; so it is without a list data file.
   Begin("P");
   List({{{0, "A"}, {70, "0"}, {68, "Q"}}});
+  A(9) = test::Dollars(1);
   Run(P00PREP2::Main, "4562", 2);
   EXPECT_EQ(L(58), "0");
   EXPECT_EQ(M().cb.SkipPageFlag, -1);
@@ -416,6 +553,15 @@ TEST_F(DepreciationPassTest, OneReportRunForEachQualifyingActivity) {
   EXPECT_EQ(Listings(), sCorporation);
   EXPECT_TRUE(has("Roof"));
   EXPECT_FALSE(has("Tractor"));
+
+  // A farming amount without a farming record, and a marked property without its record: no report, where
+  // the last record read would have printed the trade or business's assets under the farming title.
+  Reports("P");
+  Properties("P");
+  List({{{0, RentalCode('C', 1)}}, {{0, "A"}}});
+  Set("D223", "5");
+  Run(P00PREP2::Main, "DEPRE", 1);
+  EXPECT_TRUE(Listings().empty());
 
   // Without a list data file nothing is printed.
   Reports("S");

@@ -6,26 +6,20 @@
 #include <vector>
 
 #include "K1Return.h"
+#include "StatementLines.h"
 #include "prep_k1/COPYTRAN.h"
 #include "prep_k1/K1NUMS.h"
 #include "prep_k1/K1TRAN.h"
 #include "prep_k1/SETTRAN.h"
 #include "runtime/NumberText.h"
+#include "suite/ChainRunner.h"
+#include "suite/Programs.h"
 
 namespace taxsuite {
 namespace {
 
 using rt::Currency;
-
-std::vector<std::string> DosLines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::istringstream in(bytes);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
+using test::DosLines;
 
 // The firm's details the letter prints, and the letter option set.
 constexpr const char* kFirm =
@@ -65,10 +59,6 @@ TEST_F(K1LetterTest, TheMergedLetterOfAPartnerMatchesTheGoldenPrintFile) {
   EXPECT_EQ(m->cb.PreparerName, "SMITH & CO");
 }
 
-// Partner 1 (50 %, mode D), no property file so line 2 is slot 546 as it stands (0). By hand: item 0 10,000 x
-// .5; item 12 700 x .5; capital 20,003 x .5 = 10,001.5 -> 10,002; change (2,500 - 500 + 9,000) x .5 = 5,500;
-// distributions 3,000 x .5 and 600 x .5; end 10,002 - 1,800 + 5,500 = 13,702; line 15 1,003 x .5 = 501.5 ->
-// 502.
 TEST_F(K1LetterTest, PageOneOfTheK1PrintsTheLetterUnlessTheOptionSaysNo) {
   for (const char* option : {"Y", "N", " "}) {
     std::filesystem::remove("K1STMT.TXT");
@@ -87,6 +77,10 @@ TEST_F(K1LetterTest, PageOneOfTheK1PrintsTheLetterUnlessTheOptionSaysNo) {
   }
 }
 
+// Partner 1 (50 %, mode D), no property file and slot 546 0, so line 2 is the page's share of slot 19:
+// -3,001 x .5 = -1,500.5 -> -1,500. By hand: item 0 10,000 x .5; item 12 700 x .5; capital 20,003 x .5 =
+// 10,001.5 -> 10,002; change (2,500 - 500 + 9,000) x .5 = 5,500; distributions 3,000 x .5 and 600 x .5; end
+// 10,002 - 1,800 + 5,500 = 13,702; line 15 1,003 x .5 = 501.5 -> 502.
 TEST_F(K1LetterTest, OwnerAmountsOfAPartnerAreWorkedOutIntoTheLetterSlots) {
   Start();
   LoadPartner(1);
@@ -99,7 +93,7 @@ TEST_F(K1LetterTest, OwnerAmountsOfAPartnerAreWorkedOutIntoTheLetterSlots) {
     Currency want;
   };
   const Case kCases[] = {{3000, Currency::FromInt(5000)},
-                         {3001, Currency{}},
+                         {3001, Currency::FromInt(-1500)},
                          {3012, Currency::FromInt(350)},
                          {3061, Currency::FromInt(10002)},
                          {3062, Currency::FromInt(5500)},
@@ -137,6 +131,35 @@ TEST_F(K1LetterTest, TheLettersPassOverAllPartnersShowsNoProgress) {
   EXPECT_EQ(A(3001), Currency::FromInt(134));
 }
 
+// The letter's line 2 is the one page 1 prints: partner 3's own 5,000 (A68 "Y") in place of the pass's 134,
+// so its "@shr" grows by 5,000 - 134 = 4,866.
+TEST_F(K1LetterTest, TheLettersLine2IsThePagesWithTheEnteredAmount) {
+  struct Case {
+    const char* entry;
+    const char* line2;
+  };
+  const Case kCases[] = {{"", "134"}, {"A68=\"Y\" D369=\"5000\" ", "5000"}};
+  int64_t income[2] = {};
+  for (int k = 0; k < 2; ++k) {
+    for (const char* f : {"K1STMT.TXT", "PARTNERS.K1Z"}) std::filesystem::remove(f);
+    test::WriteFile("PPROP.LAY", test::kPropertyLayout);
+    test::WriteFile("PTranK1.Dft", "Income @shr.\r\n");
+    test::WriteFile("VIEWCODE.P", "Codes\r\n1\r\n0\r\n0\r\nCode\r\n\"@shr\",\"Income\",1,1,0\r\n");
+    Start(std::string(kFirm) + test::kProperties, "A63=\"2\"", std::string(kCases[k].entry) + "A63=\"2\"");
+    Page(1, 3);
+    EXPECT_EQ(Line(38), kCases[k].line2);
+    EXPECT_EQ(A(3001), rt::ToCurrency(rt::Val(Line(38)))) << kCases[k].line2;
+    const std::vector<std::string> letter = DosLines(test::ReadFile("K1STMT.TXT"));
+    ASSERT_FALSE(letter.empty());
+    std::string digits;
+    for (char c : letter.front()) {
+      if ((c >= '0' && c <= '9') || c == '-') digits += c;
+    }
+    income[k] = std::stoll(digits);
+  }
+  EXPECT_EQ(income[1] - income[0], 4866);
+}
+
 TEST_F(K1LetterTest, AStateRunLeavesThePercentagesAsTheyCame) {
   Start();
   LoadPartner(3);
@@ -148,7 +171,7 @@ TEST_F(K1LetterTest, AStateRunLeavesThePercentagesAsTheyCame) {
   EXPECT_EQ(profit, Currency::FromInt(8));
 }
 
-TEST_F(K1LetterTest, ClientCopiesThatExistAreKeptAndStatementSetIsCleared) {
+TEST_F(K1LetterTest, ClientCopiesThatExistAreKeptAndStatementSetIsKept) {
   Start();
   test::WriteFile("PTranK1.Dft", "default\r\n");
   test::WriteFile("PARTNERS.K1Z", "edited for this client\r\n");
@@ -157,7 +180,7 @@ TEST_F(K1LetterTest, ClientCopiesThatExistAreKeptAndStatementSetIsCleared) {
   EXPECT_EQ(test::ReadFile("PARTNERS.K1Z"), "edited for this client\r\n");
   EXPECT_FALSE(std::filesystem::exists("PTranK1.Dat"))
       << "the firm's copy is only made for a missing client copy";
-  EXPECT_EQ(m->cb.StatementSet, "");
+  EXPECT_EQ(m->cb.StatementSet, "NY");
 
   // A firm's copy that exists is not replaced from the default.
   std::filesystem::remove("PARTNERS.K1Z");
@@ -189,6 +212,24 @@ TEST_F(K1LetterTest, EachStateWithLetterDataGetsItsOwnStateCopy) {
   EXPECT_FALSE(std::filesystem::exists("tranSt.tmp"));
   EXPECT_EQ(m->cb.StatementSet, "");
   EXPECT_EQ(m->cb.TemplateNameTable(SETTRAN::kState, SETTRAN::kClientCopy), "PARTNERS.NYZ");
+}
+
+// A state pass over page 1 (StatementSet "CA") prints the letter, whose copies walk the states of the
+// return, and goes on with its own state.
+TEST_F(K1LetterTest, AStatePassOverTheLetterKeepsItsState) {
+  Start(kFirm);
+  for (const char* f : {"PTranK1.Dft", "VIEWCODE.P", "PARTNERS.ILT"}) {
+    std::filesystem::copy_file(test::Fixture(std::string("letters/") + f), f);
+  }
+  test::WriteFile("PARTNERS.NYT", "New York\r\n");
+  test::WriteFile("PTranST.NYY", "Dear {XX} filer,\r\n");
+  m->cb.StatementSet = "CA";
+  Page(1, 2);
+  EXPECT_EQ(m->cb.StatementSet, "CA");
+  EXPECT_TRUE(std::filesystem::exists("PARTNERS.NYZ"));
+  const std::vector<std::string> lines = DosLines(test::ReadFile("K1STMT.TXT"));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "SMITH & CO");
 }
 
 TEST(StateTemplateLine, TagsAndTheFirstNameAreSetIn) {
@@ -245,6 +286,193 @@ TEST_F(K1LetterTest, TemplateReadersStopAtTheirLinesAndKeepLastForBlankFiles) {
   EXPECT_EQ(lines(5), "fed 125");
   EXPECT_EQ(lines(6), " ");
   EXPECT_EQ(last, 5);
+}
+
+// The fixture's three partners through the print run, each with its letter. Their K-1 line 2 adds up to
+// the properties' net and the two further items: 567 - 201 + 1,000 - 700 = 666, of which partner 1 has 333
+// (500 - 350 + 284 - 101), partner 2 199 (300 - 210 + 170 - 61) and the last 666 - 532 = 134. No scratch file
+// is left.
+TEST_F(K1LetterTest, PrintRunOfThreePartnersAddsUpAndLeavesNoScratchFile) {
+  test::WriteFile("PPROP.LAY", test::kPropertyLayout);
+  test::WriteFile("PTranK1.Dft", "Your profit share is @per percent.\r\n");
+  test::WriteFile("VIEWCODE.P", "Codes\r\n1\r\n0\r\n0\r\nCode\r\n\"@per\",\"Profit share\",1,1,0\r\n");
+  Start(std::string(kFirm) + test::kProperties + "FormsDirectory = \"" + test::SourcePath("forms").string() +
+        "/\"\nPrintPhaseFlagC = -1\n"
+        "dim PrintQueue 0 1\nPrintQueue(1).PrintCode = \"65K1\"\nPrintQueue(1).FormCode = \"65K1\"\n"
+        "PrintQueue(1).NextStage = 5\nPrintQueue(1).InstanceDataFile = 2\n"
+        "PrintQueue(1).SelectionIndex = 1\nPrintQueue(1).CopyCount = 3\n"
+        "dim PrintJobs 0 1\nPrintJobs(1).PrintCode = \"65K1\"\n"
+        "PrintJobs(1).SelectionIndex = 1\nPrintJobs(1).CopyCount = 3\n"
+        "dim SelectionStrings 0 50\nPrintCtl(1).JobCount = 1\nPrintCtl(1).DispatchMark = -99\n");
+  std::ostringstream err;
+  ASSERT_EQ(RunChain(*m, BuildProgramRegistry(), "NATFORMS", err), 0) << err.str();
+
+  const std::string printed = test::ReadFile("PARTNERS.prt");
+  const char* const kLine2[] = {"333", "199", "134"};
+  for (int copy = 1; copy <= 3; ++copy) {
+    const std::size_t at = printed.find("FORM 65K1 PAGE 1 COPY " + std::to_string(copy));
+    ASSERT_NE(at, std::string::npos) << printed;
+    const std::size_t end = printed.find("FORM 65K1 PAGE 2 COPY " + std::to_string(copy), at);
+    EXPECT_NE(printed.substr(at, end - at).find(std::string("  38 ") + kLine2[copy - 1] + "\r\n"),
+              std::string::npos)
+        << "copy " << copy;
+  }
+  const std::string letters = test::ReadFile("K1STMT.TXT");
+  for (const char* share : {"50.0000", "30.0000", "20.0000"}) {
+    EXPECT_NE(letters.find(std::string("Your profit share is ") + share + " percent."), std::string::npos)
+        << share << "\n"
+        << letters;
+  }
+  EXPECT_FALSE(std::filesystem::exists("K18825.$$$"));
+}
+
+// Merge codes for the merge cases: "@amt" twice (only the first entry may apply), values outside
+// FilingInfoArray (0 to 20) and outside the state amounts (1 to 17), and "@com" to catch partner data that
+// holds it.
+constexpr const char* kMergeCodes =
+    "Merge codes\r\n7\r\n4\r\n0\r\nCode  Description\r\n"
+    "\"@nam\",\"Partner name\",1,1,0\r\n\"@per\",\"Profit share\",1,1,0\r\n\"@com\",\"Entity\",1,1,0\r\n"
+    "\"@big\",\"Past the items\",1,1,21\r\n\"@neg\",\"Before the items\",1,1,-1\r\n"
+    "\"@amt\",\"Balance\",1,1,2\r\n\"@amt\",\"Balance again\",1,1,16\r\n"
+    "\"~nam\",\"State name\",2,1,0\r\n\"~due\",\"Past the amounts\",2,1,18\r\n"
+    "\"~low\",\"Before the amounts\",2,1,0\r\n\"~dat\",\"State due date\",2,1,1\r\n";
+
+class K1MergeTest : public K1LetterTest {
+ protected:
+  // Partner 2's letter from the template (lines split at "\n"), without its closing blank and form-feed
+  // lines, and what the message line shows after it.
+  std::vector<std::string> Letter(const std::string& text) {
+    std::string crlf;
+    for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    test::WriteFile("PARTNERS.K1Z", crlf + "\r\n");
+    LoadPartner(2);
+    SETTRAN::SetTranNames(*m);
+    K1TRAN::PrintTransmittal(*m);
+    std::vector<std::string> lines = DosLines(test::ReadFile("K1STMT.TXT"));
+    EXPECT_GE(lines.size(), 2u);
+    if (lines.size() >= 2 && lines.back() == "\f" && lines[lines.size() - 2].empty())
+      lines.resize(lines.size() - 2);
+    return lines;
+  }
+  // A fresh machine and return; no letter printed yet.
+  void StartLetters(const std::string& from = "", const std::string& to = "") {
+    for (const char* f : {"K1STMT.TXT", "PARTNERS.K1Z"}) std::filesystem::remove(f);
+    m = std::make_unique<Machine>();
+    m->rt.Files().UseSettings(rt::Settings{});
+    Start(kFirm, from, to);
+    test::WriteFile("VIEWCODE.P", kMergeCodes);
+    test::WriteFile("PARTNERS.ILT", "Illinois\r\n\r\n\r\n\r\n\r\n\r\n\r\n41596,0,0\r\n");
+    test::WriteFile("PARTNERS.NYT", "x~nam{NY}\r\n");
+    test::WriteFile("PARTNERS.CAT", "@per\r\n");
+    // What "~nam{/x}" would read if its state code became part of a file name.
+    std::filesystem::create_directory("PARTNERS.");
+    test::WriteFile("PARTNERS./xT", "LEAKED\r\n");
+  }
+  std::string Shown() const { return m->rt.Screen().RowText(24); }
+};
+
+TEST_F(K1MergeTest, EachCodeIsReplacedOnceAndWhatReplacedItIsNeverMergedAgain) {
+  const std::string a60(60, 'a');
+  const std::string x57(57, 'x');
+  struct Case {
+    const char* label;
+    const char* address2;  // partner 2's second address line, in place of "Springfield, IL 62701"
+    std::string text;
+    std::vector<std::string> want;
+    const char* shown;  // a text the message line shows after, or ""
+  };
+  const Case kCases[] = {
+      {"at the start", "", "@per is your share.", {"30.0000 is your share."}, ""},
+      {"in the middle", "", "Your share is @per percent.", {"Your share is 30.0000 percent."}, ""},
+      {"at the end", "", "Your share: @per", {"Your share: 30.0000"}, ""},
+      {"the first matching entry only", "", "Due @amt now.", {"Due $1,234,567 now."}, ""},
+      {"inside merged data", "", "State ~nam{CA} @per", {"State @per 30.0000"}, ""},
+      {"a code that names itself", "", "~nam{NY} ok", {"x~nam{NY} ok"}, ""},
+      {"the block's code in the block's last line",
+       "c/o @nam",
+       "     @nam",
+       {"     Beta Brown", "     12 Main Street", "     c/o @nam"},
+       ""},
+      {"an e-mail address holding another code",
+       "bchen@company.com",
+       "@nam",
+       {"Beta Brown", "12 Main Street", "bchen@company.com"},
+       ""},
+      // 60 + 1 + 4 = 65 characters: the break at the blank carries "@per", which stays as it is.
+      {"merged data in the carry", "", a60 + " ~nam{CA}\nnext line", {a60, "@per next line"}, ""},
+      // 34 + 7 + 28 = 69: the last blank at or before column 64 is column 61.
+      {"a long line with blanks",
+       "",
+       "Your profit share for the year is @per percent of all the profits.\nThank you.",
+       {"Your profit share for the year is 30.0000 percent of all the", "profits. Thank you."},
+       ""},
+      // 7 + 62 = 69 without a blank: 64 characters, then the other 5 alone at the end.
+      {"a long line without blanks", "", "@per" + std::string(62, 'x'), {"30.0000" + x57, "xxxxx"}, ""},
+      {"an unknown code", "", "Code @xyz stays.", {"Code @xyz stays."}, ""},
+      {"values out of range",
+       "",
+       "@big @neg ~due{IL} ~low{IL} ~dat{IL}\nnext @per",
+       {"@big @neg ~due{IL} ~low{IL} 4/15/96", "next 30.0000"},
+       ""},
+      {"a state code that is no name",
+       "",
+       "~nam{/x} here ~nam{IL}",
+       {"~nam{/x} here Illinois"},
+       "State code \"/x\" of ~nam in PARTNERS.K1Z not accepted"},
+  };
+  for (const Case& c : kCases) {
+    StartLetters(*c.address2 != '\0' ? "H34=\"Springfield, IL 62701\"" : "",
+                 *c.address2 != '\0' ? std::string("H34=\"") + c.address2 + "\"" : "");
+    const std::vector<std::string> got = Letter(c.text);
+    EXPECT_EQ(got, c.want) << c.label;
+    if (*c.shown != '\0') {
+      EXPECT_NE(Shown().find(c.shown), std::string::npos) << c.label << ": " << Shown();
+    }
+  }
+}
+
+// A line that merging makes longer than 4,096 characters stops merging: the codes behind stay as text and
+// the message names the partner. A shorter one merges to its end.
+TEST_F(K1MergeTest, AMergedLineOverTheLimitStopsMerging) {
+  struct Case {
+    std::size_t filler;
+    int merged;  // "30.0000" printed
+    int raw;     // "@per" printed
+  };
+  const Case kCases[] = {{4100, 0, 1}, {4000, 1, 0}};
+  for (const Case& c : kCases) {
+    StartLetters();
+    const std::vector<std::string> got = Letter(std::string(c.filler, 'x') + " @per");
+    std::string all;
+    for (const std::string& l : got) all += l;
+    auto count = [&](const std::string& what) {
+      int n = 0;
+      for (std::size_t p = all.find(what); p != std::string::npos; p = all.find(what, p + 1)) ++n;
+      return n;
+    };
+    EXPECT_EQ(count("30.0000"), c.merged) << c.filler;
+    EXPECT_EQ(count("@per"), c.raw) << c.filler;
+    EXPECT_EQ(Shown().find("Letter line too long, merge stopped: Beta Brown") != std::string::npos,
+              c.raw == 1)
+        << c.filler << ": " << Shown();
+  }
+}
+
+// Without a template there is no letter, and without the view-code file the letter prints its codes as
+// text: either way the message line names the missing file.
+TEST_F(K1MergeTest, AMissingTemplateOrViewCodeFileIsNamed) {
+  StartLetters();
+  std::filesystem::remove("VIEWCODE.P");
+  EXPECT_EQ(Letter("Dear @nam, your share is @per."),
+            std::vector<std::string>{"Dear @nam, your share is @per."});
+  EXPECT_NE(Shown().find("VIEWCODE.P not found"), std::string::npos) << Shown();
+
+  StartLetters();
+  LoadPartner(2);
+  SETTRAN::SetTranNames(*m);
+  K1TRAN::PrintTransmittal(*m);
+  EXPECT_FALSE(std::filesystem::exists("K1STMT.TXT")) << "nothing is printed";
+  EXPECT_NE(Shown().find("No K-1 letter: PARTNERS.K1Z not found"), std::string::npos) << Shown();
 }
 
 }  // namespace

@@ -109,12 +109,29 @@ TEST_F(Owner8825Test, Page9IgnoresAScratchFileThatCannotBeDeleted) {
   EXPECT_TRUE(fs::exists("K18825.$$$"));
 }
 
-TEST_F(Owner8825Test, Page9WithFewerThanFivePropertiesKeepsTheFile) {
-  StartWith(0);
-  Page(1, 3);
-  Run(9, 3);
-  EXPECT_EQ(m->cb.SkipPageFlag, -1);
-  EXPECT_TRUE(fs::exists("K18825.$$$"));
+// Page 9 ends the form set however it goes: the last partner's file goes with fewer than five properties
+// too, and so when the pages are not printed; another partner's stays for its own pages.
+TEST_F(Owner8825Test, Page9OfTheLastPartnerDeletesTheFileOnEveryPath) {
+  struct Case {
+    const char* label;
+    int moreProperties;
+    const char* notPrinted;
+    int16_t partner;
+    bool kept;
+  };
+  const Case kCases[] = {{"one property", 0, " ", 3, false},
+                         {"four properties", 3, " ", 3, false},
+                         {"not printed", 4, "S", 3, false},
+                         {"not the last partner", 0, " ", 2, true}};
+  for (const Case& c : kCases) {
+    StartWith(c.moreProperties);
+    Page(1, c.partner);
+    ASSERT_TRUE(fs::exists("K18825.$$$")) << c.label;
+    m->cb.FormPrintFlags(177) = c.notPrinted;
+    Run(9, c.partner);
+    EXPECT_EQ(m->cb.SkipPageFlag, -1) << c.label;
+    EXPECT_EQ(fs::exists("K18825.$$$"), c.kept) << c.label;
+  }
 }
 
 // Ten properties: page 9 shows 5 to 8 and one statement page of properties 9 and 10, labelled to (12).

@@ -24,11 +24,13 @@ class K1ReturnTest : public TempDirTest {
     m->rt.Files().UseSettings(rt::Settings{});
   }
 
-  // The fixture's return and `lines` after it, loaded and allocated.
-  void Start(const std::string& lines = "") {
-    WriteFile("PARTNERS.RET", ReadFile(Fixture("partnership/PARTNERS.RET")) +
-                                  "PrintChannelTable(5).Target = \"K1STMT.TXT\"\ndim HeadingVars 0 20\n" +
-                                  lines);
+  // The fixture's return and `lines` after it, loaded and allocated; `from` in the fixture's text becomes
+  // `to` when given.
+  void Start(const std::string& lines = "", const std::string& from = "", const std::string& to = "") {
+    std::string fixture = ReadFile(Fixture("partnership/PARTNERS.RET"));
+    if (!from.empty()) fixture.replace(fixture.find(from), from.size(), to);
+    WriteFile("PARTNERS.RET",
+              fixture + "PrintChannelTable(5).Target = \"K1STMT.TXT\"\ndim HeadingVars 0 20\n" + lines);
     STARTER::Start(*m, "PARTNERS.RET", "PARTNERS.RET");
     PCOMP08::AllocateScheduleK1(*m);
   }

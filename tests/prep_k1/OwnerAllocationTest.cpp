@@ -71,18 +71,20 @@ class OwnerAllocationTest : public test::K1ReturnTest {
 // Partner 1 of 3 (50 %): no pass; each figure is the rounded share, the running sums stay 0.
 TEST_F(OwnerAllocationTest, PartnerOtherThanTheLastTakesItsRoundedFigures) {
   StartWithProperties();
-  // A file left by an earlier run: records past the properties stay as they were.
-  std::string stale(3 * 256, '\x7f');
-  test::WriteFile("K18825.$$$", stale);
+  // A file left by an earlier run, open to all, goes first: the new one holds the two properties alone and
+  // only its owner may read it.
+  test::WriteFile("K18825.$$$", std::string(3 * 256, '\x7f'));
+  fs::permissions("K18825.$$$", fs::perms::all);
   Page(1, 1);
 
   const auto records = ScratchRecords("K18825.$$$");
-  ASSERT_EQ(records.size(), 3u);
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(fs::status("K18825.$$$").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
   // 1,001 x .5 = 500.5 -> 501; 333 x .5 = 166.5 -> 167; 101 x .5 = 50.5 -> 51; expenses 167 + 51.
   ExpectRecord(records[0], {501, 167, 51, 218, 0, 0, 0, 0}, "property 1");
   // The loss property uses the loss share: 100 x .5 = 50; 301 x .5 = 150.5 -> 151.
   ExpectRecord(records[1], {50, 151, 0, 151, 0, 0, 0, 0}, "property 2");
-  EXPECT_EQ(test::ReadFile("K18825.$$$").substr(512), stale.substr(512));
 
   EXPECT_EQ(A(398), C(567));   // 1,001 - (333 + 101)
   EXPECT_EQ(A(399), C(-201));  // 100 - 301
@@ -131,6 +133,7 @@ TEST_F(OwnerAllocationTest, WithoutAPropertyFileNothingIsAllocated) {
   Start();
   A(546) = C(77);
   A(541) = C(5);
+  test::WriteFile("K18825.$$$", std::string(256, '\x7f'));  // another return's, deleted all the same
   Page(1, 1);
   EXPECT_FALSE(fs::exists("K18825.$$$"));
   EXPECT_EQ(A(541), C(5));

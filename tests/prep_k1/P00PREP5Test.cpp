@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -153,31 +155,35 @@ TEST_F(K1StageTest, Pages3And4ShareTheirSlots) {
   EXPECT_EQ(Line(23), "");
 }
 
-// A print run through the dispatcher of the K-1 form set of two partners (60 / 40, partner 1 designated),
-// with one property whose rents of 1,001 the two share.
+// A return of two partners (60 / 40, partner 1 designated) for a print run through the dispatcher of
+// their K-1 form sets, with a property whose rents of 1,001 the two share and `more` properties after it.
+std::string PrintRunReturn(int more = 0, const std::string& lines = "") {
+  std::string properties = "record 1: D427=\"1001\"\n";
+  for (int k = 0; k < more; ++k) properties += "record 1: D427=\"10\"\n";
+  return "ReturnTypeLetter = \"P\"\nTaxYearDigits = \"95\"\nReturnBaseName = \"K1\"\n"
+         "FormsDirectory = \"" +
+         test::SourcePath("forms").string() +
+         "/\"\n"
+         "PrintPhaseFlagC = -1\n"
+         "PrintChannelTable(5).Target = \"K1STMT.TXT\"\n"
+         "AmountsArray(43) = 1001\n"
+         "DataFileTable(1).Layout = \"PPROP.LAY\"\nDataFileTable(1).Data = \"K1.P01\"\n" +
+         properties + lines +
+         "DataFileTable(2).Layout = \"PPART.LAY\"\nDataFileTable(2).Data = \"K1.P02\"\n"
+         "record 2: A63=\"1\" A64=\"I\" D357=\"60\" D360=\"60\" D361=\"60\" D351=\"111111111\"\n"
+         "record 2: A63=\"1\" A64=\"I\" D357=\"40\" D360=\"40\" D361=\"40\" D351=\"222222222\"\n"
+         "dim PrintQueue 0 1\n"
+         "PrintQueue(1).PrintCode = \"65K1\"\nPrintQueue(1).FormCode = \"65K1\"\n"
+         "PrintQueue(1).NextStage = 5\nPrintQueue(1).InstanceDataFile = 2\n"
+         "PrintQueue(1).SelectionIndex = 1\nPrintQueue(1).CopyCount = 2\n"
+         "dim PrintJobs 0 1\nPrintJobs(1).PrintCode = \"65K1\"\n"
+         "PrintJobs(1).SelectionIndex = 1\nPrintJobs(1).CopyCount = 2\n"
+         "dim SelectionStrings 0 50\nPrintCtl(1).JobCount = 1\nPrintCtl(1).DispatchMark = -99\n";
+}
+
 TEST_F(K1StageTest, PrintRunTakesThePartnersInOrderPage1First) {
   test::WriteFile("PPROP.LAY", test::kPropertyLayout);
-  test::WriteFile(
-      "K1.RET",
-      "ReturnTypeLetter = \"P\"\nTaxYearDigits = \"95\"\nReturnBaseName = \"K1\"\n"
-      "FormsDirectory = \"" +
-          test::SourcePath("forms").string() +
-          "/\"\n"
-          "PrintPhaseFlagC = -1\n"
-          "PrintChannelTable(5).Target = \"K1STMT.TXT\"\n"
-          "AmountsArray(43) = 1001\n"
-          "DataFileTable(1).Layout = \"PPROP.LAY\"\nDataFileTable(1).Data = \"K1.P01\"\n"
-          "record 1: D427=\"1001\"\n"
-          "DataFileTable(2).Layout = \"PPART.LAY\"\nDataFileTable(2).Data = \"K1.P02\"\n"
-          "record 2: A63=\"1\" A64=\"I\" D357=\"60\" D360=\"60\" D361=\"60\" D351=\"111111111\"\n"
-          "record 2: A63=\"1\" A64=\"I\" D357=\"40\" D360=\"40\" D361=\"40\" D351=\"222222222\"\n"
-          "dim PrintQueue 0 1\n"
-          "PrintQueue(1).PrintCode = \"65K1\"\nPrintQueue(1).FormCode = \"65K1\"\n"
-          "PrintQueue(1).NextStage = 5\nPrintQueue(1).InstanceDataFile = 2\n"
-          "PrintQueue(1).SelectionIndex = 1\nPrintQueue(1).CopyCount = 2\n"
-          "dim PrintJobs 0 1\nPrintJobs(1).PrintCode = \"65K1\"\n"
-          "PrintJobs(1).SelectionIndex = 1\nPrintJobs(1).CopyCount = 2\n"
-          "dim SelectionStrings 0 50\nPrintCtl(1).JobCount = 1\nPrintCtl(1).DispatchMark = -99\n");
+  test::WriteFile("K1.RET", PrintRunReturn());
   STARTER::Start(*m, "K1.RET", "K1.RET");
   PCOMP08::AllocateScheduleK1(*m);
   std::ostringstream err;
@@ -208,6 +214,28 @@ TEST_F(K1StageTest, PrintRunTakesThePartnersInOrderPage1First) {
   EXPECT_NE(copy2.find("  37 400\r\n"), std::string::npos) << copy2;
   EXPECT_NE(copy2.find("  38 400\r\n"), std::string::npos) << copy2;
   EXPECT_NE(copy2.find("  64 Partner #2\r\n"), std::string::npos) << copy2;
+}
+
+// The scratch file goes with the last partner's form set, whether page 9 shows properties or not, and
+// neither the return's folder nor the scratch directory keeps one after the print run.
+TEST_F(K1StageTest, APrintRunLeavesNoScratchFile) {
+  namespace fs = std::filesystem;
+  for (int properties : {1, 4, 10}) {
+    for (const char* f : {"K1.prt", "K1STMT.TXT"}) fs::remove(f);
+    m = std::make_unique<Machine>();
+    m->rt.Files().UseSettings(rt::Settings{});
+    fs::create_directories("SCR");
+    test::WriteFile("PPROP.LAY", test::kPropertyLayout);
+    test::WriteFile("K1.RET",
+                    PrintRunReturn(properties - 1, "ScratchDirectory = \"SCR\"\ndim HeadingVars 0 20\n"));
+    STARTER::Start(*m, "K1.RET", "K1.RET");
+    PCOMP08::AllocateScheduleK1(*m);
+    std::ostringstream err;
+    ASSERT_EQ(RunChain(*m, BuildProgramRegistry(), "NATFORMS", err), 0) << properties << ": " << err.str();
+    EXPECT_NE(test::ReadFile("K1.prt").find("FORM 65K1 PAGE 8 COPY 2"), std::string::npos) << properties;
+    EXPECT_TRUE(fs::is_empty("SCR")) << properties << " properties";
+    EXPECT_FALSE(fs::exists("K18825.$$$")) << properties << " properties";
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -52,7 +53,7 @@ TEST_F(ShareholderK1Test, Page1SharesTheLinesAndTheLastShareholderTakesThe8825Re
   const LineCase last[] = {
       {17, "4000"},  // 4,000.4
       {20, "200"},      {25, "100"},
-      {33, "300"},      {18, "240"},  // 600 + slot 601 less the pass's 380 for shareholder 1 (360 + 20)
+      {33, "300"},      {18, "260"},  // 600 + slot 601 (20) less shareholder 1's share of the net, 360
       {4, " 22222222"}, {50, "Shareholder #2"},
   };
   for (const LineCase& c : last) EXPECT_EQ(Line(c.element), c.text) << "shareholder 2 element " << c.element;
@@ -61,7 +62,7 @@ TEST_F(ShareholderK1Test, Page1SharesTheLinesAndTheLastShareholderTakesThe8825Re
   EXPECT_EQ(A(604), Currency::FromInt(160));  // 120 (of 120.50) + 40
   EXPECT_EQ(A(605), Currency::FromInt(20));
   EXPECT_EQ(A(607), Currency::FromInt(260));
-  EXPECT_EQ(A(608), Currency::FromInt(240));
+  EXPECT_EQ(A(608), Currency::FromInt(260));
   const OwnerAllocation::OwnerAllocationRecord rest = OwnerAllocation::ReadScratchRecord(*m, 1);
   EXPECT_EQ(rest.Figure(1) + rest.RunningSum(1), Currency::FromInt(1001));
   EXPECT_EQ(rest.Figure(2), rt::ToCurrency(120.5));
@@ -70,6 +71,52 @@ TEST_F(ShareholderK1Test, Page1SharesTheLinesAndTheLastShareholderTakesThe8825Re
   EXPECT_EQ(rest.Figure(15), Currency::FromInt(160));
   EXPECT_EQ(m->cb.FormInstance, 2);
   EXPECT_EQ(Text::RTrim(m->cb.EntryText73(19).View()), "Bob Baker");
+}
+
+// Three shareholders of 33.3333 % (f = .333333), page 1 of each in turn, the last running the pass. Each
+// figure of the property and each line-2 amount adds up to the corporation's, and no shareholder has a
+// rounding line (slot 607 = slot 608). By hand: 3,000 x f = 999.999 -> 1,000; the further item 300 x f =
+// 99.9999 -> 100, the last taking slot 601 (100).
+TEST_F(ShareholderK1Test, ThreeShareholdersSharesAddUpToTheCorporationsFigures) {
+  struct Case {
+    const char* label;
+    const char* property;
+    int line2[3];
+    int figures[15];  // the property's figures 1 to 15
+  };
+  const Case kCases[] = {
+      // Net 3,000: 1,000 + 100 each; the last 3,000 - 2,000 + 100 + 0.
+      {"rents only",
+       "record 1: D411=\"3000\" D424=\"300\"\n",
+       {1100, 1100, 1100},
+       {3000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      // Net 3,000 - 400 = 2,600: 2,600 x f = 866.67 -> 867, + 100 = 967; the last 2,600 - 1,734 + 100 = 966.
+      // Advertising 100 gives 33, 33, 34; depreciation 250 gives 83, 83, 84; other 50 gives 17, 17, 16.
+      {"uneven expenses",
+       "record 1: D411=\"3000\" D412=\"100\" D462=\"250\" D423=\"50\" D424=\"300\"\n",
+       {967, 967, 966},
+       {3000, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 250, 50, 400}},
+  };
+  const std::string shareholders =
+      "record 2: D283=\"33.3333\" H19=\"One\"\nrecord 2: D283=\"33.3333\" H19=\"Two\"\n"
+      "record 2: D283=\"33.3333\" H19=\"Three\"\n";
+  for (const Case& c : kCases) {
+    Start("AmountsArray(797) = 3\nAmountsArray(601) = 100\n", c.property, shareholders);
+    Currency line2Sum;
+    Currency figureSums[16];
+    for (int16_t k = 1; k <= 3; ++k) {
+      Page1(k);
+      EXPECT_EQ(Line(18), std::to_string(c.line2[k - 1])) << c.label << " shareholder " << k;
+      EXPECT_EQ(A(607), A(608)) << c.label << " shareholder " << k << ": no rounding line";
+      line2Sum += A(608);
+      const OwnerAllocation::OwnerAllocationRecord r = OwnerAllocation::ReadScratchRecord(*m, 1);
+      for (int f = 1; f <= 15; ++f) figureSums[f] += r.Figure(f);
+    }
+    EXPECT_EQ(line2Sum, A(715) + Currency::FromInt(300)) << c.label;
+    for (int f = 1; f <= 15; ++f) {
+      EXPECT_EQ(figureSums[f], Currency::FromInt(c.figures[f - 1])) << c.label << " figure " << f;
+    }
+  }
 }
 
 // Page 2 of shareholder 1 (60 %): line 15c 1,001 x .6 = 600.6 -> 601; the own line 20 in place of its
@@ -141,8 +188,49 @@ TEST_F(ShareholderK1Test, PrintRunPreparesBothShareholders) {
   for (const char* line :
        {"  17 6001\r\n", "  18 391\r\n", "   4 111-11-1111\r\n", "  50 Shareholder #1\r\n"})
     EXPECT_NE(copy1.find(line), std::string::npos) << line << copy1;
-  for (const char* line : {"  17 4000\r\n", "  18 240\r\n", "  33 300\r\n", "  50 Shareholder #2\r\n"})
+  for (const char* line : {"  17 4000\r\n", "  18 260\r\n", "  33 300\r\n", "  50 Shareholder #2\r\n"})
     EXPECT_NE(copy2.find(line), std::string::npos) << line << copy2;
+}
+
+// Three shareholders of 33.3333 % through the print run, each with its letter, Schedule K holding only the
+// rental net: 3,000 of rents and 300 of the further item (slot 601 = 100 for the last). Each K-1 and each
+// letter show line 2 of 1,000 + 100 (the last 3,000 - 2,000 + 100), 3,300 in all, and no scratch file is
+// left.
+TEST_F(ShareholderK1Test, PrintRunOfThreeShareholdersAddsUpAndLeavesNoScratchFile) {
+  test::WriteFile("STranK1.Dft", "Your income is @shr.\r\n");
+  test::WriteFile("VIEWCODE.S", "Codes\r\n1\r\n0\r\n0\r\nCode\r\n\"@shr\",\"Income share\",1,1,0\r\n");
+  Start(
+      "AmountsArray(750) = 0\nAmountsArray(753) = 0\nAmountsArray(758) = 0\nAmountsArray(797) = 3\n"
+      "AmountsArray(601) = 100\nEntryText32(73) = \"Y\"\n"
+      "FormsDirectory = \"" +
+          test::SourcePath("forms").string() +
+          "/\"\nPrintPhaseFlagC = -1\n"
+          "PrintQueue(1).PrintCode = \"20SK\"\nPrintQueue(1).FormCode = \"20SK\"\n"
+          "PrintQueue(1).NextStage = 5\nPrintQueue(1).InstanceDataFile = 2\n"
+          "PrintQueue(1).SelectionIndex = 1\nPrintQueue(1).CopyCount = 3\n"
+          "dim PrintJobs 0 1\nPrintJobs(1).PrintCode = \"20SK\"\n"
+          "PrintJobs(1).SelectionIndex = 1\nPrintJobs(1).CopyCount = 3\n"
+          "dim SelectionStrings 0 50\nPrintCtl(1).JobCount = 1\nPrintCtl(1).DispatchMark = -99\n",
+      "record 1: D411=\"3000\" D424=\"300\"\n",
+      "record 2: D283=\"33.3333\" H19=\"One\"\nrecord 2: D283=\"33.3333\" H19=\"Two\"\n"
+      "record 2: D283=\"33.3333\" H19=\"Three\"\n");
+  std::ostringstream err;
+  ASSERT_EQ(RunChain(*m, BuildProgramRegistry(), "NATFORMS", err), 0) << err.str();
+
+  const std::string printed = test::ReadFile("SK.prt");
+  for (int copy = 1; copy <= 3; ++copy) {
+    const std::size_t at = printed.find("FORM 20SK PAGE 1 COPY " + std::to_string(copy));
+    ASSERT_NE(at, std::string::npos) << printed;
+    const std::size_t end = printed.find("FORM 20SK PAGE 2 COPY " + std::to_string(copy), at);
+    EXPECT_NE(printed.substr(at, end - at).find("  18 1100\r\n"), std::string::npos) << "copy " << copy;
+  }
+  const std::string letters = test::ReadFile("SKSTMT.TXT");
+  int shown = 0;
+  for (std::size_t p = letters.find("Your income is 1,100."); p != std::string::npos;
+       p = letters.find("Your income is 1,100.", p + 1))
+    ++shown;
+  EXPECT_EQ(shown, 3) << letters;
+  EXPECT_FALSE(std::filesystem::exists("K18825.$$$"));
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ constexpr const char* kOwnEntries =
 
 class ShareholderLetterTest : public test::ShareholderK1Test {};
 
-// After page 1 of shareholder 1 (slot 608 = 600 x .6 + 31 = 391; the page's line 2 is the entered 777).
+// After page 1 of shareholder 1 (slot 608 = 600 x .6 + 31 = 391; the page's line 2 is the entered 777, and
+// so is the letter's).
 TEST_F(ShareholderLetterTest, OwnerAmountsRepeatTheAllocationOfTheK1) {
   struct Case {
     const char* label;
@@ -38,14 +39,15 @@ TEST_F(ShareholderLetterTest, OwnerAmountsRepeatTheAllocationOfTheK1) {
     double line2;  // slot 3001
   };
   const Case kCases[] = {
-      // No special allocations: the entered line 1 is ignored (10,001 x .6); line 2 the page's slot 608.
-      {"federal", "", "", 0, 0, 60, 6001, 391},
+      // No special allocations: the entered line 1 is ignored (10,001 x .6); line 2 the page's entered 777.
+      {"federal", "", "", 0, 0, 60, 6001, 777},
       // A state run repeats the pass and takes the entered line 2.
       {"state", "", "IL", 0, 0, 0, 6001, 777},
       // A percentage given is rounded to four places and allocates as if no shareholder took remainders,
       // where the entered amount applies.
-      {"percentage given", "", "", 33.33335, 0, 33.3334, 5000.25, 391},
-      // The remainder test looks at the owner asked for, not at FormInstance.
+      {"percentage given", "", "", 33.33335, 0, 33.3334, 5000.25, 777},
+      // The remainder test looks at the owner asked for, not at FormInstance; shareholder 2 has no line 2 of
+      // its own, so the page pass's 391 stands.
       {"owner 2 takes the remainders", "AmountsArray(1356) = 2\nAmountsArray(801) = 4000.5\n", "", 0, 2, 60,
        4000.5, 391},
   };

@@ -159,18 +159,11 @@ TEST_F(ShareholderPagesTest, Page8ShowsTheShareholdersFiguresAndTheLine15Stateme
   EXPECT_EQ(Count(lines, "TOTAL", " 97."), 1);
 
   // The last shareholder: 400 and 65, slot 601's 20 as the first further item; line 2 is 838 + 20 less
-  // shareholder 1's 523 in the pass (503 + the same 20), and the rounding line shows 335 - 355.
+  // shareholder 1's share of the net, 503: 355 = 400 - 65 + 20, so no rounding line.
   fs::remove("SKSTMT.TXT");
   Page1(2);
   Page(8, 2);
-  Expect({{11, "400"},
-          {64, "65"},
-          {87, "400"},
-          {88, "65"},
-          {89, "20"},
-          {91, "Rounding Adj"},
-          {92, "-20"},
-          {99, "335"}},
+  Expect({{11, "400"}, {64, "65"}, {87, "400"}, {88, "65"}, {89, "20"}, {91, ""}, {92, ""}, {99, "355"}},
          "shareholder 2");
   lines = StatementLines();
   EXPECT_EQ(Count(lines, "Supplies", " 40."), 1);  // 40.4
@@ -221,24 +214,28 @@ TEST_F(ShareholderPagesTest, Page9ShowsProperties5To8AndTheRestOnAStatementPage)
   EXPECT_TRUE(fs::exists("K18825.$$$"));  // not the last shareholder
 }
 
-TEST_F(ShareholderPagesTest, Page9OfTheLastShareholderDeletesTheScratchFileWhenItPreparedAColumn) {
+// Page 9 ends the form set however it goes: the last shareholder's file goes, another's stays for its own
+// pages.
+TEST_F(ShareholderPagesTest, Page9OfTheLastShareholderDeletesTheScratchFileOnEveryPath) {
   struct Case {
     const char* label;
     bool tenProperties;
     const char* extra;
+    int16_t shareholder;
     int16_t skip;
     bool kept;
   };
   const Case kCases[] = {
-      {"ten properties", true, "", 0, false},
-      {"one property", false, "", -1, true},
-      {"not printed", true, "FormPrintFlags(200) = \"S\"\n", -1, true},
+      {"ten properties", true, "", 2, 0, false},
+      {"one property", false, "", 2, -1, false},
+      {"not printed", true, "FormPrintFlags(200) = \"S\"\n", 2, -1, false},
+      {"not the last shareholder", true, "", 1, 0, true},
   };
   for (const Case& c : kCases) {
     Start(c.extra, c.tenProperties ? TenProperties() : std::string(kItemisedProperty));
-    Page1(2);
+    Page1(c.shareholder);
     ASSERT_TRUE(fs::exists("K18825.$$$")) << c.label;
-    Page(9, 2);
+    Page(9, c.shareholder);
     EXPECT_EQ(m->cb.SkipPageFlag, c.skip) << c.label;
     EXPECT_EQ(fs::exists("K18825.$$$"), c.kept) << c.label;
     EXPECT_EQ(m->cb.CurrentDataFile, 0) << c.label;

@@ -164,6 +164,67 @@ TEST_F(ScheduleDTest, BothTermsOverflowPlaceNoSaleAndPrintShortFirst) {
   EXPECT_GT(printed.find("LONG 1"), longAt);
 }
 
+// A count slot at the limit while the list holds one sale more: the term's rows stop at the limit, the sale
+// past them goes nowhere (before, it ran into the other term's fields), and the message line names the slot.
+TEST_F(ScheduleDTest, EachTermStopsAtItsOwnRows) {
+  struct Case {
+    const char* what;
+    void (*program)(Machine&);
+    const char* code;
+    int shortSales, longSales;
+    int shortSlot, longSlot;
+    const char *shortCount, *longCount;
+    std::vector<std::pair<int, std::string>> lines;  // field and its description, "pre" when left alone
+    const char* message;
+  };
+  const Case kCases[] = {
+      // Short rows from 3, six fields each, five of them: 3 to 32; the long term's first field is 37.
+      {"partnership, six short-term sales for five rows",
+       P00PREP1::Main,
+       "65D",
+       6,
+       1,
+       340,
+       341,
+       "5",
+       "1",
+       {{27, Field("SHORT 5", 20)}, {33, "pre"}, {36, "pre"}, {37, Field("LONG 1", 20)}, {41, "1      "}},
+       " Schedule D short term: 6 sales, 5 rows; AmountsArray(340) = 5 "},
+      // Long rows from 44, six of them: 44 to 79.
+      {"S corporation, seven long-term sales for six rows",
+       S00PREP1::Main,
+       "20SD",
+       1,
+       7,
+       700,
+       701,
+       "1",
+       "6",
+       {{3, Field("SHORT 1", 20)}, {74, Field("LONG 6", 20)}, {80, "pre"}, {85, "pre"}},
+       " Schedule D long term: 7 sales, 6 rows; AmountsArray(701) = 6 "},
+  };
+  for (const Case& c : kCases) {
+    Fresh();
+    std::vector<Sale> sales;
+    // The long-term sales first, so that a stray short-term sale would write over them.
+    for (int n = 1; n <= c.longSales; ++n) sales.push_back(Long(n));
+    for (int n = 1; n <= c.shortSales; ++n) sales.push_back(Short(n));
+    WriteSales(sales);
+    Amount(c.shortSlot, c.shortCount);
+    Amount(c.longSlot, c.longCount);
+    for (int k = 1; k <= test::kLastFormLine; ++k) m.cb.FormLines(k) = "pre";
+    m.rt.Screen().Clear();
+    Page(c.code, 1);
+    Run(c.program);
+    for (const auto& [k, text] : c.lines) EXPECT_EQ(m.cb.FormLines(k), text) << c.what << ", field " << k;
+    const std::string row24 = m.rt.Screen().RowText(24);
+    EXPECT_NE(row24.find(c.message), std::string::npos) << c.what << ": " << row24;
+    EXPECT_TRUE(!std::filesystem::exists("STMT.PRN") ||
+                test::ReadFile("STMT.PRN").find("Schedule D") == std::string::npos)
+        << c.what << ": no statement";
+  }
+}
+
 TEST_F(ScheduleDTest, StatementStartsOnANewPageWhenFewerThanEightLinesAreLeft) {
   WriteSales({Short(1), Short(2)});
   SUPPINFO::NewPage(m);

@@ -38,9 +38,12 @@ struct Numbers {
   int identification, date, property, amount;
   int mark;  // 0: none in the record
 };
-constexpr Numbers kCorporation = {2, 13, 50, 17, 436, 0};
-constexpr Numbers kPartnership = {4, 18, 15, 18, 228, 112};
-constexpr Numbers kSCorporation = {4, 44, 36, 18, 284, 104};
+constexpr Numbers kCorporation = {
+    .file = 2, .identification = 13, .date = 50, .property = 17, .amount = 436, .mark = 0};
+constexpr Numbers kPartnership = {
+    .file = 4, .identification = 18, .date = 15, .property = 18, .amount = 228, .mark = 112};
+constexpr Numbers kSCorporation = {
+    .file = 4, .identification = 44, .date = 36, .property = 18, .amount = 284, .mark = 104};
 
 struct CasualtyRecord {
   std::string description, date;
@@ -274,6 +277,58 @@ std::vector<std::string> StatementHeading(bool shortTerm) {
 // The partnership keeps its casualties in data file 4, counts a property or a date acquired by its first
 // character, sends a loss to the business column by the property's mark and ends the one-year statement's
 // gains at the channel's width.
+// Each part of lines 29 and 34 has two rows. A count slot of 1 or 2 with a third casualty of the period in
+// the file: the third goes nowhere (before, the fifth short-term one landed in the other part's fields), and
+// the message line names the count slot.
+TEST_F(Form4684Page2, RowsStopAtThePartsOwnTwoRows) {
+  struct Case {
+    const char* what;
+    int shortCasualties, longCasualties;
+    int shortCount, longCount;
+    std::vector<Expected> lines;
+    const char* message;
+  };
+  const Case kCases[] = {
+      {"five held a year or less, counted 2",
+       5,
+       1,
+       2,
+       1,
+       {{41, "S1"}, {45, "S2"}, {49, "pre"}, {53, "pre"}, {55, "L1"}, {57, "pre"}, {59, "pre"}},
+       " Form 4684 line 29: 5 casualties, 2 rows; AmountsArray(186) = 2 "},
+      {"three held more than a year, counted 1",
+       1,
+       3,
+       1,
+       1,
+       {{41, "S1"}, {45, "pre"}, {55, "L1"}, {59, "L2"}, {63, "pre"}, {67, "pre"}},
+       " Form 4684 line 34: 3 casualties, 2 rows; AmountsArray(187) = 1 "},
+      {"two of each fit", 2, 2, 2, 2, {{41, "S1"}, {45, "S2"}, {49, "pre"}, {55, "L1"}, {59, "L2"}}, ""},
+  };
+  for (const Case& c : kCases) {
+    Begin("P");
+    std::vector<CasualtyRecord> records;
+    for (int i = 1; i <= c.shortCasualties; ++i)
+      records.push_back({"S" + std::to_string(i), "061595", {{"Tool", "010195", "900", "0", "900", "0"}}});
+    for (int i = 1; i <= c.longCasualties; ++i)
+      records.push_back({"L" + std::to_string(i), "061595", {{"Barn", "010190", "900", "0", "900", "0"}}});
+    Casualties(records, 0, kPartnership);
+    A(186) = Dollars(c.shortCount);
+    A(187) = Dollars(c.longCount);
+    Prefill();
+    M().rt.Screen().Clear();
+    Run(P00PREP2::Main, "6842", 1, 1);
+    for (const Expected& e : c.lines)
+      EXPECT_EQ(L(e.element), e.text) << c.what << ": FormLines(" << e.element << ")";
+    const std::string row24 = M().rt.Screen().RowText(24);
+    if (*c.message == '\0') {
+      EXPECT_EQ(row24.find("Form 4684"), std::string::npos) << c.what << ": " << row24;
+    } else {
+      EXPECT_NE(row24.find(c.message), std::string::npos) << c.what << ": " << row24;
+    }
+  }
+}
+
 TEST_F(Form4684Page2, PartnershipFirstSheetAndOneYearStatement) {
   Begin("P");
   const CasualtyRecord storm = {"Storm",

@@ -218,16 +218,14 @@ TEST_F(Form90221Page, SCorporationAnswersAndYear) {
   }
 }
 
-// The partnership creates a missing account file empty and prepares the page without accounts; the
+// Without its account file the partnership prepares the page without accounts and creates no file; the
 // corporation leaves the page alone.
 TEST_F(Form90221Page, MissingAccountFile) {
   Entity("P");
   DataFile(5, kPartnershipLayout);
   Set("A25", "Y");
-  ASSERT_FALSE(std::filesystem::exists("TEST.D5"));
   Run(P00PREP4::Main, "90221", 1, 1);
-  ASSERT_TRUE(std::filesystem::exists("TEST.D5"));
-  EXPECT_EQ(std::filesystem::file_size("TEST.D5"), 0u);
+  EXPECT_FALSE(std::filesystem::exists("TEST.D5"));
   EXPECT_EQ(L(5), "X");
   EXPECT_EQ(L(8), "Newark, NJ  07101");
   EXPECT_EQ(L(11), "X");
@@ -238,6 +236,52 @@ TEST_F(Form90221Page, MissingAccountFile) {
   DataFile(3, kCorporationLayout);
   Run(C00PREP4::Main, "90221", 1, 1);
   for (int k = 1; k <= 45; ++k) EXPECT_EQ(L(k), "pre") << "FormLines(" << k << ")";
+}
+
+// Every stage-4 page of each business type, on a return whose data files are named but absent, and again
+// with them present and empty: the folder holds the same files with the same bytes afterwards, but for the
+// statement file of channel 1.
+TEST_F(Form90221Page, NoStageFourPageCreatesOrChangesAReturnFile) {
+  struct Case {
+    const char* type;
+    void (*program)(Machine&);
+    int dataFiles;
+    std::vector<const char*> codes;
+  };
+  const Case kCases[] = {
+      {"P", P00PREP4::Main, 5, {"8586", "8825A", "90221", "8822", "8800", "8825B", "8271", "8736"}},
+      {"S", S00PREP4::Main, 5, {"8586", "8825B", "8825A", "90221", "8822", "7004", "8271"}},
+      {"C",
+       C00PREP4::Main,
+       3,
+       {"8586", "90221", "20X", "8822", "WSD6B", "WSD6A", "WSD5B", "WSD5A", "7004", "6765", "8827"}},
+  };
+  const auto folder = [] {
+    std::map<std::string, std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(".")) {
+      const std::string name = e.path().filename().string();
+      if (name != "STMT.PRN") files[name] = test::ReadFile(name);
+    }
+    return files;
+  };
+  for (const bool present : {false, true}) {
+    for (const Case& c : kCases) {
+      for (const char* code : c.codes) {
+        for (int16_t copy : {1, 2}) {
+          for (const auto& e : std::filesystem::directory_iterator(".")) std::filesystem::remove(e.path());
+          Entity(c.type);
+          for (int f = 1; f <= c.dataFiles; ++f) {
+            DataFile(f, kPartnershipLayout);
+            if (present) test::WriteFile("TEST.D" + std::to_string(f), "");
+          }
+          const auto before = folder();
+          Run(c.program, code, 1, copy);
+          EXPECT_EQ(folder(), before) << c.type << " form " << code << " copy " << copy
+                                      << (present ? ", empty data files" : ", no data files");
+        }
+      }
+    }
+  }
 }
 
 // The corporation empties the lines of a kind shown on the statement or without accounts and ends its

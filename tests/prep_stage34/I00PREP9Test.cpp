@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -75,6 +76,22 @@ class CarryForward : public test::TempDirTest {
         "ReturnTypeLetter = \"I\"\nTaxYearDigits = \"95\"\nReturnBaseName = \"CARRY\"\n"
         "dim HeadingVars 0 20\nHeadingVars(1) = \"JOHN Q PUBLIC\"\nHeadingVars(6) = \"123456789\"\n"
         "dim PrintQueue 0 5\nFormIndex = 4\nFormCode = \"CRRY\"\nFormPage = 1\n");
+    STARTER::Start(*m, "EMPTY.RET", "EMPTY.RET");
+  }
+
+  // The empty return with the amount lines given and `count` Schedule C businesses ("Shop b", operating
+  // expenses b * 10).
+  void StartWithBusinesses(int count, const std::string& amounts) {
+    StartEmptyReturn();
+    test::WriteFile("CARRYC.LAY", "46,3,G,222,C,1349,C,1350\r\n");
+    std::string ret = test::ReadFile("EMPTY.RET") +
+                      "DataFileTable(1).Layout = \"CARRYC.LAY\"\nDataFileTable(1).Data = \"CARRY.I01\"\n" +
+                      amounts;
+    for (int b = 1; b <= count; ++b)
+      ret += "record 1: G222=\"Shop " + std::to_string(b) + "\" C1349=\"" + std::to_string(b) + "0\"\n";
+    test::WriteFile("EMPTY.RET", ret);
+    m = std::make_unique<Machine>();
+    m->rt.Files().UseSettings(rt::Settings{});
     STARTER::Start(*m, "EMPTY.RET", "EMPTY.RET");
   }
 
@@ -201,8 +218,8 @@ TEST_F(CarryForward, DispatchAndHandBack) {
   }
 }
 
-// The fixed blocks: a heading when an amount rounds to a whole number other than 0, a line for every amount
-// that is not exactly 0.
+// The fixed blocks: a heading, and a line for each amount, when the amount rounds to a whole number other
+// than 0 (half up), so no line stands without its heading.
 TEST_F(CarryForward, FixedBlocks) {
   StartEmptyReturn();
   struct Case {
@@ -221,9 +238,10 @@ TEST_F(CarryForward, FixedBlocks) {
        {{760, 99}, {3528, 5}},
        {" ", "Schedule A", dash10, Amount("", "30% Contributions", 63, 76, "99."), "",
         "Business Use of Home:", Amount("  ", "Excess Casualty Losses and Depreciation", 61, 74, "5.")}},
-      {"an amount that rounds to 0 has its line but no heading",
-       {{457, 0.3}},
-       {Amount("", "Long-term Capital Loss", 63, 76, "0.")}},
+      {"an amount that rounds to 0 has neither heading nor line", {{457, 0.3}, {290, -0.4}}, {}},
+      {"a line that rounds to 0 beside one that does not",
+       {{290, 0.49}, {457, -0.6}},
+       {" ", "Schedule D", dash10, Amount("", "Long-term Capital Loss", 63, 76, "-1.")}},
       {"half a dollar rounds up",
        {{457, 0.5}},
        {" ", "Schedule D", dash10, Amount("", "Long-term Capital Loss", 63, 76, "1.")}},
@@ -347,24 +365,15 @@ TEST_F(CarryForward, ShortPassiveFileIsAnError) {
 }
 
 // A Schedule C list longer than page 1: copy 1 ends after the record that crosses line 52; the rest of the
-// list goes on at the top of copy 2 under its heading, the fixed blocks after it appear on no copy, and the
-// passive list follows on copy 2.
+// list goes on at the top of copy 2 under its heading, and the fixed blocks and the passive list after it
+// follow on copy 2.
 TEST_F(CarryForward, ListRunsOnToTheNextCopy) {
-  StartEmptyReturn();
-  test::WriteFile("CARRYC.LAY", "46,3,G,222,C,1349,C,1350\r\n");
-  std::string ret = test::ReadFile("EMPTY.RET") +
-                    "DataFileTable(1).Layout = \"CARRYC.LAY\"\nDataFileTable(1).Data = \"CARRY.I01\"\n"
-                    "AmountsArray(761) = 100\nAmountsArray(760) = 200\nAmountsArray(290) = 3000\n"
-                    "AmountsArray(3553) = 400\n";
   // Schedule A takes lines 6-10, business 1 lines 11-15 (heading, name, amount), each further one 3 lines:
   // after business 13 the next line is 52, which still has room, so business 14 runs over to line 54, the
   // check finds the page full, and businesses 15 to 17 are page 2's.
-  for (int b = 1; b <= 17; ++b)
-    ret += "record 1: G222=\"Shop " + std::to_string(b) + "\" C1349=\"" + std::to_string(b) + "0\"\n";
-  test::WriteFile("EMPTY.RET", ret);
-  m = std::make_unique<Machine>();
-  m->rt.Files().UseSettings(rt::Settings{});
-  STARTER::Start(*m, "EMPTY.RET", "EMPTY.RET");
+  StartWithBusinesses(17,
+                      "AmountsArray(761) = 100\nAmountsArray(760) = 200\nAmountsArray(290) = 3000\n"
+                      "AmountsArray(3553) = 400\n");
   WritePassiveFile("CARRY.P95", {"1,x,Shop 1,y,50,0,0,0,0,0"});
 
   const auto shopLines = [](int b) {
@@ -393,8 +402,12 @@ TEST_F(CarryForward, ListRunsOnToTheNextCopy) {
     for (const std::string& l : shopLines(b)) page2.push_back(l);
   }
   for (const std::string& l :
-       {std::string(), kRegularTitle, std::string(32, '-'), std::string("  Schedule C"),
-        std::string("    Business Name:  Shop 1"), Amount("    ", "Trade or Business Loss", 59, 72, "50.")}) {
+       {std::string(" "), std::string("Schedule D"), std::string(10, '-'),
+        Amount("", "Short-term Capital Loss", 63, 76, "3,000."), std::string(" "),
+        std::string("Form 2106 #1, Business Use of Home"), std::string(34, '-'),
+        Amount("", "Operating Expenses", 63, 76, "400."), std::string(), kRegularTitle, std::string(32, '-'),
+        std::string("  Schedule C"), std::string("    Business Name:  Shop 1"),
+        Amount("    ", "Trade or Business Loss", 59, 72, "50.")}) {
     page2.push_back(l);
   }
   RunCopy(2);
@@ -410,6 +423,92 @@ TEST_F(CarryForward, ListRunsOnToTheNextCopy) {
   RunCopy(1);
   page1.resize(30 - 5);
   EXPECT_TRUE(SameLines(page1, Body()));
+}
+
+// Every fixed block with both its amounts and 1, 12, 13 or 40 businesses: each section stands on exactly one
+// copy, a fixed block taking the page check of a list record.
+TEST_F(CarryForward, EverySectionOnExactlyOneCopy) {
+  const std::string dash10(10, '-');
+  const std::string home = "Business Use of Home";
+  const std::map<std::string, std::vector<std::string>> kFixed = {
+      {"A",
+       {" ", "Schedule A", dash10, Amount("", "50% Contributions", 63, 76, "100."),
+        Amount("", "30% Contributions", 63, 76, "200."), "", home + ":",
+        Amount("  ", "Operating Expenses", 61, 74, "300."),
+        Amount("  ", "Excess Casualty Losses and Depreciation", 61, 74, "400.")}},
+      {"D",
+       {" ", "Schedule D", dash10, Amount("", "Short-term Capital Loss", 63, 76, "500."),
+        Amount("", "Long-term Capital Loss", 63, 76, "600.")}},
+      {"F1",
+       {" ", "Form 2106 #1, " + home, std::string(34, '-'), Amount("", "Operating Expenses", 63, 76, "700."),
+        Amount("", "Excess Casualty Losses and Depreciation", 63, 76, "800.")}},
+      {"F2",
+       {" ", "Form 2106 #2, " + home, std::string(34, '-'), Amount("", "Operating Expenses", 63, 76, "900."),
+        Amount("", "Excess Casualty Losses and Depreciation", 63, 76, "1,000.")}},
+      {"M",
+       {" ", "Miscellaneous", std::string(13, '-'),
+        Amount("", "Form 4952 - Disallowed Inv. Interest from 1995 Form 4952, Line 7", 75, 76, "1,100."),
+        Amount("", "Form 4562 - Disallowed Section 179 Deduction", 75, 76, "1,200.")}},
+  };
+  // A copy's body from its sections: a fixed block by name, business b as its number; the first business
+  // of a page under the list heading, any other after an empty line.
+  const auto body = [&](const std::vector<std::string>& sections) {
+    std::vector<std::string> out;
+    bool businessOnPage = false;
+    for (const std::string& s : sections) {
+      if (const auto it = kFixed.find(s); it != kFixed.end()) {
+        out.insert(out.end(), it->second.begin(), it->second.end());
+        continue;
+      }
+      if (!businessOnPage) {
+        out.insert(out.end(), {" ", "Schedule C - Business Use of Home Carryovers", std::string(44, '-')});
+      } else {
+        out.emplace_back();
+      }
+      businessOnPage = true;
+      out.push_back("  Business Name:  Shop " + s);
+      out.push_back(Amount("  ", "Operating Expenses", 61, 74, s + "0."));
+    }
+    return out;
+  };
+  const auto shops = [](int from, int to) {
+    std::vector<std::string> out;
+    for (int b = from; b <= to; ++b) out.push_back(std::to_string(b));
+    return out;
+  };
+  const auto join = [](std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+  };
+  struct Case {
+    int businesses;
+    std::vector<std::vector<std::string>> copies;  // the sections of each copy; the next copy is empty
+  };
+  // Schedule A fills lines 6-14, business 1 lines 15-19, each further business 3 lines: after business 12
+  // the next line is 53 and page 1 is full. A continuation page starts its list at line 6 under the heading
+  // (5 lines), so page 2 holds businesses 13 to 27 (next line 11 + 14 * 3 = 53). Page 3 of 40 businesses:
+  // 28 to 40 leave the next line at 11 + 12 * 3 = 47, Schedule D takes 47-51, line 52 still has room, so
+  // Form 2106 #1 runs on to line 56 and the rest is page 4's.
+  const Case kCases[] = {
+      {1, {join({{"A"}, shops(1, 1), {"D", "F1", "F2", "M"}})}},
+      {12, {join({{"A"}, shops(1, 12)}), {"D", "F1", "F2", "M"}}},
+      {13, {join({{"A"}, shops(1, 12)}), join({shops(13, 13), {"D", "F1", "F2", "M"}})}},
+      {40, {join({{"A"}, shops(1, 12)}), shops(13, 27), join({shops(28, 40), {"D", "F1"}}), {"F2", "M"}}},
+  };
+  for (const Case& c : kCases) {
+    StartWithBusinesses(c.businesses,
+                        "AmountsArray(761) = 100\nAmountsArray(760) = 200\nAmountsArray(3527) = 300\n"
+                        "AmountsArray(3528) = 400\nAmountsArray(290) = 500\nAmountsArray(457) = 600\n"
+                        "AmountsArray(3553) = 700\nAmountsArray(3554) = 800\nAmountsArray(3582) = 900\n"
+                        "AmountsArray(3583) = 1000\nAmountsArray(1105) = 1100\nAmountsArray(901) = 1200\n");
+    for (std::size_t k = 1; k <= c.copies.size() + 1; ++k) {
+      const std::vector<std::string> expected =
+          k <= c.copies.size() ? body(c.copies[k - 1]) : std::vector<std::string>();
+      EXPECT_EQ(RunCopy(static_cast<int16_t>(k)), "NATFORMS.Exe");
+      EXPECT_TRUE(SameLines(expected, Body())) << c.businesses << " businesses, copy " << k;
+    }
+  }
 }
 
 }  // namespace

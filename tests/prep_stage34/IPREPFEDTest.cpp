@@ -3,6 +3,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "TestSupport.h"
 #include "prep_stage34/AUTOLOAD.h"
@@ -336,6 +338,50 @@ TEST_F(IndividualPrep, RecordOfTheCopy) {
   }
 }
 
+// A copy whose record lies past the end of its detail file, or a job whose print code is not in the forms
+// list: the page is skipped with a message, the file is left as it was, and the dispatcher goes on.
+TEST_F(IndividualPrep, PageThatCannotBePreparedIsSkipped) {
+  struct Case {
+    std::string jobCode;
+    int file;
+    int16_t copy;
+    std::string extra;
+    std::string message;
+  };
+  const Case kCases[] = {
+      {"SCHC", 1, 3, "", "T.DAT has no record 3 for copy 3"},
+      {"SCHE", 12, 1, "AssignArrayA(1) = 5\n", "T.DAT has no record 5 for copy 1"},
+      {"SCHE", 12, 2, "", "T.DAT has no record 0 for copy 2"},  // no record assigned to the copy
+      {"NOSUCH", 1, 1, "", "Print code \"NOSUCH\" is not in the forms list"},
+  };
+  for (const Case& c : kCases) {
+    test::WriteFile("R.LAY", "7,1,C,1\n");
+    std::filesystem::remove("T.DAT");
+    const std::string n = std::to_string(c.file);
+    const std::string code = c.jobCode == "NOSUCH" ? "SCHC" : c.jobCode;
+    Restart(
+        "dim PrintQueue 0 1\nPrintQueue(1).PrintCode = \"" + code + "\"\nPrintQueue(1).FormCode = \"" + code +
+        "\"\nPrintQueue(1).InstanceDataFile = " + n + "\nPrintQueue(1).NextStage = 9\n" +
+        "dim PrintJobs 0 1\nPrintJobs(1).PrintCode = \"" + c.jobCode +
+        "\"\ndim PrintCtl 1 1\nPrintCtl(1).JobIndex = 1\nPrintCtl(1).Page = 2\nPrintCtl(1).CopyNumber = " +
+        std::to_string(c.copy) + "\nDataFileTable(" + n + ").Layout = \"R.LAY\"\nDataFileTable(" + n +
+        ").Data = \"T.DAT\"\n" + c.extra + "record " + n + ": C1=\"rec1\"\nrecord " + n + ": C1=\"rec2\"\n");
+    m->rt.SetProgramLookup([](std::string_view) { return true; });
+    const std::string data = test::ReadFile("T.DAT");
+    const std::string what = c.jobCode + " copy " + std::to_string(c.copy);
+    EXPECT_EQ(Run(), "NATFORMS") << what;
+    EXPECT_EQ(m->cb.SkipPageFlag, -1) << what;
+    EXPECT_NE(m->rt.Screen().RowText(24).find(c.message), std::string::npos)
+        << what << ": " << m->rt.Screen().RowText(24);
+    EXPECT_EQ(test::ReadFile("T.DAT"), data) << what;
+    EXPECT_EQ(m->rt.Files().FreeFile(), 1) << what;
+    EXPECT_EQ(m->cb.DataFileTable(c.file).OpenFlag(), 0) << what;
+    EXPECT_EQ(m->cb.CurrentDataFile, 0) << what;
+    EXPECT_EQ(m->cb.FormInstance, c.copy) << what;
+    EXPECT_EQ(C(1), "") << what << ": no record unpacked";
+  }
+}
+
 // Run mode 111, page 1: the channel-1 file starts empty, except for "SUPPLE" and the later copies of "TDF".
 TEST_F(IndividualPrep, StatementFileOfChannelOne) {
   struct Case {
@@ -411,6 +457,34 @@ TEST_F(IndividualPrep, FieldAssignmentErrorsNameFileAndRecord) {
     ASSERT_TRUE(e) << c.text;
     EXPECT_EQ(e->Number(), c.number) << c.text;
     EXPECT_NE(std::string(e->what()).find(c.detail), std::string::npos) << e->what();
+  }
+}
+
+// A malformed record costs its own line: a number past 16 bits is skipped with the rest loaded, and a
+// trailing line of blanks ends the file.
+TEST_F(IndividualPrep, MalformedAssignmentRecordsAreSkipped) {
+  Start("AmountsArray(1) = 1234\nAmountsArray(2) = -56\n");
+  struct Case {
+    std::string text;
+    std::vector<std::string> lines;  // FormLines 1 to 3 afterwards
+  };
+  const Case kCases[] = {
+      {"1,N,1\n70000,N,1\n2,N,2\n", {"1234", "-56", "pre"}},
+      {"1,N,99999\n2,N,1\n-40000,N,2\n3,N,2\n", {"pre", "1234", "-56"}},
+      {"1,N,1\n2,N,32768\n3,N,-32769\n", {"1234", "pre", "pre"}},
+      {"1,N,1\r\n   \r\n", {"1234", "pre", "pre"}},
+      {"1,N,1\r\n\r\n\r\n", {"1234", "pre", "pre"}},
+      {"1,N,1\n2,N,2\n   \n \n", {"1234", "-56", "pre"}},
+  };
+  for (const Case& c : kCases) {
+    m->cb.FormLines.Dim(0, 3);
+    for (int k = 1; k <= 3; ++k) m->cb.FormLines(k) = "pre";
+    test::WriteFile("A1", c.text);
+    const std::optional<rt::RuntimeError> e =
+        test::ErrorOf([&] { AUTOLOAD::LoadFieldAssignments(*m, "A1"); });
+    EXPECT_FALSE(e) << c.text << ": " << (e ? e->what() : "");
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(m->cb.FormLines(k), c.lines[k - 1]) << c.text << "line " << k;
+    EXPECT_EQ(m->rt.Files().FreeFile(), 1) << c.text;
   }
 }
 

@@ -22,7 +22,7 @@ ReturnBaseName = "SAMPLE"
 FormsDirectory = "forms\"
 PrintPhaseFlagC = -1
 H1 = "ALPHA PARTNERS"
-D1 = "12-3456789"
+D2 = "12-3456789"
 AmountsArray(219) = 1000
 DataFileTable(3).Layout = "T6252.LAY"
 DataFileTable(3).Data = "SAMPLE.P03"
@@ -138,6 +138,136 @@ TEST_F(StagePrintRun, Form4797AndForm6252Copies) {
   const std::vector<std::string>& path = m->rt.TranscriptLines();
   ASSERT_GE(path.size(), 2u);
   EXPECT_EQ(path[path.size() - 2], "P00PREP3 FormCode=\"6252\" FormPage=1 FormInstance=3 -> NATFORMS.exe");
+}
+
+// The sample individual return computed by its stage chain and then printed by the print run, as the demo
+// runs it: every page through IPREPFED with the field assignments of forms/dat. The printout holds the
+// figures worked by hand from the entered data: wages 52,000, interest 800 and the business's 18,000
+// (receipts 30,000 less 4,000 and 8,000) make 70,800; half the self-employment tax of 2,543 (18,000 x
+// 0.9235 = 16,623, x 0.153) is 1,272, AGI 69,528. Itemized 6,000 + 7,200 + 1,500 = 14,700 (medical 3,000
+// under 7.5 percent of AGI, 5,215; preparation 300 under 2 percent, 1,391), four exemptions 10,000, taxable
+// 44,828, table tax 7,481 (5,850 + 28 percent of 5,825), care credit 20 percent of 4,800 = 960; the nanny's
+// 5,500 at 12.4, 2.9 and 0.8 percent is 682 + 160 + 44 = 886; total tax 6,521 + 2,543 + 886 = 9,950 against
+// payments of 6,200 + 3,000.
+TEST_F(StagePrintRun, IndividualSampleComputedThenPrinted) {
+  namespace fs = std::filesystem;
+  fs::create_directories("examples");
+  fs::copy(test::SourcePath("examples/individual"), "examples/individual");
+  fs::copy(test::SourcePath("forms"), "forms", fs::copy_options::recursive);
+  fs::current_path("examples/individual");
+  fs::remove("SAMPLE.prt");
+  auto m = std::make_unique<Machine>();
+  m->rt.Files().UseSettings(rt::Settings{});
+  STARTER::Start(*m, "SAMPLE.RET", "SAMPLE.RET");
+  const ProgramRegistry registry = BuildProgramRegistry();
+  std::ostringstream err;
+  ASSERT_EQ(RunChain(*m, registry, "ICOMP2", err), kExitNormal) << err.str();
+  ASSERT_EQ(RunChain(*m, registry, "IFRM", err), kExitNormal) << err.str();
+  EXPECT_EQ(test::ReadFile("SAMPLE.prt"), test::ReadFile(test::Fixture("printed/INDIVIDUAL.PRN")));
+  const std::vector<std::string>& path = m->rt.TranscriptLines();
+  ASSERT_GE(path.size(), 3u);
+  EXPECT_EQ(path[path.size() - 9], "IFRM 6 jobs, 6 form copies -> NATFORMS");
+  EXPECT_EQ(path.back(), "NATFORMS printed SCHH/1/1 end");
+  EXPECT_FALSE(fs::exists("SAMPLE.STM")) << "no statements";
+}
+
+// An individual return with two businesses: each Schedule C copy prints its own record's figures,
+// recomputed by IPREPFED, and the two copies of the carryforward schedule the list asks for travel
+// IPREPFED -> I00PREP9 -> NATFORMS. In run mode 111 page 1 of each form empties statement channel 1's file,
+// never the print file.
+TEST_F(StagePrintRun, IndividualRunWithTwoScheduleCCopies) {
+  std::filesystem::copy(test::SourcePath("forms"), "forms", std::filesystem::copy_options::recursive);
+  test::WriteFile("SCHC.LAY", "101,7,G,222,C,2041,C,2042,C,2062,C,2070,C,1349,C,1350\n");
+  test::WriteFile(
+      "I00prtS.dat",
+      "0\n2\n"
+      "1,\"SCHC\",1,\"Schedule C\",\"Profit or Loss From Business\",0,0,0,\"SCHC\",1,1,0,\"Business\"\n"
+      "2,\"CRRY\",2,\"Carryforwards\",\"Schedule of Carryforward Amounts\",9,0,0,\"CRRY\",0,2,2,\"Page\"\n");
+  const std::string ret =
+      "ReturnTypeLetter = \"I\"\nTaxYearDigits = \"95\"\nReturnBaseName = \"T\"\nFormsDirectory = "
+      "\"forms\\\"\n"
+      "H1 = \"JOHN Q PUBLIC\"\ndim HeadingVars 0 20\nHeadingVars(1) = \"JOHN Q PUBLIC\"\n"
+      "HeadingVars(6) = \"123456789\"\nPrintChannelTable(1).Target = \"T.STM\"\n"
+      "DataFileTable(1).Layout = \"SCHC.LAY\"\nDataFileTable(1).Data = \"T.I01\"\n"
+      "record 1: G222=\"Print Shop\" C2041=\"40000\" C2042=\"1000\" C2062=\"5000\" C2070=\"2500\" "
+      "C1349=\"250\"\n"
+      "record 1: G222=\"Bakery\" C2041=\"12000\" C2062=\"14000\" C1349=\"75\" C1350=\"30\"\n";
+  // Copy 1: 40,000 less returns of 1,000 is 39,000; expenses 5,000 + 2,500; profit 31,500. Copy 2: 12,000
+  // less 14,000 of expenses, a loss of 2,000.
+  const auto scheduleC = [](int copy, const std::vector<std::string>& lines) {
+    std::vector<std::string> all = lines;
+    all.push_back("  40 JOHN Q PUBLIC");
+    all.push_back(copy == 1 ? "  41 Print Shop" : "  41 Bakery");
+    return Page("FORM SCHC PAGE 1 COPY " + std::to_string(copy), all);
+  };
+  // The amount lines end in column 76: a two-blank indent, the caption filled with "." to 61 characters,
+  // blanks, the amount.
+  const std::string dots = std::string(61 - 18, '.');
+  const std::string expected =
+      scheduleC(1, {"   1 40000", "   2 1000", "   3 39000", "   4 0", "   5 39000", "   6 0", "   7 39000",
+                    "  28 7500", "  29 31500", "  30 0", "  31 31500"}) +
+      scheduleC(2, {"   1 12000", "   3 12000", "   4 0", "   5 12000", "   6 0", "   7 12000", "  28 14000",
+                    "  29 -2000", "  30 0", "  31 -2000"}) +
+      Page("FORM CRRY PAGE 1 COPY 1",
+           {"   1 " + std::string(19, ' ') + "Schedule of Carryforward Amounts to 1996",
+            "   4 JOHN Q PUBLIC" + std::string(76 - 13 - 11, ' ') + "123-45-6789",
+            "   5 " + std::string(76, '-'), "   7 Schedule C - Business Use of Home Carryovers",
+            "   8 " + std::string(44, '-'), "   9   Business Name:  Print Shop",
+            "  10   Operating Expenses" + dots + std::string(74 - 61 - 4, ' ') + "250.",
+            "  12   Business Name:  Bakery",
+            "  13   Operating Expenses" + dots + std::string(74 - 61 - 3, ' ') + "75.",
+            "  14   Excess Casualty Losses and Depreciation" + std::string(61 - 39, '.') +
+                std::string(74 - 61 - 3, ' ') + "30."}) +
+      // The list's second copy of the schedule: the whole schedule fits on page 1, page 2 is its header.
+      Page("FORM CRRY PAGE 1 COPY 2",
+           {"   1 " + std::string(12, ' ') + "Schedule of Carryforward Amounts to 1996 - Page 2",
+            "   4 JOHN Q PUBLIC" + std::string(76 - 13 - 11, ' ') + "123-45-6789",
+            "   5 " + std::string(76, '-')});
+  const std::vector<std::string> kPath = {
+      "IFRM 2 jobs, 4 form copies -> NATFORMS",
+      "NATFORMS -> IPREPFED SCHC/1/1",
+      "NATFORMS printed SCHC/1/1 -> IPREPFED SCHC/1/2",
+      "NATFORMS printed SCHC/1/2 -> IPREPFED CRRY/1/1",
+      "I00PREP9 FormCode=\"CRRY\" FormPage=1 FormInstance=1 -> NATFORMS.Exe",
+      "NATFORMS printed CRRY/1/1 -> IPREPFED CRRY/1/2",
+      "I00PREP9 FormCode=\"CRRY\" FormPage=1 FormInstance=2 -> NATFORMS.Exe",
+      "NATFORMS printed CRRY/1/2 end",
+  };
+  for (const int16_t runMode : {0, 111}) {
+    test::WriteFile("T.RET", ret);
+    test::WriteFile("T.STM", "earlier statements\r\n");
+    auto m = std::make_unique<Machine>();
+    m->rt.Files().UseSettings(rt::Settings{});
+    STARTER::Start(*m, "T.RET", "T.RET");
+    m->cb.RunMode = runMode;
+    const std::string records = test::ReadFile("T.I01");
+    std::ostringstream err;
+    ASSERT_EQ(RunChain(*m, BuildProgramRegistry(), "IFRM", err), kExitNormal) << err.str();
+    EXPECT_EQ(test::ReadFile("T.prt"), expected) << "run mode " << runMode;
+    std::vector<std::string> path = m->rt.TranscriptLines();
+    path.erase(path.begin());  // the starter's
+    EXPECT_EQ(path, kPath) << "run mode " << runMode;
+    EXPECT_EQ(m->cb.AmountsArray(1801), test::Dollars(31500)) << "run mode " << runMode;
+    EXPECT_EQ(m->cb.AmountsArray(1802), test::Dollars(-2000)) << "run mode " << runMode;
+    EXPECT_EQ(std::filesystem::exists("T.STM"), runMode == 0) << "run mode " << runMode;
+    EXPECT_EQ(test::ReadFile("T.I01"), records) << "the business records are read, never written";
+  }
+}
+
+// The print file cannot be statement channel 1's target, which the individual preparation deletes.
+TEST_F(StagePrintRun, IndividualRunKeepsThePrintFileApartFromStatements) {
+  test::WriteFile("I00prtS.dat", "0\n0\n");
+  test::WriteFile(
+      "T.RET", "ReturnTypeLetter = \"I\"\nReturnBaseName = \"T\"\nPrintChannelTable(1).Target = \"t.PRT\"\n");
+  auto m = std::make_unique<Machine>();
+  m->rt.Files().UseSettings(rt::Settings{});
+  STARTER::Start(*m, "T.RET", "T.RET");
+  std::ostringstream err;
+  EXPECT_EQ(RunChain(*m, BuildProgramRegistry(), "IFRM", err), kExitRuntimeError);
+  EXPECT_EQ(
+      err.str(),
+      "Run-time error 5: Illegal function call (IFRM: statement channel 1 prints to the print file T.prt; "
+      "give it a file of its own) in IFRM\n");
 }
 
 }  // namespace

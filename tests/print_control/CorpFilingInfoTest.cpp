@@ -54,15 +54,15 @@ TEST(CorpFilingInfo, DueDatesAndYearEnds) {
     m->cb.ReturnFlags(99) = c.extension;
     m->cb.EntryText7(181) = c.entered;
     CCOMP20::CorpFilingInfo(*m);
-    EXPECT_EQ(m->cb.FilingInfoArray(16), ToCurrency(c.yearEndDays)) << c.what;
-    EXPECT_EQ(m->cb.FilingInfoArray(15), ToCurrency(c.dueDays)) << c.what;
+    EXPECT_EQ(m->cb.FilingInfoArray(16), rt::Currency::FromInt(c.yearEndDays)) << c.what;
+    EXPECT_EQ(m->cb.FilingInfoArray(15), rt::Currency::FromInt(c.dueDays)) << c.what;
   }
 }
 
 TEST(CorpFilingInfo, ItemsComeFromTheirSlots) {
   auto m = NewCorporation();
   m->cb.FilingInfoArray.Dim(0, 40);
-  m->cb.FilingInfoArray(0) = ToCurrency(7);
+  m->cb.FilingInfoArray(0) = rt::Currency::FromInt(7);
   CCOMP20::CorpFilingInfo(*m);
   EXPECT_EQ(m->cb.FilingInfoArray.LBound(), 0);
   EXPECT_EQ(m->cb.FilingInfoArray.UBound(), 21);
@@ -73,7 +73,7 @@ TEST(CorpFilingInfo, ItemsComeFromTheirSlots) {
   for (const auto& [item, slot] : kItemSlot)
     EXPECT_EQ(m->cb.FilingInfoArray(item), ToCurrency(slot + 0.25)) << "item " << item;
   // dimensioned afresh: item 0 is not set
-  EXPECT_EQ(m->cb.FilingInfoArray(0), ToCurrency(0));
+  EXPECT_EQ(m->cb.FilingInfoArray(0), rt::Currency::FromInt(0));
 }
 
 }  // namespace

@@ -256,7 +256,7 @@ TEST_F(JobListTest, FilterHoldsTheForeignAccountCountToItsString) {
 
   MakeJobs({{"1120S"}, {"TDF", 0, 1}});
   m->cb.SelectionStrings(0) = "";
-  m->cb.AmountsArray(618) = rt::ToCurrency(3);
+  m->cb.AmountsArray(618) = rt::Currency::FromInt(3);
   m->cb.SelectionMarkValue = 2;
   PrintJobList::SelectFiltered(*m, jobs, PrintProgram::kS);
   EXPECT_EQ(m->cb.SelectionStrings(0), "") << "no selection string: no bits";
@@ -410,6 +410,7 @@ TEST_F(SingleFormTest, ListDataCopies) {
   };
   const Step kSteps[] = {
       {"S, slot 10 clear: property 2 only", PrintProgram::kS, 0, 0, "", 0, 1},
+      {"S, slot 682 alone: the trade or business too", PrintProgram::kS, 682, 0, "", 0, 2},
       {"S, slot 10 set", PrintProgram::kS, 10, 0, "", 0, 2},
       {"P, slot 9 clear: the property test of kind C", PrintProgram::kP, 0, 0, "", 0, 1},
       {"P, slot 9 set, Schedule F without its flag", PrintProgram::kP, 9, 223, "1200", 0, 2},
@@ -417,7 +418,7 @@ TEST_F(SingleFormTest, ListDataCopies) {
       {"C counts every record", PrintProgram::kC, 0, 0, "", 0, 4},
   };
   for (const Step& s : kSteps) {
-    if (s.slot != 0) m->cb.AmountsArray(s.slot) = rt::ToCurrency(1);
+    if (s.slot != 0) m->cb.AmountsArray(s.slot) = rt::Currency::FromInt(1);
     if (s.field != 0) m->cb.EntryText15(s.field) = s.fieldValue;
     if (s.flag != 0) m->cb.ReturnFlags(s.flag) = "Y";
     EXPECT_EQ(Copies(10, 0, s.program), s.copies) << s.name;

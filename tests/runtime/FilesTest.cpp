@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "TestSupport.h"
 #include "runtime/Errors.h"
 #include "runtime/Files.h"
 
@@ -76,8 +75,9 @@ TEST_F(Files, RandomRecordErrorsAndTheShortLastRecord) {
   files.Open(2, "font.sfp", FileMode::kRandom, 255);
   std::string block;
   files.MapField(2, 0, 255, block);
-  EXPECT_EQ(files.RecordCount(2), 1);
-  files.GetRecord(2, 2);
+  EXPECT_EQ(taxsuite::test::ErrorNumberOf([&] { files.RecordCount(2); }), kErrBadRecordLength)
+      << "a count of records finds no short one";
+  files.GetRecord(2, 2);  // a reader of blocks still gets the tail
   EXPECT_EQ(block, "bcd" + std::string(252, '\0')) << "the missing tail reads as NUL bytes";
   EXPECT_TRUE(files.Eof(2));
 
@@ -102,6 +102,45 @@ TEST_F(Files, RandomRecordErrorsAndTheShortLastRecord) {
   } catch (const RuntimeError& e) {
     EXPECT_EQ(std::string(e.what()), "Input past end of File (font.sfp record 5 of 1)");
   }
+}
+
+// Whole records only: one DOS end-of-file byte after the last is no record, any other remainder an error
+// naming the file, its size and the record length; by number and by name alike.
+TEST_F(Files, RecordCountsAreWholeRecordsAndOneEndOfFileByte) {
+  struct Case {
+    std::string bytes;
+    int64_t records;  // -1: error 59
+  };
+  const std::string rec(10, 'r');
+  const Case kCases[] = {
+      {"", 0},
+      {rec, 1},
+      {rec + rec, 2},
+      {rec + rec + "\x1A", 2},
+      {rec + "\x1A" + std::string(9, 'r'), 2},  // a Ctrl-Z inside a record is only a byte of it
+      {rec + rec + "x", -1},
+      {rec + rec + "\x1A\x1A", -1},
+      {rec + std::string(9, 'r'), -1},
+      {"\x1A", 0},
+  };
+  for (const Case& c : kCases) {
+    WriteFile("R.DAT", c.bytes);
+    files.Open(4, "R.DAT", FileMode::kRandom, 10);
+    for (int way = 0; way < 2; ++way) {
+      int64_t got = -1;
+      auto e = taxsuite::test::ErrorOf(
+          [&] { got = way == 0 ? files.RecordCount(4) : files.RecordCountOf("r.dat", 10); });
+      EXPECT_EQ(e ? -1 : got, c.records) << c.bytes.size() << " bytes, way " << way;
+      if (e && c.records < 0) {
+        EXPECT_EQ(e->Number(), kErrBadRecordLength);
+        EXPECT_EQ(e->Detail(), (way == 0 ? "R.DAT" : "r.dat") + std::string(" is ") +
+                                   std::to_string(c.bytes.size()) +
+                                   " bytes, not a whole number of 10-byte records");
+      }
+    }
+    files.Close(4);
+  }
+  EXPECT_EQ(taxsuite::test::ErrorNumberOf([&] { files.RecordCountOf("NONE.DAT", 10); }), kErrFileNotFound);
 }
 
 TEST_F(Files, MappedArrayElementsAreLookedUpAtEachReadAndWrite) {

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "TestSupport.h"
 #include "runtime/Errors.h"
 #include "runtime/Paths.h"
 
@@ -96,14 +95,19 @@ TEST_F(Paths, FileHelpers) {
   WriteFile("TAX/SAMPLE.P02", "newer");
   CopyFile("tax\\sample.p02", "TAX\\COPY.P02", settings);  // replaces the file of any case
   EXPECT_EQ(ReadFile("TAX/copy.p02"), "newer");
-  EXPECT_EQ(taxsuite::test::ErrorNumberOf([&] { CopyFile("TAX\\NONE", "TAX\\X", settings); }), kErrFileNotFound);
-  EXPECT_EQ(taxsuite::test::ErrorNumberOf([&] { CopyFile("TAX\\SAMPLE.P02", "NODIR\\X", settings); }), kErrPathNotFound);
-  EXPECT_EQ(taxsuite::test::ErrorNumberOf([&] { CopyFile("TAX\\SAMPLE.P02", "LPT1", settings); }), kErrBadFileName);
+  EXPECT_EQ(taxsuite::test::ErrorNumberOf([&] { CopyFile("TAX\\NONE", "TAX\\X", settings); }),
+            kErrFileNotFound);
+  EXPECT_EQ(taxsuite::test::ErrorNumberOf([&] { CopyFile("TAX\\SAMPLE.P02", "NODIR\\X", settings); }),
+            kErrPathNotFound);
+  EXPECT_EQ(taxsuite::test::ErrorNumberOf([&] { CopyFile("TAX\\SAMPLE.P02", "LPT1", settings); }),
+            kErrBadFileName);
 
   DeleteFile("TAX\\COPY.P02", settings);
   EXPECT_FALSE(fs::exists("TAX/copy.p02"));
-  EXPECT_EQ(taxsuite::test::ErrorNumberOf([&] { DeleteFile("TAX\\COPY.P02", settings); }), 0) << "an absent file";
-  EXPECT_EQ(taxsuite::test::ErrorNumberOf([&] { DeleteFile("NODIR\\X", settings); }), 0) << "an absent folder";
+  EXPECT_EQ(taxsuite::test::ErrorNumberOf([&] { DeleteFile("TAX\\COPY.P02", settings); }), 0)
+      << "an absent file";
+  EXPECT_EQ(taxsuite::test::ErrorNumberOf([&] { DeleteFile("NODIR\\X", settings); }), 0)
+      << "an absent folder";
   EXPECT_EQ(taxsuite::test::ErrorNumberOf([&] { DeleteFile("  ", settings); }), 0) << "an empty name";
   EXPECT_EQ(taxsuite::test::ErrorNumberOf([&] { DeleteFile("TAX\\FONTS", settings); }), kErrPathFileAccess);
   std::vector<std::string> left;
@@ -185,12 +189,28 @@ struct SettingsLoad : taxsuite::test::TempDirTest {
 TEST_F(SettingsLoad, TheEnvironmentNamesTheFileElseTheCurrentDirectory) {
   EXPECT_EQ(Settings::Load().Drive('C'), std::nullopt) << "no settings file: no mappings";
   WriteFile("TAXSUITE.CFG", "drive C = here\n");
-  EXPECT_EQ(Settings::Load().Drive('C'), fs::path("here"));
+  // Relative paths are taken from the file's folder, made absolute so that they hold in any folder.
+  EXPECT_EQ(Settings::Load().Drive('C'), fs::current_path() / "here");
   WriteFile("conf/other.cfg", "drive C = there\n");
   ::setenv(std::string(kSettingsEnvVar).c_str(), "conf/other.cfg", 1);
-  EXPECT_EQ(Settings::Load().Drive('C'), fs::path("conf/there"));
-  ::setenv(std::string(kSettingsEnvVar).c_str(), "conf/missing.cfg", 1);
-  EXPECT_EQ(taxsuite::test::ErrorNumberOf([] { Settings::Load(); }), kErrFileNotFound);
+  EXPECT_EQ(Settings::Load().Drive('C'), fs::current_path() / "conf/there");
+  struct Case {
+    const char* named;
+    int error;
+    const char* detail;
+  };
+  fs::create_directory("conf/dir.cfg");
+  const Case kCases[] = {
+      {"conf/missing.cfg", kErrFileNotFound, "settings file conf/missing.cfg: not found"},
+      {"conf/dir.cfg", kErrPathFileAccess, "settings file conf/dir.cfg: is a directory"},
+  };
+  for (const Case& c : kCases) {
+    ::setenv(std::string(kSettingsEnvVar).c_str(), c.named, 1);
+    auto e = taxsuite::test::ErrorOf([] { Settings::Load(); });
+    ASSERT_TRUE(e) << c.named;
+    EXPECT_EQ(e->Number(), c.error) << c.named;
+    EXPECT_EQ(e->Detail(), c.detail);
+  }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "shared/SharedCommon.h"
 
@@ -302,6 +304,34 @@ TEST(CommonLayout, MemberTypesFitTheirKinds) {
     }
   });
   EXPECT_EQ(i, std::size(kExpected));
+}
+
+// The lookup by name finds each member itself (the one ForEachMember visits at that row) and nothing for a
+// name that is none: a near miss, a wrong case, a prefix, names before the first and after the last.
+TEST(CommonLayout, VisitMemberFindsEveryMemberByItsNameAlone) {
+  SharedCommon cb;
+  std::vector<const void*> addresses;
+  ForEachMember(cb, [&](const MemberLayout&, auto& member) { addresses.push_back(&member); });
+  ASSERT_EQ(addresses.size(), std::size(kCommonLayout));
+  int named = 0;
+  for (std::size_t i = 0; i < std::size(kCommonLayout); ++i) {
+    const MemberLayout& row = kCommonLayout[i];
+    if (row.name.empty()) continue;
+    ++named;
+    int calls = 0;
+    const bool found = VisitMember(cb, row.name, [&](const MemberLayout& layout, auto& member) {
+      ++calls;
+      EXPECT_EQ(layout.name, row.name);
+      EXPECT_EQ(layout.offset, row.offset) << row.name;
+      EXPECT_EQ(static_cast<const void*>(&member), addresses[i]) << row.name;
+    });
+    EXPECT_TRUE(found) << row.name;
+    EXPECT_EQ(calls, 1) << row.name;
+  }
+  EXPECT_EQ(static_cast<std::size_t>(named), kMembersByName.size());
+  for (std::string_view none : {"", "AmountArray", "amountsarray", "Amounts", "AmountsArrayX", "A", "zzz"}) {
+    EXPECT_FALSE(VisitMember(cb, none, [](const MemberLayout&, auto&) { ADD_FAILURE(); })) << none;
+  }
 }
 
 }  // namespace

@@ -105,13 +105,15 @@ TEST_F(FEDPREPTest, FileIsUsedOnlyWhenAskedForAndWhenItHoldsAName) {
 TEST_F(FEDPREPTest, ProgramDirectoryAsADosNameAndAPartRecordAtTheEnd) {
   std::filesystem::create_directories("Tax95/Progs");
   std::string file = PrepFile({{"ZZ", "Someone"}, {"AB", "Pat Doe"}});
-  test::WriteFile("Tax95/Progs/prep.dat", file.substr(0, 157 + 100));  // the matching record is cut short
+  test::WriteFile("Tax95/Progs/prep.dat", file + "\x1A");  // a DOS end-of-file byte is no record
   m.cb.ProgramDirectory = "TAX95\\PROGS\\";
   m.cb.EntryText32(81) = "Y";
-  m.cb.EntryText5(3) = "ZZ";
-  EXPECT_EQ(PreparerName(), "Someone");
   m.cb.EntryText5(3) = "AB";
-  EXPECT_EQ(PreparerName(), "Jane Preparer");
+  EXPECT_EQ(PreparerName(), "Pat Doe");
+  test::WriteFile("Tax95/Progs/prep.dat", file.substr(0, 157 + 100));  // the matching record is cut short
+  auto e = test::ErrorOf([&] { PreparerName(); });
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->Detail(), "TAX95\\PROGS\\PREP.DAT is 257 bytes, not a whole number of 157-byte records");
 }
 
 TEST_F(FEDPREPTest, ProgramDirectoryOnADriveLetter) {

@@ -48,7 +48,7 @@ void RunFilingInfo(Machine& m) {
 }
 
 Currency DayItem(int64_t days) {
-  return ToCurrency(days);
+  return Currency::FromInt(days);
 }
 
 TEST(FilingInfo, DueDatesAndYearEnds) {
@@ -142,7 +142,7 @@ TEST(FilingInfo, ItemsComeFromTheirSlotsAndTheRestAreZero) {
     m->cb.EntryText7(2) = "123195";
     m->cb.EntryText15(33) = "  1500.50";
     m->cb.FilingInfoArray.Dim(0, 40);
-    for (Currency& e : m->cb.FilingInfoArray.Elements()) e = ToCurrency(99);  // a previous run's items
+    for (Currency& e : m->cb.FilingInfoArray.Elements()) e = Currency::FromInt(99);  // a previous run's items
     RunFilingInfo(*m);
     ASSERT_EQ(m->cb.FilingInfoArray.LBound(), 0) << c.type;
     ASSERT_EQ(m->cb.FilingInfoArray.UBound(), c.upper) << c.type;

@@ -133,10 +133,10 @@ TEST(JULDATE, CurrencyForms) {
   };
   for (const Case& c : kCases) {
     Currency days = JULDATE::DayNumberOf(ToCurrency(c.mmddyy));
-    EXPECT_EQ(days, ToCurrency(c.days)) << "DayNumberOf(" << c.mmddyy << ")";
-    EXPECT_EQ(JULDATE::MonthOfNumber(days), ToCurrency(static_cast<int64_t>(c.month))) << c.mmddyy;
-    EXPECT_EQ(JULDATE::DayOfNumber(days), ToCurrency(static_cast<int64_t>(c.day))) << c.mmddyy;
-    EXPECT_EQ(JULDATE::YearOfNumber(days), ToCurrency(static_cast<int64_t>(c.year))) << c.mmddyy;
+    EXPECT_EQ(days, Currency::FromInt(c.days)) << "DayNumberOf(" << c.mmddyy << ")";
+    EXPECT_EQ(JULDATE::MonthOfNumber(days), Currency::FromInt(c.month)) << c.mmddyy;
+    EXPECT_EQ(JULDATE::DayOfNumber(days), Currency::FromInt(c.day)) << c.mmddyy;
+    EXPECT_EQ(JULDATE::YearOfNumber(days), Currency::FromInt(c.year)) << c.mmddyy;
     int16_t month = 0, day = 0, year = 0;
     JULDATE::SplitDayNumber(days, month, day, year);
     EXPECT_TRUE(month == c.month && day == c.day && year == c.year) << "SplitDayNumber of " << c.mmddyy;

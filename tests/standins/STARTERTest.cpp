@@ -90,8 +90,6 @@ TEST(Starter, GoodLines) {
       {"dim AmountsArray 0 6000", "AmountsArray", "dim 0 6000"},
       {"dim HeadingVars 0 30", "HeadingVars", "dim 0 30"},
       {"dim FormFlags 0 9 0 30 1 1", "FormFlags", "dim 0 9 0 30 1 1"},
-      {"# only a comment", "FilingStatus", "0"},
-      {"", "FilingStatus", "0"},
   };
   for (const Case& c : kCases) {
     auto cb = Started();
@@ -102,6 +100,47 @@ TEST(Starter, GoodLines) {
   STARTER::LoadReturnText(*cb, "dim ReturnFlags 0 9\nA5 = \"Y\"\n", "T.RET");
   EXPECT_EQ(cb->ReturnFlags(4), " ") << "a field array dimensioned again starts blank";
   EXPECT_EQ(cb->ReturnFlags(5), "Y");
+}
+
+// What is plainly no return: nothing in it, a type letter of no return type, a filing status of none.
+TEST(Starter, WhatIsNoReturnIsRefusedNamingTheFileAndLine) {
+  struct Case {
+    const char* text;
+    const char* error;  // the detail; empty: accepted
+  };
+  const Case kCases[] = {
+      {"", "T.RET: no member set: an empty return"},
+      {"# only a comment\n\n   \n", "T.RET: no member set: an empty return"},
+      {"FilingStatus = 2\nReturnTypeLetter = \"X\"\n",
+       "T.RET:2: ReturnTypeLetter \"X\" is none of C, S, P, F, N, B and I"},
+      {"ReturnTypeLetter = \"\"\n", "T.RET:1: ReturnTypeLetter \"\" is none of C, S, P, F, N, B and I"},
+      {"ReturnTypeLetter = \"PP\"\n", "T.RET:1: ReturnTypeLetter \"PP\" is none of C, S, P, F, N, B and I"},
+      // the letter may come after the status: the check is on the whole file
+      {"FilingStatus = 9\nReturnTypeLetter = \"I\"\n", "T.RET:1: FilingStatus 9 is outside 1 to 5"},
+      {"ReturnTypeLetter = \"I\"\nFilingStatus = 0\n", "T.RET:2: FilingStatus 0 is outside 1 to 5"},
+      {"ReturnTypeLetter = \"I\"\nFilingStatus = 5\n", ""},
+      {"ReturnTypeLetter = \"I\"\n", ""},                    // no FilingStatus line, as many test returns
+      {"ReturnTypeLetter = \"P\"\nFilingStatus = 9\n", ""},  // not an individual return
+      {"dim AmountsArray 0 10\n", ""},
+  };
+  for (const Case& c : kCases) {
+    auto cb = Started();
+    auto e = test::ErrorOf([&] { STARTER::LoadReturnText(*cb, c.text, "T.RET"); });
+    EXPECT_EQ(e ? e->Detail() : "", c.error) << c.text;
+    if (e) {
+      EXPECT_EQ(e->Number(), rt::kErrSyntaxError) << c.text;
+    }
+  }
+}
+
+// A value quoted in a message is cut to its first 60 characters, with its length said.
+TEST(Starter, ALongBadValueIsQuotedShort) {
+  auto cb = Started();
+  const std::string value(200000, 'x');
+  auto e = test::ErrorOf([&] { STARTER::LoadReturnText(*cb, "H1 = \"" + value + "\"\n", "T.RET"); });
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->Detail(),
+            "T.RET:1: \"" + std::string(60, 'x') + "...\" (200000 characters) is longer than 73 characters");
 }
 
 // A select line makes the bit string of the chosen copies: bit j in character j \ 8 + 1, most significant
@@ -194,7 +233,7 @@ TEST_F(StarterFile, StartLoadsTheFileAndWritesItsTranscriptLine) {
     ADD_FAILURE();
   } catch (const rt::RuntimeError& e) {
     EXPECT_EQ(e.Number(), rt::kErrFileNotFound);
-    EXPECT_EQ(e.Detail(), "NONE.RET: cannot open the return file");
+    EXPECT_EQ(e.Detail(), "return file NONE.RET: not found");
   }
 }
 

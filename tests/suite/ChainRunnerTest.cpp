@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 
 #include "runtime/Runtime.h"
 #include "suite/ChainRunner.h"
@@ -47,6 +48,13 @@ TEST_F(Chain, UncaughtErrorEndsTheChain) {
   reg.Add("A", [](Machine&) { rt::Raise(rt::kErrBadRecordNumber, "SAMPLE.P02 record 0"); });
   EXPECT_EQ(Run("A"), kExitRuntimeError);
   EXPECT_EQ(err.str(), "Run-time error 63: Bad Record Number (SAMPLE.P02 record 0) in A\n");
+}
+
+// A fault that is no run-time error still ends the chain the run-time's way, never in an abort.
+TEST_F(Chain, AnyOtherExceptionIsErrorFiftyOne) {
+  reg.Add("A", [](Machine&) { throw std::out_of_range("vector index"); });
+  EXPECT_EQ(Run("A"), kExitRuntimeError);
+  EXPECT_EQ(err.str(), "Run-time error 51: Internal error (vector index) in A\n");
 }
 
 TEST_F(Chain, HopBoundStopsAnEndlessChain) {

@@ -1,11 +1,22 @@
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
 #include <memory>
 #include <string>
 
 #include "TestSupport.h"
 #include "shared/ERRMSG.h"
+#include "suite/ChainRunner.h"
+#include "suite/CommandLine.h"
 #include "suite/Terminal.h"
 
 namespace taxsuite {
@@ -64,6 +75,59 @@ TEST_F(Terminal, AMissingScriptOrAnUnwritableLogIsARunTimeErrorNamingIt) {
   auto log = test::ErrorOf([&] { SetUpScreenAndKeys(*m, "", "no/such/dir/screen.log"); });
   ASSERT_TRUE(log);
   EXPECT_NE(log->Detail().find("no/such/dir/screen.log"), std::string::npos);
+}
+
+// Ctrl-C on a live terminal, at the print run's key wait: the terminal is given back, then "interrupted" and
+// the status shells expect of SIGINT, 130.
+TEST_F(Terminal, CtrlCEndsALiveRunWith130AfterRestoringTheTerminal) {
+  std::filesystem::copy(test::SourcePath("examples/printing"), "pr");
+  winsize size{};
+  size.ws_row = 25;
+  size.ws_col = 80;
+  int master = -1;
+  const pid_t child = ::forkpty(&master, nullptr, nullptr, &size);
+  if (child < 0) GTEST_SKIP() << "no pseudo-terminal here";
+  if (child == 0) {
+    ::setenv("TERM", "xterm", 1);
+    const int status = RunCommandLine({"run", "PFRM", "--return", "pr/PFRM.RET"}, std::cout, std::cerr);
+    std::cout.flush();
+    std::cerr.flush();
+    ::_exit(status);
+  }
+  std::string seen;
+  bool sent = false;
+  const auto start = std::chrono::steady_clock::now();
+  for (;;) {
+    const auto waited = std::chrono::steady_clock::now() - start;
+    if (!sent && (seen.find("PRINT2") != std::string::npos || waited > std::chrono::seconds(5))) {
+      ASSERT_EQ(::write(master, "\x03", 1), 1);
+      sent = true;
+    }
+    if (waited > std::chrono::seconds(15)) {
+      ::kill(child, SIGKILL);
+      break;
+    }
+    pollfd fd{master, POLLIN, 0};
+    if (::poll(&fd, 1, 100) <= 0) continue;
+    char buf[4096];
+    const ssize_t got = ::read(master, buf, sizeof buf);
+    if (got <= 0) break;  // the child has gone and the terminal with it
+    seen.append(buf, static_cast<std::size_t>(got));
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ::close(master);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal: " << status;
+  if (seen.find("cannot be opened") != std::string::npos) GTEST_SKIP() << "no terminal description for xterm";
+  EXPECT_EQ(WEXITSTATUS(status), kExitInterrupted);
+  const std::size_t box = seen.find("PRINT2");
+  const std::size_t said = seen.find("taxsuite: interrupted");
+  ASSERT_NE(box, std::string::npos) << seen;
+  ASSERT_NE(said, std::string::npos) << seen;
+  EXPECT_LT(box, said);
+  // The terminal leaves the alternate screen before the message, so the message stays in sight.
+  const std::size_t restored = seen.rfind("\x1b[?1049l", said);
+  EXPECT_NE(restored, std::string::npos) << "no end of the alternate screen before the message";
 }
 
 }  // namespace
