@@ -187,14 +187,12 @@ class ScheduleA {
     OtherMiscellaneous();
     Totals();
     OverallLimitation();
-    if (Yes(kAlternativeAnswer)) SecondLimitation();
+    if (FlagIs(m_, kAlternativeAnswer, 'Y')) SecondLimitation();
   }
 
  private:
   std::string_view Text(int field) const { return cb_.EntryText7(field).View(); }
   double Number(int field) const { return rt::Val(Text(field)); }
-  Currency Value(int field) const { return FieldAmount(m_, 'C', field); }
-  bool Yes(int field) const { return FlagIs(m_, field, 'Y'); }
   Currency Sum(std::initializer_list<int> slots) const {
     Currency total;
     for (int slot : slots) total += a_(slot);
@@ -223,8 +221,8 @@ class ScheduleA {
   }
 
   void Medical() {
-    a_(kMedical) = Value(1579) + DetailRows(Yes(kMedicalDetail), 1652, 1661) + cb_.PersonAmounts(82) +
-                   cb_.PersonAmounts(83);
+    a_(kMedical) = FieldAmount(m_, 'C', 1579) + DetailRows(FlagIs(m_, kMedicalDetail, 'Y'), 1652, 1661) +
+                   cb_.PersonAmounts(82) + cb_.PersonAmounts(83);
     a_(kMedicalIncome) = NotNegative(a_(kAdjustedGrossIncome));
     a_(kMedicalFloor) = Percent(a_(kMedicalIncome), 0.075);
     a_(kMedicalDeduction) = ExcessOverZero(a_(kMedical), a_(kMedicalFloor));
@@ -239,15 +237,18 @@ class ScheduleA {
 
     constexpr int kStateTaxes = 1580;  // class C
     constexpr int kLocalTaxes = 1449;
-    a_(kIncomeTaxes) = Value(kStateTaxes) + Value(kLocalTaxes) + stateWithheld + localWithheld +
+    a_(kIncomeTaxes) = FieldAmount(m_, 'C', kStateTaxes) + FieldAmount(m_, 'C', kLocalTaxes) + stateWithheld +
+                       localWithheld +
                        Sum({3456, 3457, 206, 207, 208, 209, kStateWithheldRecords, kLocalWithheldRecords});
-    a_(kSecondStateTaxes) = Value(kStateTaxes) + Sum({206, 208, kStateWithheldRecords}) + stateWithheld;
-    a_(kSecondLocalTaxes) = Value(kLocalTaxes) + Sum({207, 209, kLocalWithheldRecords}) + localWithheld;
+    a_(kSecondStateTaxes) =
+        FieldAmount(m_, 'C', kStateTaxes) + Sum({206, 208, kStateWithheldRecords}) + stateWithheld;
+    a_(kSecondLocalTaxes) =
+        FieldAmount(m_, 'C', kLocalTaxes) + Sum({207, 209, kLocalWithheldRecords}) + localWithheld;
     a_(kSecondTaxes) = a_(kSecondStateTaxes) + a_(kSecondLocalTaxes);
-    a_(kRealEstateTaxes) = Value(1581) + a_(3470) + a_(kRealEstateTaxesIn);
-    a_(kPersonalPropertyTaxes) = Value(1450);
+    a_(kRealEstateTaxes) = FieldAmount(m_, 'C', 1581) + a_(3470) + a_(kRealEstateTaxesIn);
+    a_(kPersonalPropertyTaxes) = FieldAmount(m_, 'C', 1450);
     a_(kOtherTaxes) = rt::ToCurrency(Number(1582) + Number(1583)) + a_(1789) +
-                      DetailRows(Yes(kOtherTaxesDetail), 1662, 1671);
+                      DetailRows(FlagIs(m_, kOtherTaxesDetail, 'Y'), 1662, 1671);
     a_(kTotalTaxes) = Sum({kIncomeTaxes, kRealEstateTaxes, kOtherTaxes, kPersonalPropertyTaxes});
   }
 
@@ -297,38 +298,38 @@ class ScheduleA {
   void AddWithholdingRecords() {
     ForEachRecord(kWithholdingRecordsFile, false, [&](int32_t k) {
       INPUT8::UnpackRecord(m_);
-      if (!StartsBlank(cb_.EntryText21(75 + k).View()) && Yes(975 + k)) {
-        a_(kStateWithheldRecords) += Value(1314);
-        a_(kLocalWithheldRecords) += Value(1315);
+      if (!StartsBlank(cb_.EntryText21(75 + k).View()) && FlagIs(m_, 975 + k, 'Y')) {
+        a_(kStateWithheldRecords) += FieldAmount(m_, 'C', 1314);
+        a_(kLocalWithheldRecords) += FieldAmount(m_, 'C', 1315);
       }
     });
   }
 
   void MortgageInterest() {
-    a_(kMortgageOn1098) = Value(1584) + a_(229) + a_(kInterestOn1098) - a_(kMortgageCredit);
-    a_(kMortgageNotOn1098) = Value(1585) + a_(230) + a_(kInterestNotOn1098);
+    a_(kMortgageOn1098) = FieldAmount(m_, 'C', 1584) + a_(229) + a_(kInterestOn1098) - a_(kMortgageCredit);
+    a_(kMortgageNotOn1098) = FieldAmount(m_, 'C', 1585) + a_(230) + a_(kInterestNotOn1098);
     a_(kMortgageInterest) = a_(kMortgageOn1098) + a_(kMortgageNotOn1098);
-    a_(kPoints) = Value(1586);
+    a_(kPoints) = FieldAmount(m_, 'C', 1586);
   }
 
   void Points() {
     const double paid = Number(kPointsPaid);
-    if (!Yes(kAmortisePoints) || !(paid > 0)) return;
+    if (!FlagIs(m_, kAmortisePoints, 'Y') || !(paid > 0)) return;
     double term = rt::Val(cb_.EntryText5(kLoanTerm).View());
     if (term == 0) term = 360;
     double months = rt::Val(cb_.EntryText5(kMonthsThisYear).View());
     if (months == 0) months = 12;
     Currency amortised = rt::RoundedProduct(paid * months / term);
     // Never more than the points not yet deducted.
-    if (amortised + Value(kPointsDeductedBefore) > Value(kPointsPaid))
-      amortised = Value(kPointsPaid) - Value(kPointsDeductedBefore);
+    if (amortised + FieldAmount(m_, 'C', kPointsDeductedBefore) > FieldAmount(m_, 'C', kPointsPaid))
+      amortised = FieldAmount(m_, 'C', kPointsPaid) - FieldAmount(m_, 'C', kPointsDeductedBefore);
     a_(kAmortisedPoints) = amortised;
     a_(kPoints) += amortised;
   }
 
   void InvestmentInterest() {
     if (!StartsBlank(Text(kEnteredInvestmentInterest))) {
-      a_(kInvestmentInterest) = Value(kEnteredInvestmentInterest);
+      a_(kInvestmentInterest) = FieldAmount(m_, 'C', kEnteredInvestmentInterest);
     } else {
       a_(kInvestmentInterest) = ValueOrDefault(Text(kForm4952ScheduleAEntered), a_(kForm4952ScheduleA));
       if (!(a_(kScheduleEInvestmentInterest) > Currency()))
@@ -341,12 +342,12 @@ class ScheduleA {
   }
 
   void Gifts() {
-    a_(kGiftsByCash) = Value(1588) + DetailRows(Yes(kGiftsDetail), 1608, 1614);
-    a_(kGiftsOther) = Value(1589);
-    const Currency g50a = Value(1592);
-    const Currency g50b = Value(1590) + a_(kGiftCarryover50);
-    const Currency g30a = Value(1593);
-    const Currency g30b = Value(1591) + a_(kGiftCarryover30);
+    a_(kGiftsByCash) = FieldAmount(m_, 'C', 1588) + DetailRows(FlagIs(m_, kGiftsDetail, 'Y'), 1608, 1614);
+    a_(kGiftsOther) = FieldAmount(m_, 'C', 1589);
+    const Currency g50a = FieldAmount(m_, 'C', 1592);
+    const Currency g50b = FieldAmount(m_, 'C', 1590) + a_(kGiftCarryover50);
+    const Currency g30a = FieldAmount(m_, 'C', 1593);
+    const Currency g30b = FieldAmount(m_, 'C', 1591) + a_(kGiftCarryover30);
     const Currency limit30 = NotNegative(Percent(a_(kAdjustedGrossIncome), 0.3));
     const Currency limit50 = NotNegative(Percent(a_(kAdjustedGrossIncome), 0.5));
 
@@ -380,7 +381,7 @@ class ScheduleA {
   // Form 2106 of one person: to other miscellaneous deductions ("H"), to the 2 percent floor (blank or "R"),
   // or not carried (answer "Y" or another code).
   void RouteForm2106(int answer, int code, int amount, int toFloorSlot, int toOtherSlot) {
-    if (Yes(answer)) return;
+    if (FlagIs(m_, answer, 'Y')) return;
     const char c = FlagOf(m_, code);
     if (c == 'H') {
       a_(toOtherSlot) = a_(amount);
@@ -405,18 +406,18 @@ class ScheduleA {
   }
 
   void JobAndMiscellaneous() {
-    a_(kEmployeeExpenses) =
-        rt::ToCurrency(Number(1615) + Number(1616)) + DetailRows(Yes(kEmployeeDetail), 1623, 1627);
+    a_(kEmployeeExpenses) = rt::ToCurrency(Number(1615) + Number(1616)) +
+                            DetailRows(FlagIs(m_, kEmployeeDetail, 'Y'), 1623, 1627);
     a_(kOtherMiscellaneous) = Currency();
     RouteForm2106(191, 192, 480, kToFloorTaxpayer, kToOtherTaxpayer);
     RouteForm2106(212, 213, 490, kToFloorTaxpayer + 1, kToOtherTaxpayer + 1);
-    if (Yes(kHomeWorksheet)) HomeBusinessUse();
+    if (FlagIs(m_, kHomeWorksheet, 'Y')) HomeBusinessUse();
 
     a_(kOtherExpenses) = rt::ToCurrency(Number(kInvestmentExpenses) + Number(1618) + Number(1619)) +
-                         DetailRows(Yes(kOtherExpensesDetail), 1642, 1646);
-    a_(kFurtherExpense) = Value(1451);
+                         DetailRows(FlagIs(m_, kOtherExpensesDetail, 'Y'), 1642, 1646);
+    a_(kFurtherExpense) = FieldAmount(m_, 'C', 1451);
     a_(kOtherExpenses) += Sum({1006, 1019, 1044});
-    if (Yes(kAddHomeOffice)) {
+    if (FlagIs(m_, kAddHomeOffice, 'Y')) {
       a_(kOtherExpenses) += rt::Int(a_(kHomeOfficeAdded));
     } else {
       a_(kHomeOfficeAdded) = Currency();
@@ -436,7 +437,8 @@ class ScheduleA {
   // The investment expenses among the other expenses that pass the floor are Form 4952's line 5 too.
   void InvestmentExpensesToForm4952() {
     if (StartsBlank(Text(kInvestmentExpenses))) return;
-    const Currency part = LesserNotBelowZero(Value(kInvestmentExpenses), a_(kJobAndMiscellaneous));
+    const Currency part =
+        LesserNotBelowZero(FieldAmount(m_, 'C', kInvestmentExpenses), a_(kJobAndMiscellaneous));
     if (!(part > Currency())) return;
     a_(kForm4952Expenses) += part;
     if (!StartsBlank(Text(kForm4952ExpensesEntered))) return;  // line 5 entered on Form 4952 stands
@@ -447,8 +449,9 @@ class ScheduleA {
   }
 
   void OtherMiscellaneous() {
-    a_(kOtherMiscellaneous) = Value(kGamblingLosses) + a_(kOtherMiscellaneous) + Value(1621) + Value(1622) +
-                              a_(1799) + DetailRows(Yes(kOtherMiscellaneousDetail), 1647, 1651);
+    a_(kOtherMiscellaneous) = FieldAmount(m_, 'C', kGamblingLosses) + a_(kOtherMiscellaneous) +
+                              FieldAmount(m_, 'C', 1621) + FieldAmount(m_, 'C', 1622) + a_(1799) +
+                              DetailRows(FlagIs(m_, kOtherMiscellaneousDetail, 'Y'), 1647, 1651);
   }
 
   void Totals() {
@@ -469,7 +472,7 @@ class ScheduleA {
     if (!(a_(kAdjustedGrossIncome) > threshold)) return;
     const Currency reducible =
         ExcessOverZero(a_(kItemizedDeductions), a_(kMedicalDeduction) + a_(kInvestmentInterest) +
-                                                    a_(kCasualty) + Value(kGamblingLosses));
+                                                    a_(kCasualty) + FieldAmount(m_, 'C', kGamblingLosses));
     if (!(reducible > Currency())) return;
     const Currency cap = Percent(reducible, 0.8);
     const Currency over = ExcessOverZero(a_(kAdjustedGrossIncome), threshold);
