@@ -5,6 +5,7 @@
 #include "calc_business/CALCMSC1.h"
 #include "runtime/NumberText.h"
 #include "shared/EntryFields.h"
+#include "shared/TextHelpers.h"
 
 namespace taxsuite::ICOMP28 {
 
@@ -130,9 +131,8 @@ void ComputeFromInvestmentExpenses(Machine& m) {
   } else {
     a(kScheduleEPart) = ExcessOverZero(a(kInterestIn), a(kLine7));
   }
-  // A blank first character (or the NUL of a fresh field) is no entry.
-  const char override = text(kScheduleEOverride)[0];
-  if (override != ' ' && override != '\0') a(kScheduleEPart) = FieldAmount(m, 'C', kScheduleEOverride);
+  if (!Text::StartsBlank(text(kScheduleEOverride)))
+    a(kScheduleEPart) = FieldAmount(m, 'C', kScheduleEOverride);
   // An entered Schedule A part (C1038) is not taken here: the split always adds up to the deduction.
   a(kScheduleAPart) = a(kLine8) - a(kScheduleEPart);
 }

@@ -7,6 +7,7 @@
 #include "runtime/Paths.h"
 #include "shared/EntryFields.h"
 #include "shared/INPUT8.h"
+#include "shared/TextHelpers.h"
 
 namespace taxsuite::ICOMP40 {
 
@@ -36,7 +37,7 @@ void ComputeActivity(Machine& m) {
   rt::DynArray<Currency>& a = cb.AmountsArray;
   auto text = [&](int field) { return cb.EntryText7(field).View(); };
   auto number = [&](int field) { return rt::Val(text(field)); };
-  auto entered = [&](int field) { return text(field)[0] != ' ' && text(field)[0] != '\0'; };
+  auto entered = [&](int field) { return !Text::StartsBlank(text(field)); };
 
   ClearSlots(a, kProfitOrLoss, kLastSlot);
 
