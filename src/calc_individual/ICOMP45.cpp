@@ -91,14 +91,20 @@ struct StatusAmounts {
 
 StatusAmounts AmountsOf(const Machine& m) {
   if (m.cb.FilingStatus == IncomeAmounts::kMarriedJointly) {
-    return {rt::Currency::FromInt(32000), rt::Currency::FromInt(12000), rt::Currency::FromInt(6000),
-            rt::Currency::FromInt(44000), false};
+    return {.base = rt::Currency::FromInt(32000),
+            .second = rt::Currency::FromInt(12000),
+            .firstTierCap = rt::Currency::FromInt(6000),
+            .secondBase = rt::Currency::FromInt(44000),
+            .none = false};
   }
   if (m.cb.FilingStatus == IncomeAmounts::kMarriedSeparately && FlagIs(m, kSeparateLivedWithSpouse, 'Y')) {
-    return {{}, {}, {}, {}, true};
+    return {.base = {}, .second = {}, .firstTierCap = {}, .secondBase = {}, .none = true};
   }
-  return {rt::Currency::FromInt(25000), rt::Currency::FromInt(9000), rt::Currency::FromInt(4500),
-          rt::Currency::FromInt(34000), false};
+  return {.base = rt::Currency::FromInt(25000),
+          .second = rt::Currency::FromInt(9000),
+          .firstTierCap = rt::Currency::FromInt(4500),
+          .secondBase = rt::Currency::FromInt(34000),
+          .none = false};
 }
 
 // 85 percent: the whole-number part of x x 0.85 + 0.5.

@@ -69,13 +69,21 @@ Currency PhasedOutExemptions(Currency exemptions, Currency income, const PhaseOu
 PhaseOut RegularPhaseOut(int16_t status) {
   switch (status) {
     case 3:
-      return {Currency::FromInt(86025), Currency::FromInt(61250), Currency::FromInt(1250)};
+      return {.threshold = Currency::FromInt(86025),
+              .limit = Currency::FromInt(61250),
+              .step = Currency::FromInt(1250)};
     case 1:
-      return {Currency::FromInt(114700), Currency::FromInt(122500), Currency::FromInt(2500)};
+      return {.threshold = Currency::FromInt(114700),
+              .limit = Currency::FromInt(122500),
+              .step = Currency::FromInt(2500)};
     case 4:
-      return {Currency::FromInt(143350), Currency::FromInt(122500), Currency::FromInt(2500)};
+      return {.threshold = Currency::FromInt(143350),
+              .limit = Currency::FromInt(122500),
+              .step = Currency::FromInt(2500)};
     default:
-      return {Currency::FromInt(172050), Currency::FromInt(122500), Currency::FromInt(2500)};
+      return {.threshold = Currency::FromInt(172050),
+              .limit = Currency::FromInt(122500),
+              .step = Currency::FromInt(2500)};
   }
 }
 

@@ -150,14 +150,14 @@ ExemptionRule ExemptionByStatus(int64_t status) {
   switch (status) {
     case 1:
     case 4:
-      return {Currency::FromInt(33750), Currency::FromInt(112500), true};
+      return {.exemption = Currency::FromInt(33750), .start = Currency::FromInt(112500), .known = true};
     case 2:
     case 5:
-      return {Currency::FromInt(45000), Currency::FromInt(150000), true};
+      return {.exemption = Currency::FromInt(45000), .start = Currency::FromInt(150000), .known = true};
     case 3:
-      return {Currency::FromInt(22500), Currency::FromInt(75000), true};
+      return {.exemption = Currency::FromInt(22500), .start = Currency::FromInt(75000), .known = true};
     default:
-      return {Currency(), Currency(), false};
+      return {.exemption = Currency(), .start = Currency(), .known = false};
   }
 }
 
@@ -173,7 +173,7 @@ ExemptionRule ExemptionByAlternativeCode(int64_t code) {
     case 6:
       return ExemptionByStatus(2);
     default:
-      return {Currency(), Currency(), false};
+      return {.exemption = Currency(), .start = Currency(), .known = false};
   }
 }
 
