@@ -10,6 +10,7 @@
 #include "TestSupport.h"
 #include "runtime/Currency.h"
 #include "runtime/Settings.h"
+#include "shared/FieldClasses.h"
 #include "shared/Machine.h"
 
 namespace taxsuite::test {
@@ -21,8 +22,7 @@ struct DataField {
 };
 
 inline int WidthOf(const DataField& f) {
-  constexpr int kWidths[] = {1, 5, 7, 15, 21, 25, 32, 73};
-  return f.letter >= 'A' && f.letter <= 'H' ? kWidths[f.letter - 'A'] : f.number;
+  return FieldClass::IsClass(f.letter) ? FieldClass::WidthOf(f.letter) : f.number;
 }
 
 // A record image: each text padded with blanks or cut to its field's width, in layout order.
