@@ -181,7 +181,7 @@ void Computation::InvestmentCredit() {
   rt::Currency credit = RoundCents((a_.cost[1] - a_.section179[1]).ToDouble() * double(a_.creditRate));
   if (a_.businessUse < 50) credit = rt::Currency();
   if (type_ == "A") {
-    rt::Currency cap = rt::ToCurrency(code == "H" ? 675 : 450);
+    rt::Currency cap = rt::Currency::FromInt(code == "H" ? 675 : 450);
     if (code == "H" || code == "E") credit = std::min(credit, cap);
   }
   credit = RoundCents(credit.ToDouble() * a_.businessUse / 100);

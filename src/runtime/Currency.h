@@ -41,12 +41,9 @@ Currency Abs(Currency c);
 
 // double to currency: nearest ten-thousandth, halves to even; out of range is error 6.
 Currency ToCurrency(double x);
-inline Currency ToCurrency(int64_t whole) {
-  return Currency::FromInt(whole);
-}
-inline Currency ToCurrency(int whole) {
-  return Currency::FromInt(whole);
-}
+// Whole dollars are Currency::FromInt, the one whole-dollar constructor; a whole number here is a mistake.
+Currency ToCurrency(int64_t) = delete;
+Currency ToCurrency(int) = delete;
 
 // Assignment of a non-integer to a 16- or 32-bit integer: nearest, halves to even; out of range is error 6.
 int16_t ToInt16(double x);
