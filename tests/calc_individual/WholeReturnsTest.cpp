@@ -481,10 +481,7 @@ AmountsArray(1337) = 1000
 // HIGHEARN.RET under the alternative status code 3 (taxed as married filing separately), with its capital
 // gain and without it. Both runs agree, and the second set of Schedule A stands on the income of stage 5.
 TEST_F(WholeReturns, AlternativeStatusGivesTheSameFiguresFromTheSavedBlock) {
-  std::ifstream in(test::SourcePath("examples/individual/HIGHEARN.RET"), std::ios::binary);
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  std::string highearn = buffer.str();
+  const std::string highearn = test::ReadFile(test::SourcePath("examples/individual/HIGHEARN.RET"));
   // the layout of data file 20 beside the return
   fs::copy_file(test::SourcePath("examples/individual/ESTPAY.LAY"), "ESTPAY.LAY");
   const std::string alternative = "A609 = \"Y\"\nA610 = \"3\"\nFormFlags(2,4,1) = 1\n";
@@ -544,6 +541,23 @@ TEST_F(WholeReturns, AlternativeStatusGivesTheSameFiguresFromTheSavedBlock) {
                  {1345, 0}},
                 "without the gain");
   ExpectSecondRunEqual("without the gain");
+}
+
+// SAMPLE.RET: the wife's business of 18,000 is hers alone (owner "S"); one-half of her self-employment tax
+// (16,623 x 15.3 % = 2,543.32, half 1,271.66, 1,272) comes off her income on line 25. Her income total is
+// 18,000 - 1,272 = 16,728 and his 52,000 of wages, on the first run as on the run from the saved block,
+// though stage 2 forms the totals before stage 5 has worked the adjustment.
+TEST_F(WholeReturns, PersonIncomeTotalsTakeThisRunsAdjustments) {
+  fs::copy_file(test::SourcePath("examples/individual/SCHC.LAY"), "SCHC.LAY");
+  RunTwice(test::ReadFile(test::SourcePath("examples/individual/SAMPLE.RET")));
+  ExpectDollars({{25, 1272}, {31, 69528}}, "SAMPLE");
+  for (const Machine* m : {first_.get(), second_.get()}) {
+    EXPECT_EQ(m->cb.PersonAmounts(123), Dollars(18000));
+    EXPECT_EQ(m->cb.PersonAmounts(155), Dollars(1272));
+    EXPECT_EQ(m->cb.PersonAmounts(184), Dollars(52000));
+    EXPECT_EQ(m->cb.PersonAmounts(185), Dollars(16728));
+  }
+  ExpectSecondRunEqual("SAMPLE");
 }
 
 // Returns drawn at random over every filing status against the independent working above, with the
