@@ -8,6 +8,7 @@
 #include "calc_individual/ICOMP45.h"
 #include "calc_individual/ICOMP46.h"
 #include "calc_individual/ICOMP47.h"
+#include "calc_individual/SPPASNUM.h"
 #include "calc_individual/StageBody.h"
 
 namespace taxsuite::ICOMP5 {
@@ -37,6 +38,9 @@ void Main(Machine& m) {
       {"ICOMP47", 2, 6, ICOMP47::ComputeNontaxableRatio},
       {"", kAlwaysRuns, 0, TakeOutTaxableBenefits},
       {"ICOMP45", 2, 4, socialSecurity},
+      // The per-person income totals of the Schedule E summary, now with this run's income lines and
+      // adjustments, so that a run gives the same totals whatever the block held before it.
+      {"", 8, 20, SPPASNUM::FillIncomeTotals},
   };
   const std::string ran = RunStageModules(m, modules);
   HandOverFromStage(m, "ICOMP5", 5, ran);

@@ -163,9 +163,13 @@ void FillPersonAmounts(Machine& m) {
   SumResults(m, 4, 2500, 1011, farms);
   Store(m, 138, farms);
 
-  p(184) = IncomeTotal(m, 0);
-  p(185) = IncomeTotal(m, 1);
+  FillIncomeTotals(m);
   m.cb.CurrentDataFile = callers;
+}
+
+void FillIncomeTotals(Machine& m) {
+  m.cb.PersonAmounts(184) = IncomeTotal(m, 0);
+  m.cb.PersonAmounts(185) = IncomeTotal(m, 1);
 }
 
 }  // namespace taxsuite::SPPASNUM

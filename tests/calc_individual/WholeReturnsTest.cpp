@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -349,8 +350,10 @@ class WholeReturns : public test::TempDirTest {
     RegisterStandins(registry_);
   }
 
-  // The chain from the return file, then again from the image of the block it left, in a fresh machine.
-  void RunTwice(const std::string& returnText, const std::string& firstProgram = "ICOMP2") {
+  // The chain from the return file, then again from the image of the block it left, in a fresh machine
+  // (after beforeSecond, where a test puts back what the data-entry program rebuilds).
+  void RunTwice(const std::string& returnText, const std::string& firstProgram = "ICOMP2",
+                const std::function<void(Machine&)>& beforeSecond = {}) {
     {
       std::ofstream out("WHOLE.RET", std::ios::binary | std::ios::trunc);
       out << returnText;
@@ -361,6 +364,7 @@ class WholeReturns : public test::TempDirTest {
     SaveCommonImageFile(first_->cb, "WHOLE.CBK");
     second_ = std::make_unique<Machine>();
     LoadCommonImageFile(second_->cb, "WHOLE.CBK");
+    if (beforeSecond) beforeSecond(*second_);
     ASSERT_EQ(RunChain(*second_, registry_, firstProgram, err_), kExitNormal) << err_.str();
   }
 
@@ -481,10 +485,7 @@ AmountsArray(1337) = 1000
 // HIGHEARN.RET under the alternative status code 3 (taxed as married filing separately), with its capital
 // gain and without it. Both runs agree, and the second set of Schedule A stands on the income of stage 5.
 TEST_F(WholeReturns, AlternativeStatusGivesTheSameFiguresFromTheSavedBlock) {
-  std::ifstream in(test::SourcePath("examples/individual/HIGHEARN.RET"), std::ios::binary);
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  std::string highearn = buffer.str();
+  const std::string highearn = test::ReadFile(test::SourcePath("examples/individual/HIGHEARN.RET"));
   // the layout of data file 20 beside the return
   fs::copy_file(test::SourcePath("examples/individual/ESTPAY.LAY"), "ESTPAY.LAY");
   const std::string alternative = "A609 = \"Y\"\nA610 = \"3\"\nFormFlags(2,4,1) = 1\n";
@@ -544,6 +545,51 @@ TEST_F(WholeReturns, AlternativeStatusGivesTheSameFiguresFromTheSavedBlock) {
                  {1345, 0}},
                 "without the gain");
   ExpectSecondRunEqual("without the gain");
+}
+
+// SAMPLE.RET: the wife's business of 18,000 is hers alone (owner "S"); one-half of her self-employment tax
+// (16,623 x 15.3 % = 2,543.32, half 1,271.66, 1,272) comes off her income on line 25. Her income total is
+// 18,000 - 1,272 = 16,728 and his 52,000 of wages, on the first run as on the run from the saved block,
+// though stage 2 forms the totals before stage 5 has worked the adjustment.
+TEST_F(WholeReturns, PersonIncomeTotalsTakeThisRunsAdjustments) {
+  fs::copy_file(test::SourcePath("examples/individual/SCHC.LAY"), "SCHC.LAY");
+  RunTwice(test::ReadFile(test::SourcePath("examples/individual/SAMPLE.RET")));
+  ExpectDollars({{25, 1272}, {31, 69528}}, "SAMPLE");
+  for (const Machine* m : {first_.get(), second_.get()}) {
+    EXPECT_EQ(m->cb.PersonAmounts(123), Dollars(18000));
+    EXPECT_EQ(m->cb.PersonAmounts(155), Dollars(1272));
+    EXPECT_EQ(m->cb.PersonAmounts(184), Dollars(52000));
+    EXPECT_EQ(m->cb.PersonAmounts(185), Dollars(16728));
+  }
+  ExpectSecondRunEqual("SAMPLE");
+}
+
+// STAGE2.RET: Form 4797 and Schedule D change entry totals in place (the section 1231 loss of slot 1046 goes
+// into the Part I losses of slot 1023, the long-term gain's shares into PersonAmounts 124 and 125), and the
+// data-entry program refills them before every run. Refilled, the run from the saved block gives the first
+// run's figures in every slot. Form 4797: losses 0 + 1,000, gains 6,000, net 5,000 less 2,000 of prior-year
+// loss = 3,000 to Schedule D. Long-term: 500 + 3,000 - 4,000 - 1,500 = -2,000; net -3,000 - 2,000 = -5,000.
+// Shares -5,000 + 1,500 and -2,500 + 1,500, held to 3,000 between them: -2,333 and -667.
+TEST_F(WholeReturns, StageTwoFromTheSavedBlockOnceTheEntryTotalsAreRefilled) {
+  for (const char* layout : {"ISCHC.LAY", "ISCHE.LAY", "ISCHEK1.LAY", "ISCHF.LAY", "I4835.LAY"})
+    fs::copy_file(test::Fixture(std::string("individual/") + layout), layout);
+  const auto refill = [](Machine& m) {
+    Machine entry;
+    STARTER::Start(entry, "WHOLE.RET", "WHOLE.RET");
+    for (int slot : {1023, 1033, 233, 236, 249, 252, 266, 267})
+      m.cb.AmountsArray(slot) = entry.cb.AmountsArray(slot);
+    for (int e : {124, 125}) m.cb.PersonAmounts(e) = entry.cb.PersonAmounts(e);
+  };
+  RunTwice(test::ReadFile(test::Fixture("individual/STAGE2.RET")), "ICOMP2", refill);
+  ExpectDollars({{1023, 1000}, {1028, 1000}, {1029, 6000}, {1030, 5000}, {1031, 2000}, {1032, 3000},
+                 {1036, 2000}, {262, 3000}, {256, 3000}, {263, 5500}, {264, 3500}, {265, -2000},
+                 {270, -5000}, {271, 3000}},
+                "STAGE2");
+  for (const Machine* m : {first_.get(), second_.get()}) {
+    EXPECT_EQ(m->cb.PersonAmounts(124), Dollars(-2333));
+    EXPECT_EQ(m->cb.PersonAmounts(125), Dollars(-667));
+  }
+  ExpectSecondRunEqual("STAGE2");
 }
 
 // Returns drawn at random over every filing status against the independent working above, with the
