@@ -19,10 +19,9 @@ program: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS) --target taxsuite
 
-# The print-control example shows its screens from a library built from screens/.
+# The samples run in a copy in build/demo, so the source tree stays as it was checked out.
 demo: program
-	$(PROGRAM) screens examples/printing/PRINT.SLB screens/*.scr
-	@tools/demo $(PROGRAM)
+	@tools/demo $(PROGRAM) build/demo
 	@echo
 	@echo "The program is $(CURDIR)/$(PROGRAM); 'make install PREFIX=DIR' puts it in DIR/bin."
 

@@ -1,15 +1,13 @@
 #include "calc_individual/CALCSCHH.h"
 
 #include "calc_business/CALCMSC1.h"
-#include "calc_individual/IncomeAmounts.h"
 #include "runtime/Currency.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
 
 namespace taxsuite::CALCSCHH {
 
 namespace {
-using IncomeAmounts::C;
-using IncomeAmounts::FlagIs;
 using rt::Currency;
 
 constexpr int kQuestionA = 967;  // cash wages of 1,000 or more to one employee
@@ -17,9 +15,42 @@ constexpr int kQuestionB = 968;  // income tax withheld
 constexpr int kQuestionC = 969;  // cash wages of 1,000 or more in a quarter
 constexpr int kResult = 611;
 
+// Part I, by line.
+constexpr int kSocialSecurityTax = 591;  // 2
+constexpr int kMedicareTax = 592;        // 4
+constexpr int kPartITotal = 593;         // 6
+constexpr int kPartINet = 594;           // 7, less the advance earned income credit
+// Part II: Section A's FUTA tax, and Section B's two states and totals.
+constexpr int kSectionATax = 595;
+constexpr int kFirstState = 596;  // 5.4 percent of its wages, wages times its rate, the difference
+constexpr int kSecondState = 599;
+constexpr int kStateDifferences = 602;
+constexpr int kFurtherCredits = 603;
+constexpr int kCreditTotal = 604;
+constexpr int kGrossFuta = 605;
+constexpr int kMaximumCredit = 606;
+constexpr int kCreditAllowed = 607;
+constexpr int kSectionBTax = 608;
+// Part III.
+constexpr int kPartIAmount = 609;
+constexpr int kPartIIITotal = 610;
+
+// Entered amounts (class C) and the Section B answers (class A).
+constexpr int kSocialSecurityWages = 1068;
+constexpr int kMedicareWages = 1069;
+constexpr int kIncomeTaxWithheld = 1070;
+constexpr int kAdvanceCredit = 1071;
+constexpr int kFutaWages = 1485;
+constexpr int kFirstStateWages = 1474;
+constexpr int kFirstStateRate = 1481;
+constexpr int kSecondStateWages = 1476;
+constexpr int kSecondStateRate = 1482;
+constexpr int kFirstFurtherCredit = 1483;  // and 1484
+constexpr int kFirstSectionBAnswer = 298;  // 298 to 300: any "N" takes Section B
+
 // Every product is taken to whole dollars, a half up, in the currency type.
 Currency Rounded(Currency amount, Currency rate) {
-  return rt::Int(amount * rate + rt::ToCurrency(0.50));
+  return rt::RoundHalfUp(amount * rate);
 }
 Currency Rounded(Currency amount, double rate) {
   return Rounded(amount, rt::ToCurrency(rate));
@@ -28,34 +59,35 @@ Currency Rounded(Currency amount, double rate) {
 // Part I: social security, Medicare and the income tax withheld, less advance earned income credit.
 void PartOne(Machine& m) {
   auto& a = m.cb.AmountsArray;
-  a(591) = Rounded(C(m, 1068), 0.124);
-  a(592) = Rounded(C(m, 1069), 0.029);
-  a(593) = a(591) + a(592) + C(m, 1070);
-  a(594) = a(593) - C(m, 1071);
+  a(kSocialSecurityTax) = Rounded(FieldAmount(m, 'C', kSocialSecurityWages), 0.124);
+  a(kMedicareTax) = Rounded(FieldAmount(m, 'C', kMedicareWages), 0.029);
+  a(kPartITotal) = a(kSocialSecurityTax) + a(kMedicareTax) + FieldAmount(m, 'C', kIncomeTaxWithheld);
+  a(kPartINet) = a(kPartITotal) - FieldAmount(m, 'C', kAdvanceCredit);
 }
 
 // Section A of Part II: the FUTA tax at 0.8 percent.
 void SectionA(Machine& m) {
-  m.cb.AmountsArray(595) = Rounded(C(m, 1485), 0.008);
+  m.cb.AmountsArray(kSectionATax) = Rounded(FieldAmount(m, 'C', kFutaWages), 0.008);
 }
 
 // Section B: 6.2 percent less the credit for the state contributions, at most 5.4 percent of the wages.
 void SectionB(Machine& m) {
   auto& a = m.cb.AmountsArray;
   const auto stateDifference = [&](int wages, int rate, int first) {
-    a(first) = Rounded(C(m, wages), 0.054);
-    a(first + 1) = Rounded(C(m, wages), C(m, rate));
+    a(first) = Rounded(FieldAmount(m, 'C', wages), 0.054);
+    a(first + 1) = Rounded(FieldAmount(m, 'C', wages), FieldAmount(m, 'C', rate));
     a(first + 2) = CALCMSC1::ExcessOverZero(a(first), a(first + 1));
   };
-  stateDifference(1474, 1481, 596);
-  stateDifference(1476, 1482, 599);
-  a(602) = a(598) + a(601);
-  a(603) = C(m, 1483) + C(m, 1484);
-  a(604) = a(602) + a(603);
-  a(605) = Rounded(C(m, 1485), 0.062);
-  a(606) = Rounded(C(m, 1485), 0.054);
-  a(607) = CALCMSC1::LesserNotBelowZero(a(604), a(606));
-  a(608) = a(605) - a(607);
+  stateDifference(kFirstStateWages, kFirstStateRate, kFirstState);
+  stateDifference(kSecondStateWages, kSecondStateRate, kSecondState);
+  a(kStateDifferences) = a(kFirstState + 2) + a(kSecondState + 2);
+  a(kFurtherCredits) =
+      FieldAmount(m, 'C', kFirstFurtherCredit) + FieldAmount(m, 'C', kFirstFurtherCredit + 1);
+  a(kCreditTotal) = a(kStateDifferences) + a(kFurtherCredits);
+  a(kGrossFuta) = Rounded(FieldAmount(m, 'C', kFutaWages), 0.062);
+  a(kMaximumCredit) = Rounded(FieldAmount(m, 'C', kFutaWages), 0.054);
+  a(kCreditAllowed) = CALCMSC1::LesserNotBelowZero(a(kCreditTotal), a(kMaximumCredit));
+  a(kSectionBTax) = a(kGrossFuta) - a(kCreditAllowed);
 }
 }  // namespace
 
@@ -63,29 +95,30 @@ void ComputeScheduleH(Machine& m) {
   auto& a = m.cb.AmountsArray;
   const bool wagesToOne = FlagIs(m, kQuestionA, 'Y');
   const bool withheld = FlagIs(m, kQuestionB, 'Y');
-  const char quarterWages = IncomeAmounts::FlagOf(m, kQuestionC);
+  const char quarterWages = FlagOf(m, kQuestionC);
   if (!wagesToOne && !withheld && quarterWages == 'N') return;  // no household employee to report
 
   // Only question C answered "Y" goes straight to Part II.
   if (wagesToOne || withheld || quarterWages != 'Y') {
     PartOne(m);
     if (quarterWages != 'Y' && FlagIs(m, kQuestionB, 'N')) {
-      a(kResult) = a(594);
+      a(kResult) = a(kPartINet);
       return;
     }
   }
 
-  const bool sectionB = FlagIs(m, 298, 'N') || FlagIs(m, 299, 'N') || FlagIs(m, 300, 'N');
+  const bool sectionB = FlagIs(m, kFirstSectionBAnswer, 'N') || FlagIs(m, kFirstSectionBAnswer + 1, 'N') ||
+                        FlagIs(m, kFirstSectionBAnswer + 2, 'N');
   if (sectionB) {
     SectionB(m);
   } else {
     SectionA(m);
   }
 
-  // Part III
-  a(609) = a(594);
-  a(610) = a(595) + a(608) + a(609);
-  a(kResult) = a(610);
+  // Part III: the household employment taxes of both parts.
+  a(kPartIAmount) = a(kPartINet);
+  a(kPartIIITotal) = a(kSectionATax) + a(kSectionBTax) + a(kPartIAmount);
+  a(kResult) = a(kPartIIITotal);
 }
 
 }  // namespace taxsuite::CALCSCHH

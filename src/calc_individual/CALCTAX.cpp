@@ -2,14 +2,11 @@
 
 #include <span>
 
-#include "calc_individual/TaxHelpers.h"
-
 namespace taxsuite::CALCTAX {
 
 namespace {
 
 using rt::Currency;
-using TaxHelpers::Dollars;
 
 struct Bracket {
   int64_t floorCents;  // hundredths, so the 36 percent base of Y-2 (18,309.25) stays exact
@@ -18,26 +15,34 @@ struct Bracket {
 };
 
 // 1995 rate schedules: floor, tax at the floor, rate over the floor.
-constexpr Bracket kScheduleX[] = {{0, 0, 0.15},
-                                  {2335000, 350250, 0.28},
-                                  {5655000, 1279850, 0.31},
-                                  {11795000, 3183250, 0.36},
-                                  {25650000, 8171050, 0.396}};
-constexpr Bracket kScheduleY1[] = {{0, 0, 0.15},
-                                   {3900000, 585000, 0.28},
-                                   {9425000, 2132000, 0.31},
-                                   {14360000, 3661850, 0.36},
-                                   {25650000, 7726250, 0.396}};
-constexpr Bracket kScheduleY2[] = {{0, 0, 0.15},
-                                   {1950000, 292500, 0.28},
-                                   {4712500, 1066000, 0.31},
-                                   {7180000, 1830925, 0.36},
-                                   {12825000, 3863125, 0.396}};
-constexpr Bracket kScheduleZ[] = {{0, 0, 0.15},
-                                  {3125000, 468750, 0.28},
-                                  {8075000, 1854750, 0.31},
-                                  {13080000, 3406300, 0.36},
-                                  {25650000, 7931500, 0.396}};
+constexpr Bracket kScheduleX[] = {
+    {.floorCents = 0, .baseCents = 0, .rate = 0.15},
+    {.floorCents = 2335000, .baseCents = 350250, .rate = 0.28},
+    {.floorCents = 5655000, .baseCents = 1279850, .rate = 0.31},
+    {.floorCents = 11795000, .baseCents = 3183250, .rate = 0.36},
+    {.floorCents = 25650000, .baseCents = 8171050, .rate = 0.396},
+};
+constexpr Bracket kScheduleY1[] = {
+    {.floorCents = 0, .baseCents = 0, .rate = 0.15},
+    {.floorCents = 3900000, .baseCents = 585000, .rate = 0.28},
+    {.floorCents = 9425000, .baseCents = 2132000, .rate = 0.31},
+    {.floorCents = 14360000, .baseCents = 3661850, .rate = 0.36},
+    {.floorCents = 25650000, .baseCents = 7726250, .rate = 0.396},
+};
+constexpr Bracket kScheduleY2[] = {
+    {.floorCents = 0, .baseCents = 0, .rate = 0.15},
+    {.floorCents = 1950000, .baseCents = 292500, .rate = 0.28},
+    {.floorCents = 4712500, .baseCents = 1066000, .rate = 0.31},
+    {.floorCents = 7180000, .baseCents = 1830925, .rate = 0.36},
+    {.floorCents = 12825000, .baseCents = 3863125, .rate = 0.396},
+};
+constexpr Bracket kScheduleZ[] = {
+    {.floorCents = 0, .baseCents = 0, .rate = 0.15},
+    {.floorCents = 3125000, .baseCents = 468750, .rate = 0.28},
+    {.floorCents = 8075000, .baseCents = 1854750, .rate = 0.31},
+    {.floorCents = 13080000, .baseCents = 3406300, .rate = 0.36},
+    {.floorCents = 25650000, .baseCents = 7931500, .rate = 0.396},
+};
 
 Currency FromCents(int64_t cents) {
   return Currency::FromRaw(cents * (Currency::kScale / 100));
@@ -52,8 +57,8 @@ Currency ScheduleTax(std::span<const Bracket> schedule, bool floorReachedTopsZ, 
     bool reached = (floorReachedTopsZ && i == 3) ? t >= floor : t > floor;
     if (reached) use = &schedule[i];
   }
-  return TaxHelpers::Rounded(FromCents(use->baseCents).ToDouble() +
-                             (t - FromCents(use->floorCents)).ToDouble() * use->rate);
+  return rt::RoundedProduct(FromCents(use->baseCents).ToDouble() +
+                            (t - FromCents(use->floorCents)).ToDouble() * use->rate);
 }
 
 }  // namespace
@@ -61,23 +66,25 @@ Currency ScheduleTax(std::span<const Bracket> schedule, bool floorReachedTopsZ, 
 void ComputeRegularTax(Machine& m, int16_t status, rt::Currency income, rt::Currency& tax) {
   m.cb.TaxMethod = 1;
   Currency t;
-  if (income >= Dollars(100000)) {
+  if (income >= Currency::FromInt(100000)) {
     t = income;
-  } else if (income >= Dollars(3000)) {
+  } else if (income >= Currency::FromInt(3000)) {
     // the midpoint of the table row of 50 dollars that holds the income
     int64_t n = rt::ToInt64(rt::RoundHalfUp(income));
-    t = Dollars(n / 50 * 50 + 25);
-  } else if (income >= Dollars(25)) {
+    t = Currency::FromInt(n / 50 * 50 + 25);
+  } else if (income >= Currency::FromInt(25)) {
     int64_t n = rt::ToInt64(rt::RoundHalfUp(income));
-    t = Dollars(n / 25 * 25) + FromCents(1250);
+    t = Currency::FromInt(n / 25 * 25) + FromCents(1250);
   } else {
-    tax = income >= Dollars(15) ? Dollars(3) : income >= Dollars(5) ? Dollars(2) : Currency();
+    tax = income >= Currency::FromInt(15)  ? Currency::FromInt(3)
+          : income >= Currency::FromInt(5) ? Currency::FromInt(2)
+                                           : Currency();
     return;
   }
 
   Currency result;
-  if (t < Dollars(19000)) {
-    result = TaxHelpers::Rounded(t.ToDouble() * 0.15);
+  if (t < Currency::FromInt(19000)) {
+    result = rt::RoundedProduct(t, 0.15);
   } else {
     std::span<const Bracket> schedule = kScheduleZ;
     int16_t method = 5;
@@ -95,7 +102,7 @@ void ComputeRegularTax(Machine& m, int16_t status, rt::Currency income, rt::Curr
       isZ = true;
     }
     result = ScheduleTax(schedule, isZ, t);
-    if (income >= Dollars(100000)) m.cb.TaxMethod = method;
+    if (income >= Currency::FromInt(100000)) m.cb.TaxMethod = method;
   }
   tax = rt::RoundHalfUp(result);
 }

@@ -2,8 +2,8 @@
 
 #include "calc_business/CALCMSC1.h"
 #include "calc_individual/K1Entries.h"
-#include "calc_individual/TaxHelpers.h"
 #include "shared/DataFileWalk.h"
+#include "shared/EntryFields.h"
 #include "shared/INPUT8.h"
 
 namespace taxsuite::ICOMP25 {
@@ -11,7 +11,6 @@ namespace taxsuite::ICOMP25 {
 namespace {
 
 using K1Entries::Kind;
-using TaxHelpers::IsYes;
 
 // Where a kind's figures go on Schedule E; an estate or trust has no section 179 column.
 struct Columns {
@@ -21,8 +20,16 @@ struct Columns {
   int section179;  // 0: none
   int nonpassiveIncome;
 };
-constexpr Columns kPartsII = {320, 321, 322, 323, 324};
-constexpr Columns kPartIII = {332, 333, 334, 0, 335};
+constexpr Columns kPartsII = {.passiveLoss = 320,
+                              .passiveIncome = 321,
+                              .nonpassiveLoss = 322,
+                              .section179 = 323,
+                              .nonpassiveIncome = 324};
+constexpr Columns kPartIII = {.passiveLoss = 332,
+                              .passiveIncome = 333,
+                              .nonpassiveLoss = 334,
+                              .section179 = 0,
+                              .nonpassiveIncome = 335};
 
 // One entry's figures, losses as positive amounts.
 struct EntryFigures {
@@ -36,8 +43,8 @@ void TotalEntry(Machine& m, int32_t r) {
                      : letter == 'P' ? K1Entries::kPartnership
                                      : K1Entries::kSCorporation;
   const Columns& columns = letter == 'E' ? kPartIII : kPartsII;
-  const bool nonpassive =
-      IsYes(m, kind.firstAnswer) || IsYes(m, K1Entries::kCommonAnswer) || IsYes(m, kind.thirdAnswer);
+  const bool nonpassive = FlagIs(m, kind.firstAnswer, 'Y') || FlagIs(m, K1Entries::kCommonAnswer, 'Y') ||
+                          FlagIs(m, kind.thirdAnswer, 'Y');
 
   EntryFigures f;
   const rt::Currency ordinary = a(K1Entries::kOrdinaryBase + r);
@@ -67,7 +74,7 @@ void TotalEntry(Machine& m, int32_t r) {
   m.cb.PersonAmounts(kind.personElement) += taxpayer;
   m.cb.PersonAmounts(kind.personElement + 1) += spouse;
 
-  if (!IsYes(m, kind.firstAnswer) && !IsYes(m, kind.firstAnswer + 1)) a(913) += ordinary;
+  if (!FlagIs(m, kind.firstAnswer, 'Y') && !FlagIs(m, kind.firstAnswer + 1, 'Y')) a(913) += ordinary;
 }
 
 // The entry being edited goes back into the class arrays when data file 3 is the caller's own.
@@ -86,7 +93,7 @@ void RestoreEditedEntry(Machine& m) {
 
 void ComputeScheduleEK1Totals(Machine& m) {
   auto& a = m.cb.AmountsArray;
-  for (int slot = 320; slot <= 338; ++slot) a(slot) = rt::Currency();
+  ClearSlots(a, 320, 338);
   a(913) = rt::Currency();
   for (int element = 168; element <= 173; ++element) m.cb.PersonAmounts(element) = rt::Currency();
 

@@ -1,9 +1,9 @@
 #include "calc_individual/ICOMP27.h"
 
 #include "calc_business/CALCMSC1.h"
-#include "calc_individual/TaxHelpers.h"
 #include "runtime/Currency.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
 #include "shared/TextHelpers.h"
 
 namespace taxsuite::ICOMP27 {
@@ -12,12 +12,59 @@ namespace {
 
 using CALCMSC1::ExcessOverZero;
 using CALCMSC1::LesserNotBelowZero;
-using TaxHelpers::Dollars;
-using TaxHelpers::IsYes;
-using TaxHelpers::StartsBlank;
-using TaxHelpers::ValueC;
+using Text::StartsBlank;
 
 constexpr int16_t kFilingSeparate = 3;
+
+// The four credit groups (two entered fields each, from C1383 on) and what the tax on passive income leaves.
+constexpr int kFirstGroupField = 1383;
+constexpr int kGroup1Credits = 4250;  // rental real estate with active participation; groups 2 to 4 follow
+constexpr int kGroup2Credits = 4251;  // rehabilitation and pre-1990 low-income housing
+constexpr int kGroup3Credits = 4252;  // later low-income housing
+constexpr int kTotalCredits = 4254;
+constexpr int kCreditsLeft = 4255;
+// Group 1.
+constexpr int kGroup1Considered = 4256;
+constexpr int kGroup1IncomeLimit = 4257;
+constexpr int kGroup1ModifiedIncome = 4258;
+constexpr int kGroup1Allowance = 4259;  // its four lines from the limit less the income on
+constexpr int kGroup1Allowed = 4263;
+// Group 2.
+constexpr int kGroup2Open = 4266;
+constexpr int kGroup2AfterGroup1 = 4267;
+constexpr int kGroup2StillOpen = 4268;
+constexpr int kGroup2Considered = 4269;
+constexpr int kGroup2IncomeLimit = 4270;
+constexpr int kGroup2ModifiedIncome = 4271;
+constexpr int kGroup2Allowance = 4272;  // its four lines, as group 1's
+constexpr int kGroup2TaxTaken = 4276;
+constexpr int kGroup2TaxLeft = 4277;
+constexpr int kGroup2Allowed = 4278;
+constexpr int kTaxOfAllowance = 2637;  // the tax attributable to the allowance used
+// Group 3.
+constexpr int kGroup3Open = 4279;
+constexpr int kGroup3AfterGroup2 = 4280;
+constexpr int kGroup3StillOpen = 4281;
+constexpr int kGroup3Considered = 4282;
+constexpr int kGroup3Allowed = 4283;
+constexpr int kCreditAllowed = 4284;
+constexpr int kCreditTaken = 4285;  // the entered credit, else the one allowed
+constexpr int kFirstWorksheetSlot = 4250;
+constexpr int kLastWorksheetSlot = 4285;
+
+// Slots of other parts of the return.
+constexpr int kModifiedIncomeIn = 1735;
+constexpr int kPassiveLossAllowanceUsed = 1434;
+
+// Fields (class C unless said).
+constexpr int kWorksheetAnswer = 277;          // class A: "Y" computes the worksheet
+constexpr int kSeparateLivedWithSpouse = 158;  // class A
+constexpr int kModifiedIncomeEntered = 1218;
+constexpr int kPassiveIncomeTax = 1391;
+constexpr int kGroup1AllowanceTax = 1392;
+constexpr int kGroup2AllowanceTax = 1443;
+constexpr int kGroup3AllowanceTax = 1444;
+constexpr int kEnteredCredit = 1445;
 
 // Two entered amounts of a credit group, added in double precision.
 rt::Currency Group(const Machine& m, int firstField) {
@@ -27,12 +74,13 @@ rt::Currency Group(const Machine& m, int firstField) {
 
 // Limits and caps that a separate filer has at half.
 rt::Currency ByStatus(const Machine& m, int64_t whole) {
-  return Dollars(m.cb.FilingStatus == kFilingSeparate ? whole / 2 : whole);
+  return rt::Currency::FromInt(m.cb.FilingStatus == kFilingSeparate ? whole / 2 : whole);
 }
 
 rt::Currency ModifiedIncome(const Machine& m) {
-  const auto& field = m.cb.EntryText7(1218);
-  return Text::IsBlank(field.View()) ? m.cb.AmountsArray(1735) : ValueC(m, 1218);
+  const auto& field = m.cb.EntryText7(kModifiedIncomeEntered);
+  return Text::IsBlank(field.View()) ? m.cb.AmountsArray(kModifiedIncomeIn)
+                                     : FieldAmount(m, 'C', kModifiedIncomeEntered);
 }
 
 // The four lines of an allowance from first on: what the income stays below its limit, half of it rounded
@@ -43,7 +91,7 @@ void StoreAllowanceLeft(Machine& m, int first, rt::Currency belowLimit) {
   const rt::Currency cap = ByStatus(m, 25000);
   a(first) = belowLimit;
   a(first + 1) = half > cap ? cap : half;
-  a(first + 2) = a(1434);
+  a(first + 2) = a(kPassiveLossAllowanceUsed);
   a(first + 3) = ExcessOverZero(a(first + 1), a(first + 2));
 }
 
@@ -51,70 +99,72 @@ void StoreAllowanceLeft(Machine& m, int first, rt::Currency belowLimit) {
 // left to consider (then the tax on passive income and group 1 are all).
 rt::Currency SpecialAllowances(Machine& m) {
   auto& a = m.cb.AmountsArray;
-  const rt::Currency passiveTax = ValueC(m, 1391);
+  const rt::Currency passiveTax = FieldAmount(m, 'C', kPassiveIncomeTax);
   bool group1 = false;
-  if (!a(4250).IsZero()) {
-    a(4256) = LesserNotBelowZero(a(4250), a(4255));
-    a(4257) = ByStatus(m, 150000);
-    a(4258) = ModifiedIncome(m);
-    if (a(4258) >= a(4257)) {
-      a(4263) = rt::Currency();
+  if (!a(kGroup1Credits).IsZero()) {
+    a(kGroup1Considered) = LesserNotBelowZero(a(kGroup1Credits), a(kCreditsLeft));
+    a(kGroup1IncomeLimit) = ByStatus(m, 150000);
+    a(kGroup1ModifiedIncome) = ModifiedIncome(m);
+    if (a(kGroup1ModifiedIncome) >= a(kGroup1IncomeLimit)) {
+      a(kGroup1Allowed) = rt::Currency();
     } else {
-      StoreAllowanceLeft(m, 4259, a(4257) - a(4258));
-      a(4263) = LesserNotBelowZero(a(4256), ValueC(m, 1392));
+      StoreAllowanceLeft(m, kGroup1Allowance, a(kGroup1IncomeLimit) - a(kGroup1ModifiedIncome));
+      a(kGroup1Allowed) = LesserNotBelowZero(a(kGroup1Considered), FieldAmount(m, 'C', kGroup1AllowanceTax));
       group1 = true;
     }
   }
   bool group2 = false;
-  if (!a(4251).IsZero()) {
-    a(4266) = a(4255);
-    a(4267) = a(4263);
-    a(4268) = ExcessOverZero(a(4266), a(4267));
-    if (a(4268).IsZero()) return passiveTax + a(4263);
-    a(4269) = LesserNotBelowZero(a(4251), a(4268));
-    if (group1 && a(4258) <= ByStatus(m, 100000)) {
-      a(2637) = ValueC(m, 1392);  // no phase-out: the tax of the group 1 allowance
-      a(4276) = a(4267);
-      a(4277) = ExcessOverZero(a(2637), a(4276));
-      a(4278) = LesserNotBelowZero(a(4269), a(4277));
+  if (!a(kGroup2Credits).IsZero()) {
+    a(kGroup2Open) = a(kCreditsLeft);
+    a(kGroup2AfterGroup1) = a(kGroup1Allowed);
+    a(kGroup2StillOpen) = ExcessOverZero(a(kGroup2Open), a(kGroup2AfterGroup1));
+    if (a(kGroup2StillOpen).IsZero()) return passiveTax + a(kGroup1Allowed);
+    a(kGroup2Considered) = LesserNotBelowZero(a(kGroup2Credits), a(kGroup2StillOpen));
+    if (group1 && a(kGroup1ModifiedIncome) <= ByStatus(m, 100000)) {
+      // No phase-out: the tax of the group 1 allowance.
+      a(kTaxOfAllowance) = FieldAmount(m, 'C', kGroup1AllowanceTax);
+      a(kGroup2TaxTaken) = a(kGroup2AfterGroup1);
+      a(kGroup2TaxLeft) = ExcessOverZero(a(kTaxOfAllowance), a(kGroup2TaxTaken));
+      a(kGroup2Allowed) = LesserNotBelowZero(a(kGroup2Considered), a(kGroup2TaxLeft));
     } else {
-      a(4270) = ByStatus(m, 250000);
-      a(4271) = ModifiedIncome(m);
-      if (a(4271) >= a(4270)) {
-        a(4278) = rt::Currency();
+      a(kGroup2IncomeLimit) = ByStatus(m, 250000);
+      a(kGroup2ModifiedIncome) = ModifiedIncome(m);
+      if (a(kGroup2ModifiedIncome) >= a(kGroup2IncomeLimit)) {
+        a(kGroup2Allowed) = rt::Currency();
       } else {
-        StoreAllowanceLeft(m, 4272, a(4270) - a(4271));
-        a(2637) = ValueC(m, 1443);
-        a(4276) = a(4267);
-        a(4277) = ExcessOverZero(a(2637), a(4276));
-        a(4278) = LesserNotBelowZero(a(4269), a(4277));
+        StoreAllowanceLeft(m, kGroup2Allowance, a(kGroup2IncomeLimit) - a(kGroup2ModifiedIncome));
+        a(kTaxOfAllowance) = FieldAmount(m, 'C', kGroup2AllowanceTax);
+        a(kGroup2TaxTaken) = a(kGroup2AfterGroup1);
+        a(kGroup2TaxLeft) = ExcessOverZero(a(kTaxOfAllowance), a(kGroup2TaxTaken));
+        a(kGroup2Allowed) = LesserNotBelowZero(a(kGroup2Considered), a(kGroup2TaxLeft));
       }
     }
     group2 = true;
   }
-  if (!a(4252).IsZero()) {
-    a(4279) = group2 ? a(4268) : ExcessOverZero(a(4255), a(4263));
-    a(4280) = a(4278);
-    a(4281) = ExcessOverZero(a(4279), a(4280));
-    if (a(4281).IsZero()) {
-      a(4283) = rt::Currency();
+  if (!a(kGroup3Credits).IsZero()) {
+    a(kGroup3Open) = group2 ? a(kGroup2StillOpen) : ExcessOverZero(a(kCreditsLeft), a(kGroup1Allowed));
+    a(kGroup3AfterGroup2) = a(kGroup2Allowed);
+    a(kGroup3StillOpen) = ExcessOverZero(a(kGroup3Open), a(kGroup3AfterGroup2));
+    if (a(kGroup3StillOpen).IsZero()) {
+      a(kGroup3Allowed) = rt::Currency();
     } else {
-      a(4282) = LesserNotBelowZero(a(4252), a(4281));
-      a(4283) = LesserNotBelowZero(a(4282), ValueC(m, 1444));
+      a(kGroup3Considered) = LesserNotBelowZero(a(kGroup3Credits), a(kGroup3StillOpen));
+      a(kGroup3Allowed) = LesserNotBelowZero(a(kGroup3Considered), FieldAmount(m, 'C', kGroup3AllowanceTax));
     }
   }
-  return passiveTax + a(4263) + a(4278) + a(4283);
+  return passiveTax + a(kGroup1Allowed) + a(kGroup2Allowed) + a(kGroup3Allowed);
 }
 
 rt::Currency CreditAllowed(Machine& m) {
   auto& a = m.cb.AmountsArray;
-  for (int group = 0; group < 4; ++group) a(4250 + group) = Group(m, 1383 + 2 * group);
-  a(4254) = a(4250) + a(4251) + a(4252) + a(4253);
-  const rt::Currency passiveTax = ValueC(m, 1391);
-  a(4255) = ExcessOverZero(a(4254), passiveTax);
-  if (a(4255).IsZero()) return a(4254);  // the tax on net passive income covers every credit
+  for (int group = 0; group < 4; ++group) a(kGroup1Credits + group) = Group(m, kFirstGroupField + 2 * group);
+  a(kTotalCredits) =
+      a(kGroup1Credits) + a(kGroup1Credits + 1) + a(kGroup1Credits + 2) + a(kGroup1Credits + 3);
+  const rt::Currency passiveTax = FieldAmount(m, 'C', kPassiveIncomeTax);
+  a(kCreditsLeft) = ExcessOverZero(a(kTotalCredits), passiveTax);
+  if (a(kCreditsLeft).IsZero()) return a(kTotalCredits);  // the tax on net passive income covers every credit
   // A separate filer who lived with the spouse has no special allowance, only the tax on passive income.
-  if (m.cb.FilingStatus == kFilingSeparate && IsYes(m, 158)) return passiveTax;
+  if (m.cb.FilingStatus == kFilingSeparate && FlagIs(m, kSeparateLivedWithSpouse, 'Y')) return passiveTax;
   return SpecialAllowances(m);
 }
 
@@ -122,11 +172,12 @@ rt::Currency CreditAllowed(Machine& m) {
 
 void ComputeForm8582CR(Machine& m) {
   auto& a = m.cb.AmountsArray;
-  for (int slot = 4250; slot <= 4285; ++slot) a(slot) = rt::Currency();
-  a(2637) = rt::Currency();
-  if (!IsYes(m, 277)) return;
-  a(4284) = CreditAllowed(m);
-  a(4285) = StartsBlank(m.cb.EntryText7(1445).View()) ? a(4284) : ValueC(m, 1445);
+  ClearSlots(a, kFirstWorksheetSlot, kLastWorksheetSlot);
+  a(kTaxOfAllowance) = rt::Currency();
+  if (!FlagIs(m, kWorksheetAnswer, 'Y')) return;
+  a(kCreditAllowed) = CreditAllowed(m);
+  a(kCreditTaken) = StartsBlank(m.cb.EntryText7(kEnteredCredit).View()) ? a(kCreditAllowed)
+                                                                        : FieldAmount(m, 'C', kEnteredCredit);
 }
 
 }  // namespace taxsuite::ICOMP27

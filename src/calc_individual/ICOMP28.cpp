@@ -4,6 +4,8 @@
 
 #include "calc_business/CALCMSC1.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
+#include "shared/TextHelpers.h"
 
 namespace taxsuite::ICOMP28 {
 
@@ -41,6 +43,26 @@ constexpr int kLine4c = 1122;
 constexpr int kExpensesIn = 1123;
 constexpr int kScheduleEInterest = 1774;
 
+// Schedule D, as its netting leaves it.
+constexpr int kShortTermFirstLosses = 233;  // of the first three entries
+constexpr int kShortTermFirstGains = 234;
+constexpr int kShortTermLaterLosses = 236;
+constexpr int kShortTermLaterGains = 237;
+constexpr int kNetShortTerm = 247;
+constexpr int kLongTermFirstLosses = 249;
+constexpr int kLongTermFirstGains = 250;
+constexpr int kLongTermLaterLosses = 252;
+constexpr int kLongTermLaterGains = 253;
+constexpr int kOtherFormsLongTermGains = 258;
+constexpr int kFurtherLongTermGains = 261;
+constexpr int kNetLongTerm = 265;
+
+// Schedule E, where the part of the investment interest that belongs to its activities is posted.
+constexpr int kScheduleETotal = 341;
+constexpr int kRentalAndRoyaltyTotal = 1798;
+constexpr int kActivitiesGain = 1796;  // the rest of the activities' interest, 0 or more
+constexpr int kActivitiesLoss = 1797;  // the rest below 0
+
 rt::Currency Sum(const rt::DynArray<rt::Currency>& a, std::initializer_list<int> slots) {
   rt::Currency total;
   for (int slot : slots) total += a(slot);
@@ -53,7 +75,6 @@ void ComputeForm4952(Machine& m) {
   SharedCommon& cb = m.cb;
   rt::DynArray<rt::Currency>& a = cb.AmountsArray;
   auto text = [&](int field) { return cb.EntryText7(field).View(); };
-  auto value = [&](int field) { return rt::ToCurrency(rt::Val(text(field))); };
 
   // Gross investment income keeps what the earlier programs put into it.
   for (int slot = kInterestCarriedIn; slot <= kLine6; ++slot) {
@@ -62,24 +83,28 @@ void ComputeForm4952(Machine& m) {
   a(kLine4e) = a(kLine4b) = a(kLine4c) = rt::Currency();
 
   a(kInterestCarriedIn) = a(kInterestIn) + a(kPriorDisallowedIn);
-  a(kLine1) = value(1032) + ValueOrDefault(text(1048), a(kInterestCarriedIn));
-  a(kLine3) = value(kLine2PriorDisallowed) + a(kLine1);
+  a(kLine1) = FieldAmount(m, 'C', 1032) + ValueOrDefault(text(1048), a(kInterestCarriedIn));
+  a(kLine3) = FieldAmount(m, 'C', kLine2PriorDisallowed) + a(kLine1);
 
   a(kGrossIncome) = a(kGrossIncome) + a(186) + a(185) - a(197) + a(190) - a(199) - a(200) + a(198) +
                     Sum(a, {1524, 1532, 1540, 1548, 1556, 443});
   a(kLine4a) = ValueOrDefault(text(1034), a(kGrossIncome));
 
-  const rt::Currency gain = a(234) - a(233) - a(236) + a(237) - a(249) + a(250) - a(945) - a(944) - a(947) -
-                            a(946) - a(252) + a(253) + a(465) + a(466) + a(261) + a(258);
+  const rt::Currency gain = a(kShortTermFirstGains) - a(kShortTermFirstLosses) - a(kShortTermLaterLosses) +
+                            a(kShortTermLaterGains) - a(kLongTermFirstLosses) + a(kLongTermFirstGains) -
+                            a(945) - a(944) - a(947) - a(946) - a(kLongTermLaterLosses) +
+                            a(kLongTermLaterGains) + a(465) + a(466) + a(kFurtherLongTermGains) +
+                            a(kOtherFormsLongTermGains);
   rt::Currency capitalGain;
-  if (a(265) > rt::Currency()) capitalGain = a(247) > rt::Currency() ? a(265) : a(265) + a(247);
+  if (a(kNetLongTerm) > rt::Currency())
+    capitalGain = a(kNetShortTerm) > rt::Currency() ? a(kNetLongTerm) : a(kNetLongTerm) + a(kNetShortTerm);
   if (gain > rt::Currency()) a(kGain) = gain;
   if (capitalGain > rt::Currency()) a(kCapitalGain) = capitalGain;
 
   a(kLine4b) = ValueOrDefault(text(2085), a(kGain));
   a(kLine4c) = ValueOrDefault(text(2086), a(kCapitalGain));
   a(kLine4d) = ExcessOverZero(a(kLine4b), a(kLine4c));
-  a(kLine4e) = value(1548);
+  a(kLine4e) = FieldAmount(m, 'C', 1548);
   a(kLine4f) = a(kLine4a) + a(kLine4d) + a(kLine4e);
   ComputeFromInvestmentExpenses(m);
   PostScheduleEPart(m, Posting::kPost);
@@ -89,26 +114,25 @@ void ComputeFromInvestmentExpenses(Machine& m) {
   SharedCommon& cb = m.cb;
   rt::DynArray<rt::Currency>& a = cb.AmountsArray;
   auto text = [&](int field) { return cb.EntryText7(field).View(); };
-  auto value = [&](int field) { return rt::ToCurrency(rt::Val(text(field))); };
   for (int slot : {kLine5, kLine6, kLine7, kLine8, kScheduleAPart, kScheduleEPart}) a(slot) = rt::Currency();
 
   a(kLine5) = ValueOrDefault(text(kInvestmentExpenses), a(kExpensesIn));
   a(kLine6) = ExcessOverZero(a(kLine4f), a(kLine5));
   a(kLine7) = ExcessOverZero(a(kLine3), a(kLine6));
-  a(kLine8) = ExcessOverZero(LesserNotBelowZero(a(kLine3), a(kLine6)), value(kDeductionReduction));
+  a(kLine8) =
+      ExcessOverZero(LesserNotBelowZero(a(kLine3), a(kLine6)), FieldAmount(m, 'C', kDeductionReduction));
 
   if (a(kLine8) < a(kLine5)) {
     const rt::Currency shortfall = a(kLine8) - a(kLine5);
-    const rt::Currency priorDisallowed = value(kLine2PriorDisallowed);
+    const rt::Currency priorDisallowed = FieldAmount(m, 'C', kLine2PriorDisallowed);
     if (priorDisallowed + a(kPriorDisallowedIn) < shortfall) {
       a(kScheduleEPart) = shortfall - priorDisallowed - a(kPriorDisallowedIn);
     }
   } else {
     a(kScheduleEPart) = ExcessOverZero(a(kInterestIn), a(kLine7));
   }
-  // A blank first character (or the NUL of a fresh field) is no entry.
-  const char override = text(kScheduleEOverride)[0];
-  if (override != ' ' && override != '\0') a(kScheduleEPart) = value(kScheduleEOverride);
+  if (!Text::StartsBlank(text(kScheduleEOverride)))
+    a(kScheduleEPart) = FieldAmount(m, 'C', kScheduleEOverride);
   // An entered Schedule A part (C1038) is not taken here: the split always adds up to the deduction.
   a(kScheduleAPart) = a(kLine8) - a(kScheduleEPart);
 }
@@ -122,10 +146,10 @@ void PostScheduleEPart(Machine& m, Posting posting) {
   const rt::Currency part = ValueOrDefault(cb.EntryText7(kScheduleEOverride).View(), a(kScheduleEPart));
   const rt::Currency rest = activities - part;
   a(313) += part * sign;
-  a(341) -= part * sign;
-  a(rest >= rt::Currency() ? 1796 : 1797) += rest * sign;
-  a(1798) += rest * sign;
-  a(341) += activities * sign;
+  a(kScheduleETotal) -= part * sign;
+  a(rest >= rt::Currency() ? kActivitiesGain : kActivitiesLoss) += rest * sign;
+  a(kRentalAndRoyaltyTotal) += rest * sign;
+  a(kScheduleETotal) += activities * sign;
 }
 
 }  // namespace taxsuite::ICOMP28

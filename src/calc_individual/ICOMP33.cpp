@@ -4,6 +4,7 @@
 
 #include "runtime/Currency.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
 
 namespace taxsuite::ICOMP33 {
 
@@ -25,14 +26,48 @@ struct Row {
 };
 
 const Row kRows[] = {
-    {827, 3, {{{564, 0.184}, {565, 0.184}, {566, 0.184}}}},
-    {828, 3, {{{567, 0.13}, {568, 0.1424}, {569, 0.1532}}}},
-    {829, 4, {{{570, 0.244}, {571, 0.244}, {572, 0.244}, {573, 0.244}}}},
-    {830, 4, {{{87, 0.184}, {88, 0.183}, {89, 0.109}, {90, 0.4854}}}},
-    {831, 3, {{{91, 0.184}, {92, 0.183}, {1363, 0.14}}}},
-    {832, 3, {{{93, 0.219}, {94, 0.218}, {1364, 0.175}}}},
-    {833, 3, {{{95, 0.0396}, {96, 0.0298}, {97, 0.0216}}}},
-    {834, 3, {{{98, 0.175}, {99, 0.17}, {1365, 0.1875}}}},
+    {.slot = 827,
+     .count = 3,
+     .quantities = {{{.field = 564, .rate = 0.184},
+                     {.field = 565, .rate = 0.184},
+                     {.field = 566, .rate = 0.184}}}},
+    {.slot = 828,
+     .count = 3,
+     .quantities = {{{.field = 567, .rate = 0.13},
+                     {.field = 568, .rate = 0.1424},
+                     {.field = 569, .rate = 0.1532}}}},
+    {.slot = 829,
+     .count = 4,
+     .quantities = {{{.field = 570, .rate = 0.244},
+                     {.field = 571, .rate = 0.244},
+                     {.field = 572, .rate = 0.244},
+                     {.field = 573, .rate = 0.244}}}},
+    {.slot = 830,
+     .count = 4,
+     .quantities = {{{.field = 87, .rate = 0.184},
+                     {.field = 88, .rate = 0.183},
+                     {.field = 89, .rate = 0.109},
+                     {.field = 90, .rate = 0.4854}}}},
+    {.slot = 831,
+     .count = 3,
+     .quantities = {{{.field = 91, .rate = 0.184},
+                     {.field = 92, .rate = 0.183},
+                     {.field = 1363, .rate = 0.14}}}},
+    {.slot = 832,
+     .count = 3,
+     .quantities = {{{.field = 93, .rate = 0.219},
+                     {.field = 94, .rate = 0.218},
+                     {.field = 1364, .rate = 0.175}}}},
+    {.slot = 833,
+     .count = 3,
+     .quantities = {{{.field = 95, .rate = 0.0396},
+                     {.field = 96, .rate = 0.0298},
+                     {.field = 97, .rate = 0.0216}}}},
+    {.slot = 834,
+     .count = 3,
+     .quantities = {{{.field = 98, .rate = 0.175},
+                     {.field = 99, .rate = 0.17},
+                     {.field = 1365, .rate = 0.1875}}}},
 };
 constexpr int kRatedTotal = 835;
 
@@ -43,7 +78,7 @@ double QuantityOf(const Machine& m, int field) {
 
 void ComputeForm4136(Machine& m) {
   auto& a = m.cb.AmountsArray;
-  for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) a(slot) = rt::Currency{};
+  ClearSlots(a, kFirstSlot, kLastSlot);
   a(kForm1040Credit) = rt::Currency{};
 
   // The first two lines are whole-dollar rates per unit and are not rounded.
@@ -55,7 +90,7 @@ void ComputeForm4136(Machine& m) {
     double sum = 0;
     for (int i = 0; i < row.count; ++i)
       sum += QuantityOf(m, row.quantities[i].field) * row.quantities[i].rate;
-    a(row.slot) = rt::RoundHalfUp(rt::ToCurrency(sum));
+    a(row.slot) = rt::RoundedProduct(sum);
     a(kRatedTotal) += a(row.slot);
   }
 

@@ -3,18 +3,16 @@
 #include "calc_business/CALCMSC1.h"
 #include "calc_individual/IncomeAmounts.h"
 #include "runtime/Currency.h"
+#include "shared/EntryFields.h"
+#include "shared/TextHelpers.h"
 
 namespace taxsuite::ICOMP35 {
 
 namespace {
 using CALCMSC1::ExcessOverZero;
 using CALCMSC1::LesserNotBelowZero;
-using IncomeAmounts::C;
-using IncomeAmounts::D;
-using IncomeAmounts::Dollars;
-using IncomeAmounts::FlagOf;
 using IncomeAmounts::Half;
-using IncomeAmounts::StartsBlank;
+using Text::StartsBlank;
 
 // The schedule's rates are held as amounts, so their products are exact (500 x 15.3 percent is 76.50).
 constexpr rt::Currency kNetEarningsRate = rt::Currency::FromRaw(9235);
@@ -26,14 +24,20 @@ constexpr float kBothNetEarningsRate = 0.9235f;
 constexpr float kNonfarmTestPercent = 72.189f;
 constexpr double kTwoThirds = 0.667;  // held as 0.667, so that 1,000 x two-thirds is 667
 
-const rt::Currency kWageBase = Dollars(61200);
+const rt::Currency kWageBase = rt::Currency::FromInt(61200);
 const rt::Currency kTaxAboveWageBase = rt::ToCurrency(7588.80);  // 61,200 x 12.4 percent
-const rt::Currency kMinimumEarnings = Dollars(400);
-const rt::Currency kMinimumChurchEarnings = Dollars(100);
+const rt::Currency kMinimumEarnings = rt::Currency::FromInt(400);
+const rt::Currency kMinimumChurchEarnings = rt::Currency::FromInt(100);
 const rt::Currency kChurchIncomeShortLimit = rt::ToCurrency(108.27);
-const rt::Currency kFarmGrossLimit = Dollars(2400);
-const rt::Currency kProfitLimit = Dollars(1733);
-const rt::Currency kOptionalMaximum = Dollars(1600);
+const rt::Currency kFarmGrossLimit = rt::Currency::FromInt(2400);
+const rt::Currency kProfitLimit = rt::Currency::FromInt(1733);
+const rt::Currency kOptionalMaximum = rt::Currency::FromInt(1600);
+
+// Each person's short block of five lines and long block of twenty, one after the other.
+constexpr int kBlockLength = 25;
+constexpr int kSecondAnswerSet = 453;     // -1 when the person's second answer is "Y"
+constexpr int kExemptionAnswerSet = 454;  // -1 when the exemption answer is "Y"
+constexpr int kBothNetEarnings = 622;     // the net earnings of both persons together
 
 // "Rounded": the whole-number part of the value + 0.5.
 rt::Currency Rounded(rt::Currency x, double rate) {
@@ -59,8 +63,30 @@ struct Person {
   int nonfarmProfitSlot;
 };
 
-constexpr Person kTaxpayer{327, 329, 68, 2521, 1032, 532, 1030, 375, 467, 3453, 403, 404};
-constexpr Person kSpouse{328, 330, 69, 2522, 1033, 533, 1031, 405, 468, 3454, 433, 434};
+constexpr Person kTaxpayer{.farmEntered = 327,
+                           .nonfarmEntered = 329,
+                           .churchEntered = 68,
+                           .furtherLine2 = 2521,
+                           .exemption = 1032,
+                           .secondAnswer = 532,
+                           .method = 1030,
+                           .shortBlock = 375,
+                           .shortHalf = 467,
+                           .churchCarried = 3453,
+                           .farmProfitSlot = 403,
+                           .nonfarmProfitSlot = 404};
+constexpr Person kSpouse{.farmEntered = 328,
+                         .nonfarmEntered = 330,
+                         .churchEntered = 69,
+                         .furtherLine2 = 2522,
+                         .exemption = 1033,
+                         .secondAnswer = 533,
+                         .method = 1031,
+                         .shortBlock = 405,
+                         .shortHalf = 468,
+                         .churchCarried = 3454,
+                         .farmProfitSlot = 433,
+                         .nonfarmProfitSlot = 434};
 
 struct Inputs {
   rt::Currency farmProfit;
@@ -79,27 +105,27 @@ Inputs InputsOf(const Machine& m, bool spouse) {
   const auto a = [&m](int slot) { return m.cb.AmountsArray(slot); };
   const auto p = [&m](int element) { return m.cb.PersonAmounts(element); };
   if (!spouse) {
-    return {p(34) + p(59),
-            p(33) + p(65) + p(97) + p(86) + a(450),
-            a(450),
-            p(92) + p(61),
-            p(94) + p(63) + a(450),
-            p(96),
-            p(88),
-            p(69),
-            a(848),
-            a(844)};
+    return {.farmProfit = p(34) + p(59),
+            .nonfarmProfit = p(33) + p(65) + p(97) + p(86) + a(450),
+            .exemptEarnings = a(450),
+            .grossFarm = p(92) + p(61),
+            .grossNonfarm = p(94) + p(63) + a(450),
+            .church = p(96),
+            .wages = p(88),
+            .line8aMore = p(69),
+            .tips = a(848),
+            .tipsTest = a(844)};
   }
-  return {p(6) + p(60),
-          p(10) + p(66) + p(98) + p(87) + a(451),
-          a(451),
-          p(91) + p(62),
-          p(93) + p(64) + a(451),
-          p(95),
-          p(8),
-          p(73),
-          a(856),
-          a(852)};
+  return {.farmProfit = p(6) + p(60),
+          .nonfarmProfit = p(10) + p(66) + p(98) + p(87) + a(451),
+          .exemptEarnings = a(451),
+          .grossFarm = p(91) + p(62),
+          .grossNonfarm = p(93) + p(64) + a(451),
+          .church = p(95),
+          .wages = p(8),
+          .line8aMore = p(73),
+          .tips = a(856),
+          .tipsTest = a(852)};
 }
 
 class PersonPass {
@@ -111,11 +137,11 @@ class PersonPass {
     A(who_.churchCarried) = in_.church;
     if (Is(who_.exemption, 'Y')) {
       m_.cb.SEAnswerFlagB = -1;
-      A(454) = rt::Currency::FromInt(-1);
+      A(kExemptionAnswerSet) = rt::Currency::FromInt(-1);
     }
     if (Is(who_.secondAnswer, 'Y')) {
       m_.cb.SEAnswerFlagA = -1;
-      A(453) = rt::Currency::FromInt(-1);
+      A(kSecondAnswerSet) = rt::Currency::FromInt(-1);
     }
     OptionalMethodTests();
     if (ChoosesLongSchedule()) {
@@ -129,7 +155,7 @@ class PersonPass {
   rt::Currency& A(int slot) { return m_.cb.AmountsArray(slot); }
   bool Is(int flag, char c) const { return FlagOf(m_, flag) == c; }
   rt::Currency EnteredIfGiven(int dField) const {
-    return StartsBlank(m_.cb.EntryText15(dField).View()) ? rt::Currency{} : D(m_, dField);
+    return StartsBlank(m_.cb.EntryText15(dField).View()) ? rt::Currency{} : FieldAmount(m_, 'D', dField);
   }
 
   void OptionalMethodTests() {
@@ -150,8 +176,9 @@ class PersonPass {
   }
 
   bool ChoosesLongSchedule() const {
-    const rt::Currency earnings = in_.wages + in_.farmProfit + in_.nonfarmProfit + D(m_, who_.farmEntered) +
-                                  D(m_, who_.nonfarmEntered) + in_.line8aMore + C(m_, who_.furtherLine2);
+    const rt::Currency earnings =
+        in_.wages + in_.farmProfit + in_.nonfarmProfit + FieldAmount(m_, 'D', who_.farmEntered) +
+        FieldAmount(m_, 'D', who_.nonfarmEntered) + in_.line8aMore + FieldAmount(m_, 'C', who_.furtherLine2);
     const bool exempt = Is(who_.exemption, 'Y');
     if (earnings > kWageBase || in_.tipsTest > rt::Currency{}) return true;
     if (exempt && !StartsBlank(m_.cb.EntryText7(who_.furtherLine2).View())) return true;
@@ -171,7 +198,8 @@ class PersonPass {
   void ProfitLines(int first) {
     A(first) = in_.farmProfit + EnteredIfGiven(who_.farmEntered);
     rt::Currency nonfarm = in_.nonfarmProfit + EnteredIfGiven(who_.nonfarmEntered);
-    if (!Is(who_.exemption, 'Y') && !Is(who_.secondAnswer, 'Y')) nonfarm += C(m_, who_.furtherLine2);
+    if (!Is(who_.exemption, 'Y') && !Is(who_.secondAnswer, 'Y'))
+      nonfarm += FieldAmount(m_, 'C', who_.furtherLine2);
     if (Is(who_.exemption, 'Y')) nonfarm -= in_.exemptEarnings;
     A(first + 1) = nonfarm;
   }
@@ -209,7 +237,7 @@ class PersonPass {
     }
     A(l_ + 5) = A(l_ + 3) + A(l_ + 4);
 
-    A(l_ + 6) = D(m_, who_.churchEntered) + in_.church;
+    A(l_ + 6) = FieldAmount(m_, 'D', who_.churchEntered) + in_.church;
     if (!A(l_ + 6).IsZero() && A(l_ + 5) < kMinimumEarnings) A(l_ + 5) = rt::Currency{};
     if (Is(who_.secondAnswer, 'Y')) A(l_ + 6) -= in_.church;
     if (A(l_ + 5) < kMinimumEarnings && A(l_ + 6).IsZero()) return;
@@ -242,9 +270,6 @@ class PersonPass {
   bool nonfarmMethod_ = false;
 };
 
-void ClearSlots(Machine& m, int first, int last) {
-  for (int slot = first; slot <= last; ++slot) m.cb.AmountsArray(slot) = rt::Currency{};
-}
 }  // namespace
 
 void ComputeScheduleSE(Machine& m) {
@@ -256,16 +281,23 @@ void ComputeScheduleSE(Machine& m) {
     a(who.nonfarmProfitSlot) =
         FlagOf(m, who.exemption) == 'Y' ? in.nonfarmProfit - in.exemptEarnings : in.nonfarmProfit;
   }
-  ClearSlots(m, 375, 399);
-  ClearSlots(m, 405, 429);
-  for (int slot : {3453, 3454, 467, 468}) a(slot) = rt::Currency{};
+  ClearSlots(a, kTaxpayer.shortBlock, kTaxpayer.shortBlock + kBlockLength - 1);
+  ClearSlots(a, kSpouse.shortBlock, kSpouse.shortBlock + kBlockLength - 1);
+  for (int slot : {kTaxpayer.churchCarried, kSpouse.churchCarried, kTaxpayer.shortHalf, kSpouse.shortHalf})
+    a(slot) = rt::Currency{};
 
   PersonPass(m, kTaxpayer, false).Run();
   PersonPass(m, kSpouse, true).Run();
 
-  const rt::Currency both = D(m, 327) + a(403) + D(m, 328) + a(433) + D(m, 329) + a(404) + D(m, 330) +
-                            a(434) + D(m, 68) + a(3453) + D(m, 69) + a(3454) + C(m, 2521) + C(m, 2522);
-  a(622) = Rounded(both, double(kBothNetEarningsRate));
+  const Person& t = kTaxpayer;
+  const Person& s = kSpouse;
+  const rt::Currency both =
+      FieldAmount(m, 'D', t.farmEntered) + a(t.farmProfitSlot) + FieldAmount(m, 'D', s.farmEntered) +
+      a(s.farmProfitSlot) + FieldAmount(m, 'D', t.nonfarmEntered) + a(t.nonfarmProfitSlot) +
+      FieldAmount(m, 'D', s.nonfarmEntered) + a(s.nonfarmProfitSlot) + FieldAmount(m, 'D', t.churchEntered) +
+      a(t.churchCarried) + FieldAmount(m, 'D', s.churchEntered) + a(s.churchCarried) +
+      FieldAmount(m, 'C', t.furtherLine2) + FieldAmount(m, 'C', s.furtherLine2);
+  a(kBothNetEarnings) = Rounded(both, double(kBothNetEarningsRate));
 }
 
 }  // namespace taxsuite::ICOMP35

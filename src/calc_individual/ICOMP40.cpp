@@ -5,7 +5,9 @@
 #include "calc_business/CALCMSC1.h"
 #include "runtime/NumberText.h"
 #include "runtime/Paths.h"
+#include "shared/EntryFields.h"
 #include "shared/INPUT8.h"
+#include "shared/TextHelpers.h"
 
 namespace taxsuite::ICOMP40 {
 
@@ -35,32 +37,30 @@ void ComputeActivity(Machine& m) {
   rt::DynArray<Currency>& a = cb.AmountsArray;
   auto text = [&](int field) { return cb.EntryText7(field).View(); };
   auto number = [&](int field) { return rt::Val(text(field)); };
-  auto value = [&](int field) { return rt::ToCurrency(number(field)); };
-  auto yes = [&](int field) { return cb.ReturnFlags(field).View()[0] == 'Y'; };
-  auto entered = [&](int field) { return text(field)[0] != ' ' && text(field)[0] != '\0'; };
+  auto entered = [&](int field) { return !Text::StartsBlank(text(field)); };
 
-  for (int slot = kProfitOrLoss; slot <= kLastSlot; ++slot) a(slot) = Currency();
+  ClearSlots(a, kProfitOrLoss, kLastSlot);
 
-  a(kProfitOrLoss) = CALCMSC1::SumFieldRange(m, "C", 1112, 1115, 1) - value(1116);
-  if (yes(418)) a(kProfitOrLoss) += value(1126);
+  a(kProfitOrLoss) = CALCMSC1::SumFieldRange(m, "C", 1112, 1115, 1) - FieldAmount(m, 'C', 1116);
+  if (FlagIs(m, 418, 'Y')) a(kProfitOrLoss) += FieldAmount(m, 'C', 1126);
 
   // Simplified computation; left at 0 when none of its three lines is entered.
   if (entered(1117) || entered(1118) || entered(1119)) {
     a(kSimplifiedBasis) = rt::ToCurrency(number(1117) + number(1118));
-    a(kSimplifiedNet) = a(kSimplifiedBasis) - value(1119);
-    a(kSimplifiedAtRisk) = ExcessOverZero(a(kSimplifiedBasis), value(1119));
+    a(kSimplifiedNet) = a(kSimplifiedBasis) - FieldAmount(m, 'C', 1119);
+    a(kSimplifiedAtRisk) = ExcessOverZero(a(kSimplifiedBasis), FieldAmount(m, 'C', 1119));
   }
 
   // Detailed computation.
-  if (yes(419)) {
-    a(kDetailedBasis) = value(1123);
+  if (FlagIs(m, 419, 'Y')) {
+    a(kDetailedBasis) = FieldAmount(m, 'C', 1123);
   } else {
     a(kDetailedFirst) = rt::ToCurrency(number(1120) + number(1121));
-    a(kDetailedBasis) = ExcessOverZero(a(kDetailedFirst), value(1122));
+    a(kDetailedBasis) = ExcessOverZero(a(kDetailedFirst), FieldAmount(m, 'C', 1122));
   }
-  a(kDetailedIncreased) = value(1124) + a(kDetailedBasis);
-  a(kDetailedNet) = a(kDetailedIncreased) - value(1125);
-  a(kDetailedAtRisk) = ExcessOverZero(a(kDetailedIncreased), value(1125));
+  a(kDetailedIncreased) = FieldAmount(m, 'C', 1124) + a(kDetailedBasis);
+  a(kDetailedNet) = a(kDetailedIncreased) - FieldAmount(m, 'C', 1125);
+  a(kDetailedAtRisk) = ExcessOverZero(a(kDetailedIncreased), FieldAmount(m, 'C', 1125));
 
   a(kAtRisk) = CALCMSC1::GreaterOf(a(kSimplifiedAtRisk), a(kDetailedAtRisk));
   if (!(a(kAtRisk) > Currency())) {

@@ -1,6 +1,7 @@
 #include "calc_individual/ICOMP41.h"
 
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
 
 namespace taxsuite::ICOMP41 {
 
@@ -17,7 +18,10 @@ struct GiftTable {
   int amountStep;
 };
 
-constexpr GiftTable kTables[] = {{5, 427, 1, 1170, 5}, {4, 440, 2, 1197, 6}};
+constexpr GiftTable kTables[] = {
+    {.rows = 5, .firstCode = 427, .codeStep = 1, .firstAmount = 1170, .amountStep = 5},
+    {.rows = 4, .firstCode = 440, .codeStep = 2, .firstAmount = 1197, .amountStep = 6},
+};
 
 }  // namespace
 
@@ -29,10 +33,9 @@ void SplitGiftCarryovers(Machine& m) {
   thirty = rt::Currency();
   for (const GiftTable& t : kTables) {
     for (int r = 0; r < t.rows; ++r) {
-      const rt::Currency amount =
-          rt::ToCurrency(rt::Val(cb.EntryText7(t.firstAmount + t.amountStep * r).View()));
+      const rt::Currency amount = FieldAmount(m, 'C', t.firstAmount + t.amountStep * r);
       // Only code "2" is the 30 percent group; any other code, a blank among them, is the 50 percent group.
-      if (cb.ReturnFlags(t.firstCode + t.codeStep * r).View()[0] == '2') {
+      if (FlagIs(m, t.firstCode + t.codeStep * r, '2')) {
         thirty += amount;
       } else {
         fifty += amount;

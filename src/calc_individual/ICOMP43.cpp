@@ -3,15 +3,13 @@
 #include "calc_business/CALCMSC1.h"
 #include "calc_individual/IncomeAmounts.h"
 #include "runtime/Currency.h"
+#include "shared/EntryFields.h"
 
 namespace taxsuite::ICOMP43 {
 
 namespace {
 using CALCMSC1::ExcessOverZero;
 using CALCMSC1::LesserNotBelowZero;
-using IncomeAmounts::C;
-using IncomeAmounts::Dollars;
-using IncomeAmounts::FlagIs;
 
 // Form 2441 Part III, lines 12 to 21.
 constexpr int kBenefitsReceived = 665;
@@ -36,33 +34,35 @@ constexpr int kReceivedBy = 248;       // "S": the spouse received the benefits
 
 void ComputeDependentCareBenefits(Machine& m) {
   auto& a = m.cb.AmountsArray;
-  for (int slot = kBenefitsReceived; slot <= kTaxableBenefits; ++slot) a(slot) = rt::Currency{};
+  ClearSlots(a, kBenefitsReceived, kTaxableBenefits);
 
   if (FlagIs(m, kEnteredDirectly, 'Y')) {
-    a(kTaxableBenefits) = C(m, 440);
+    a(kTaxableBenefits) = FieldAmount(m, 'C', 440);
     return;
   }
   if (!FlagIs(m, kFormPresent, 'Y')) return;
 
-  a(kBenefitsReceived) = C(m, 445);
-  a(kBenefitsForfeited) = C(m, 446);
+  a(kBenefitsReceived) = FieldAmount(m, 'C', 445);
+  a(kBenefitsForfeited) = FieldAmount(m, 'C', 446);
   a(kNetBenefits) = ExcessOverZero(a(kBenefitsReceived), a(kBenefitsForfeited));
 
-  rt::Currency expenses = C(m, 432) + C(m, 433) + C(m, 434);
-  if (FlagIs(m, kFurtherExpenses, 'Y')) expenses += C(m, 441) + C(m, 442) + C(m, 443);
-  expenses = C(m, 2432) + expenses + (C(m, 2362) - C(m, 446));
-  a(kQualifiedExpenses) = ExcessOverZero(expenses, C(m, 437));
+  rt::Currency expenses = FieldAmount(m, 'C', 432) + FieldAmount(m, 'C', 433) + FieldAmount(m, 'C', 434);
+  if (FlagIs(m, kFurtherExpenses, 'Y'))
+    expenses += FieldAmount(m, 'C', 441) + FieldAmount(m, 'C', 442) + FieldAmount(m, 'C', 443);
+  expenses = FieldAmount(m, 'C', 2432) + expenses + (FieldAmount(m, 'C', 2362) - FieldAmount(m, 'C', 446));
+  a(kQualifiedExpenses) = ExcessOverZero(expenses, FieldAmount(m, 'C', 437));
   a(kSmallerOfBenefitsAndExpenses) = LesserNotBelowZero(a(kNetBenefits), a(kQualifiedExpenses));
 
   const bool joint = IncomeAmounts::IsJoint(m);
-  a(kTaxpayerEarnedIncomeLine) = C(m, 435) + m.cb.PersonAmounts(kTaxpayerEarnedIncome);
-  a(kSpouseEarnedIncomeLine) =
-      joint ? C(m, 436) + m.cb.PersonAmounts(kSpouseEarnedIncome) : a(kTaxpayerEarnedIncomeLine);
+  a(kTaxpayerEarnedIncomeLine) = FieldAmount(m, 'C', 435) + m.cb.PersonAmounts(kTaxpayerEarnedIncome);
+  a(kSpouseEarnedIncomeLine) = joint ? FieldAmount(m, 'C', 436) + m.cb.PersonAmounts(kSpouseEarnedIncome)
+                                     : a(kTaxpayerEarnedIncomeLine);
   rt::Currency smallest = LesserNotBelowZero(a(kSmallerOfBenefitsAndExpenses), a(kTaxpayerEarnedIncomeLine));
   if (joint) smallest = LesserNotBelowZero(smallest, a(kSpouseEarnedIncomeLine));
   a(kSmallest) = smallest;
 
-  const rt::Currency limit = Dollars(m.cb.FilingStatus == IncomeAmounts::kMarriedSeparately ? 2500 : 5000);
+  const rt::Currency limit =
+      rt::Currency::FromInt(m.cb.FilingStatus == IncomeAmounts::kMarriedSeparately ? 2500 : 5000);
   a(kExcludedBenefits) = LesserNotBelowZero(a(kSmallest), limit);
   a(kTaxableBenefits) = ExcessOverZero(a(kNetBenefits), a(kExcludedBenefits));
 

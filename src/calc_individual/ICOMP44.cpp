@@ -7,25 +7,122 @@
 #include "calc_individual/IncomeAmounts.h"
 #include "runtime/Currency.h"
 #include "runtime/Errors.h"
+#include "shared/EntryFields.h"
 #include "shared/TextHelpers.h"
 
 namespace taxsuite::ICOMP44 {
 
 namespace {
 using CALCMSC1::LesserNotBelowZero;
-using IncomeAmounts::C;
-using IncomeAmounts::Dollars;
-using IncomeAmounts::FlagIs;
-using IncomeAmounts::FlagOf;
 using IncomeAmounts::JointHalves;
 using IncomeAmounts::Shares;
 using IncomeAmounts::SplitTaxpayerSpouse;
-using IncomeAmounts::StartsBlank;
+using Text::StartsBlank;
 
-constexpr int kWages = 3;
-constexpr int kTotalIncome = 22;
-constexpr int kHealthInsurance = 26;
-constexpr int kEmployeeExpenses = 29;
+// Form 1040 page 1, by line.
+constexpr int kBoxesChecked = 1;            // 6a, 6b
+constexpr int kExemptionCount = 2;          // 6e
+constexpr int kWages = 3;                   // 7
+constexpr int kTaxableInterest = 4;         // 8a
+constexpr int kTaxExemptInterest = 5;       // 8b
+constexpr int kDividends = 6;               // 9
+constexpr int kStateRefunds = 35;           // 10
+constexpr int kAlimonyReceived = 7;         // 11
+constexpr int kBusinessIncome = 8;          // 12
+constexpr int kCapitalGain = 9;             // 13
+constexpr int kOtherGains = 11;             // 14
+constexpr int kTaxableIra = 13;             // 15b
+constexpr int kTaxablePensions = 15;        // 16b
+constexpr int kScheduleEIncome = 16;        // 17
+constexpr int kFarmIncome = 17;             // 18
+constexpr int kUnemployment = 18;           // 19
+constexpr int kSocialSecurity = 19;         // 20a
+constexpr int kTaxableSocialSecurity = 20;  // 20b
+constexpr int kOtherIncome = 21;            // 21
+constexpr int kTotalIncome = 22;            // 22
+constexpr int kMovingExpenses = 10;         // 24
+constexpr int kHalfSelfEmploymentTax = 25;  // 25
+constexpr int kHealthInsurance = 26;        // 26
+constexpr int kKeoghAndSep = 27;            // 27
+constexpr int kEarlyWithdrawal = 28;        // 28
+constexpr int kEmployeeExpenses = 29;       // 29
+constexpr int kTotalAdjustments = 30;       // 30
+constexpr int kAdjustedGrossIncome = 31;    // 31
+
+// Side slots this routine writes.
+constexpr int kEnteredAdjustments = 613;  // C145 + C107, part of line 30
+constexpr int kPairFirstsTotal = 612;     // the first amount of each pair at 1523, 1531, ..., 1555
+constexpr int kWagesLessElements = 676;   // wages less P28 and P29
+constexpr int kElements28And29 = 1150;
+constexpr int kEnteredC1672 = 1153;
+constexpr int kSubtractedOther = 4295;      // |C130 + A1451|, taken from line 21
+constexpr int kExcessReimbursement = 3815;  // 3815 taxpayer, 3816 spouse
+constexpr int kExpenseAdjustment = 3817;    // 3817 taxpayer, 3818 spouse
+constexpr int kExpenseAdjustments = 618;    // their sum
+constexpr int kHealthNotDeducted = 3443;    // 3443 taxpayer, 3444 spouse
+
+// Slots that earlier routines filled.
+constexpr int kTaxpayerTips = 844;
+constexpr int kSpouseTips = 852;
+constexpr int kDependentCareBenefits = 674;
+constexpr int kWagesOnly = 469;
+constexpr int kMovingReimbursement = 820;  // above the expenses
+constexpr int kInterestIn = 194;
+constexpr int kDividendsIn = 202;
+constexpr int kScheduleDGain = 270;
+constexpr int kScheduleDLoss = 271;
+constexpr int kForm4797Gain = 1045;
+constexpr int kScheduleEIn = 341;
+constexpr int kForm3903 = 819;
+constexpr int kForm3903F = 823;
+constexpr int kTaxpayerShortHalfSeTax = 467;
+constexpr int kTaxpayerLongHalfSeTax = 396;
+constexpr int kSpouseShortHalfSeTax = 468;
+constexpr int kSpouseLongHalfSeTax = 426;
+constexpr int kFirstPairSlot = 1523;  // five pairs, eight slots apart
+constexpr int kLastPairSlot = 1555;
+constexpr int kPairStep = 8;
+
+// PersonAmounts elements: the taxpayer's, and the spouse's in the next element.
+constexpr int kPersonHealthNotDeducted = 82;
+constexpr int kPersonKeoghAndSep = 84;
+constexpr int kPersonWages = 110;
+constexpr int kPersonStateRefunds = 118;
+constexpr int kPersonAlimony = 120;
+constexpr int kPersonUnemployment = 140;
+constexpr int kPersonSocialSecurity = 142;
+constexpr int kPersonOtherIncome = 146;
+constexpr int kPersonMoving = 152;
+constexpr int kPersonHalfSeTax = 154;
+constexpr int kPersonHealthInsurance = 156;
+constexpr int kPersonKeoghCopy = 158;
+constexpr int kPersonEnteredAdjustments = 160;  // C145 and C107
+constexpr int kPersonEarlyWithdrawal = 162;
+constexpr int kPersonLine29 = 182;
+
+// Fields.
+constexpr int kTaxpayerClaimedElsewhere = 5;  // A5
+constexpr int kSpouseClaimedElsewhere = 10;   // A10
+constexpr int kSeparateSpouseBox = 159;       // A159
+constexpr int kFirstDependantCount = 4;       // B4 to B6
+constexpr int kAlimonyAmount = 124;           // C124
+constexpr int kAlimonyOwner = 117;            // A117
+constexpr int kRefundAmount = 123;            // C123
+constexpr int kRefundAddition = 1448;         // C1448
+constexpr int kFirstOtherIncome = 131;        // C131 to C140, owners A118, A121, ..., A145
+constexpr int kFirstOtherIncomeOwner = 118;
+constexpr int kOtherIncomeDeducted = 130;        // C130
+constexpr int kUnemploymentTaxpayer = 125;       // C125, C126
+constexpr int kSocialSecurityTaxpayer = 127;     // C127, C128
+constexpr int kMovingForm3903F = 273;            // A273
+constexpr int kEnteredAdjustmentTaxpayer = 145;  // C145
+constexpr int kEnteredAdjustmentSpouse = 107;    // C107
+constexpr int kFirstPenalty = 146;               // C146 to C148, owners A274 to A276
+constexpr int kFirstPenaltyOwner = 274;
+constexpr int kFirstLine29Amount = 149;  // C149 to C152, owners A148, A150, A152, A154
+constexpr int kFirstLine29Owner = 148;
+constexpr int kHealthAsEntered = 531;  // A531
+
 constexpr int kScheduleCDataFile = 1;
 constexpr int kScheduleFDataFile = 4;
 constexpr int kScheduleCProfitBase = 1900;  // A(1900 + i): the profit of business record i
@@ -70,23 +167,31 @@ rt::Currency SumOfRecordAmounts(Machine& m, int dataFile, int firstSlotBefore) {
 }
 
 void ClearOwnSlots(Columns& c) {
-  for (int e : {82, 83, 84, 85, 146, 147}) c.P(e) = rt::Currency{};
-  for (int s : {3443, 3444, 613, 4295, 618, 1, 676, 1150, 1153}) c.A(s) = rt::Currency{};
+  for (int e : {kPersonHealthNotDeducted, kPersonHealthNotDeducted + 1, kPersonKeoghAndSep,
+                kPersonKeoghAndSep + 1, kPersonOtherIncome, kPersonOtherIncome + 1})
+    c.P(e) = rt::Currency{};
+  for (int s : {kHealthNotDeducted, kHealthNotDeducted + 1, kEnteredAdjustments, kSubtractedOther,
+                kExpenseAdjustments, kBoxesChecked, kWagesLessElements, kElements28And29, kEnteredC1672})
+    c.A(s) = rt::Currency{};
   // Only this routine writes the excess reimbursements and the employee-expense adjustments; a value left
   // from an earlier run would go into the person columns without being in the lines.
-  for (int s : {3815, 3816, 3817, 3818}) c.A(s) = rt::Currency{};
+  for (int s : {kExcessReimbursement, kExcessReimbursement + 1, kExpenseAdjustment, kExpenseAdjustment + 1})
+    c.A(s) = rt::Currency{};
 }
 
 void Exemptions(Columns& c) {
   Machine& m = c.m;
-  const bool spouseCanBeClaimed = !FlagIs(m, 10, 'Y');
-  int boxes = FlagIs(m, 5, 'Y') ? 0 : 1;
+  const bool spouseCanBeClaimed = !FlagIs(m, kSpouseClaimedElsewhere, 'Y');
+  int boxes = FlagIs(m, kTaxpayerClaimedElsewhere, 'Y') ? 0 : 1;
   if ((m.cb.FilingStatus == IncomeAmounts::kMarriedJointly && spouseCanBeClaimed) ||
-      (m.cb.FilingStatus == IncomeAmounts::kMarriedSeparately && FlagIs(m, 159, 'Y') && spouseCanBeClaimed)) {
+      (m.cb.FilingStatus == IncomeAmounts::kMarriedSeparately && FlagIs(m, kSeparateSpouseBox, 'Y') &&
+       spouseCanBeClaimed)) {
     ++boxes;
   }
-  c.A(1) = Dollars(boxes);
-  c.A(2) = c.A(1) + IncomeAmounts::B(m, 4) + IncomeAmounts::B(m, 5) + IncomeAmounts::B(m, 6);
+  c.A(kBoxesChecked) = rt::Currency::FromInt(boxes);
+  c.A(kExemptionCount) = c.A(kBoxesChecked) + FieldAmount(m, 'B', kFirstDependantCount) +
+                         FieldAmount(m, 'B', kFirstDependantCount + 1) +
+                         FieldAmount(m, 'B', kFirstDependantCount + 2);
 }
 
 // A negative result in the person's slot is a reimbursement above the expenses, and so wages, unless the
@@ -97,86 +202,119 @@ rt::Currency ExcessReimbursement(Columns& c, int formField, int vehicleSlot, int
   return c.A(excessSlot);
 }
 
+// The taxpayer's and the spouse's fields and slots of the employee-expense form.
+struct ExpenseForm {
+  int formField;    // A191 / A212: "Y" keeps the amounts off the lines
+  int ownerField;   // A190 / A211
+  int methodField;  // A192 / A213
+  int vehicleSlot;  // 475 / 485
+  int kindASlot;    // 480 / 490
+};
+constexpr ExpenseForm kTaxpayerForm{
+    .formField = 191, .ownerField = 190, .methodField = 192, .vehicleSlot = 475, .kindASlot = 480};
+constexpr ExpenseForm kSpouseForm{
+    .formField = 212, .ownerField = 211, .methodField = 213, .vehicleSlot = 485, .kindASlot = 490};
+
 void Wages(Columns& c) {
   Machine& m = c.m;
-  c.A(kWages) += c.A(844) + c.A(852) + c.A(674) + c.A(469) + c.A(820);
-  c.A(kWages) += ExcessReimbursement(c, 191, 475, 3815);
-  c.A(kWages) += ExcessReimbursement(c, 212, 485, 3816);
-  c.A(676) = c.A(kWages) - c.P(29) - c.P(28);
-  c.A(1150) = c.P(28) + c.P(29);
-  c.A(1153) = C(m, 1672);
+  c.A(kWages) += c.A(kTaxpayerTips) + c.A(kSpouseTips) + c.A(kDependentCareBenefits) + c.A(kWagesOnly) +
+                 c.A(kMovingReimbursement);
+  c.A(kWages) +=
+      ExcessReimbursement(c, kTaxpayerForm.formField, kTaxpayerForm.vehicleSlot, kExcessReimbursement);
+  c.A(kWages) +=
+      ExcessReimbursement(c, kSpouseForm.formField, kSpouseForm.vehicleSlot, kExcessReimbursement + 1);
+  c.A(kWagesLessElements) = c.A(kWages) - c.P(29) - c.P(28);
+  c.A(kElements28And29) = c.P(28) + c.P(29);
+  c.A(kEnteredC1672) = FieldAmount(m, 'C', 1672);
 
-  const Shares benefits = c.ByOwner(FlagIs(m, 244, 'Y') ? 247 : 248, c.A(674));
-  c.P(110) += benefits.taxpayer + c.A(844);
-  c.P(111) += benefits.spouse + c.A(852);
-  if (!c.A(3815).IsZero()) c.Add(110, c.ByOwner(190, c.A(3815)));
-  if (!c.A(3816).IsZero()) c.Add(110, c.ByOwner(211, c.A(3816)));
-  c.Add(110, JointHalves(m, c.A(820)));
+  // The benefits' owner is A247 when A244 is "Y", else A248.
+  const Shares benefits = c.ByOwner(FlagIs(m, 244, 'Y') ? 247 : 248, c.A(kDependentCareBenefits));
+  c.P(kPersonWages) += benefits.taxpayer + c.A(kTaxpayerTips);
+  c.P(kPersonWages + 1) += benefits.spouse + c.A(kSpouseTips);
+  if (!c.A(kExcessReimbursement).IsZero())
+    c.Add(kPersonWages, c.ByOwner(kTaxpayerForm.ownerField, c.A(kExcessReimbursement)));
+  if (!c.A(kExcessReimbursement + 1).IsZero())
+    c.Add(kPersonWages, c.ByOwner(kSpouseForm.ownerField, c.A(kExcessReimbursement + 1)));
+  c.Add(kPersonWages, JointHalves(m, c.A(kMovingReimbursement)));
 }
 
 void InterestDividendsAndRefunds(Columns& c) {
   Machine& m = c.m;
-  c.A(4) = c.A(194);
-  c.A(5) = c.A(188) + c.A(189) + c.A(205) + c.A(3896);
-  c.A(6) = c.A(202);
-  c.A(7) = C(m, 124);
-  c.P(120) = rt::Currency{};
-  c.P(121) = rt::Currency{};
-  c.P(FlagIs(m, 117, 'S') ? 121 : 120) = c.A(7);
-  c.A(35) = C(m, 123) + C(m, 1448);
-  c.Set(118, JointHalves(m, c.A(35)));
+  c.A(kTaxableInterest) = c.A(kInterestIn);
+  c.A(kTaxExemptInterest) = c.A(188) + c.A(189) + c.A(205) + c.A(3896);
+  c.A(kDividends) = c.A(kDividendsIn);
+  c.A(kAlimonyReceived) = FieldAmount(m, 'C', kAlimonyAmount);
+  c.P(kPersonAlimony) = rt::Currency{};
+  c.P(kPersonAlimony + 1) = rt::Currency{};
+  c.P(FlagIs(m, kAlimonyOwner, 'S') ? kPersonAlimony + 1 : kPersonAlimony) = c.A(kAlimonyReceived);
+  c.A(kStateRefunds) = FieldAmount(m, 'C', kRefundAmount) + FieldAmount(m, 'C', kRefundAddition);
+  c.Set(kPersonStateRefunds, JointHalves(m, c.A(kStateRefunds)));
 }
 
 void OtherIncome(Columns& c) {
   Machine& m = c.m;
-  rt::Currency& other = c.A(21);
+  rt::Currency& other = c.A(kOtherIncome);
   for (int i = 0; i < 10; ++i) {
-    const rt::Currency amount = C(m, 131 + i);
+    const rt::Currency amount = FieldAmount(m, 'C', kFirstOtherIncome + i);
     other += amount;
-    c.Add(146, c.ByOwner(118 + 3 * i, amount));
+    c.Add(kPersonOtherIncome, c.ByOwner(kFirstOtherIncomeOwner + 3 * i, amount));
   }
-  c.A(4295) = rt::Abs(C(m, 130) + c.A(1451));
-  other -= c.A(4295);
-  const Shares taken = JointHalves(m, c.A(4295));
-  c.P(146) -= rt::Abs(taken.taxpayer);
-  c.P(147) -= taken.spouse;
-  for (int slot = 1523; slot <= 1555; slot += 8) {
+  c.A(kSubtractedOther) = rt::Abs(FieldAmount(m, 'C', kOtherIncomeDeducted) + c.A(1451));
+  other -= c.A(kSubtractedOther);
+  const Shares taken = JointHalves(m, c.A(kSubtractedOther));
+  c.P(kPersonOtherIncome) -= rt::Abs(taken.taxpayer);
+  c.P(kPersonOtherIncome + 1) -= taken.spouse;
+  for (int slot = kFirstPairSlot; slot <= kLastPairSlot; slot += kPairStep) {
     other += c.A(slot + 1);
-    c.Add(146, JointHalves(m, c.A(slot + 1)));
-    c.A(612) += c.A(slot);
+    c.Add(kPersonOtherIncome, JointHalves(m, c.A(slot + 1)));
+    c.A(kPairFirstsTotal) += c.A(slot);
   }
   other += c.A(268);
   other += c.A(443);
-  c.Add(146, JointHalves(m, c.A(443)));
+  c.Add(kPersonOtherIncome, JointHalves(m, c.A(443)));
   other -= rt::Abs(c.A(697));
-  c.P(FlagIs(m, 260, 'S') ? 147 : 146) -= rt::Abs(c.A(697));
+  c.P(FlagIs(m, 260, 'S') ? kPersonOtherIncome + 1 : kPersonOtherIncome) -= rt::Abs(c.A(697));
   other += c.P(16) + c.P(17);
-  c.P(146) += c.P(16);
-  c.P(147) += c.P(17);
+  c.P(kPersonOtherIncome) += c.P(16);
+  c.P(kPersonOtherIncome + 1) += c.P(17);
   other += c.A(1777);
-  c.P(146) += c.P(52);
-  c.P(147) += c.P(53);
+  c.P(kPersonOtherIncome) += c.P(52);
+  c.P(kPersonOtherIncome + 1) += c.P(53);
 }
 
 // Line 26: 30 percent of the premiums, at most the person's earned income less the retirement plan
 // deduction and the self-employment tax deduction (short schedule first, else long).
 void HealthInsurance(Columns& c) {
   Machine& m = c.m;
-  c.P(156) = rt::Currency{};
-  c.P(157) = rt::Currency{};
-  if (FlagIs(m, 531, 'Y')) {
-    c.A(kHealthInsurance) = C(m, 141) + C(m, 142);
-    c.P(156) = C(m, 141);
-    c.P(157) = C(m, 142);
+  c.P(kPersonHealthInsurance) = rt::Currency{};
+  c.P(kPersonHealthInsurance + 1) = rt::Currency{};
+  if (FlagIs(m, kHealthAsEntered, 'Y')) {
+    c.A(kHealthInsurance) = FieldAmount(m, 'C', 141) + FieldAmount(m, 'C', 142);
+    c.P(kPersonHealthInsurance) = FieldAmount(m, 'C', 141);
+    c.P(kPersonHealthInsurance + 1) = FieldAmount(m, 'C', 142);
     return;
   }
   struct Person {
     int premiums, earnedIncome, plan, shortHalf, longHalf, deduction, notDeducted, notDeductedSlot;
   };
-  const Person taxpayer{141, 143, 84, 467, 396, 156, 82, 3443};
-  const Person spouse{142, 144, 85, 468, 426, 157, 83, 3444};
+  const Person taxpayer{.premiums = 141,
+                        .earnedIncome = 143,
+                        .plan = kPersonKeoghAndSep,
+                        .shortHalf = kTaxpayerShortHalfSeTax,
+                        .longHalf = kTaxpayerLongHalfSeTax,
+                        .deduction = kPersonHealthInsurance,
+                        .notDeducted = kPersonHealthNotDeducted,
+                        .notDeductedSlot = kHealthNotDeducted};
+  const Person spouse{.premiums = 142,
+                      .earnedIncome = 144,
+                      .plan = kPersonKeoghAndSep + 1,
+                      .shortHalf = kSpouseShortHalfSeTax,
+                      .longHalf = kSpouseLongHalfSeTax,
+                      .deduction = kPersonHealthInsurance + 1,
+                      .notDeducted = kPersonHealthNotDeducted + 1,
+                      .notDeductedSlot = kHealthNotDeducted + 1};
   const auto deduct = [&c, &m](const Person& p) {
-    const rt::Currency premiums = C(m, p.premiums);
+    const rt::Currency premiums = FieldAmount(m, 'C', p.premiums);
     const rt::Currency candidate = rt::RoundHalfUp(premiums * rt::ToCurrency(0.3));
     rt::Currency taken = c.P(p.plan);
     if (!c.A(p.shortHalf).IsZero()) {
@@ -184,7 +322,7 @@ void HealthInsurance(Columns& c) {
     } else if (!c.A(p.longHalf).IsZero()) {
       taken += c.A(p.longHalf);
     }
-    const rt::Currency limit = CALCMSC1::ExcessOverZero(C(m, p.earnedIncome), taken);
+    const rt::Currency limit = CALCMSC1::ExcessOverZero(FieldAmount(m, 'C', p.earnedIncome), taken);
     const rt::Currency deduction = LesserNotBelowZero(candidate, limit);
     c.A(kHealthInsurance) += deduction;
     c.P(p.deduction) = deduction;
@@ -192,33 +330,37 @@ void HealthInsurance(Columns& c) {
     c.A(p.notDeductedSlot) = premiums - deduction;
   };
   c.A(kHealthInsurance) = rt::Currency{};
-  if (C(m, taxpayer.premiums) > rt::Currency{}) deduct(taxpayer);
-  if (IncomeAmounts::IsJoint(m) && C(m, spouse.premiums) > rt::Currency{}) deduct(spouse);
+  if (FieldAmount(m, 'C', taxpayer.premiums) > rt::Currency{}) deduct(taxpayer);
+  if (IncomeAmounts::IsJoint(m) && FieldAmount(m, 'C', spouse.premiums) > rt::Currency{}) deduct(spouse);
 }
 
 void EmployeeExpenses(Columns& c) {
   Machine& m = c.m;
-  c.A(kEmployeeExpenses) = C(m, 149) + C(m, 150) + C(m, 151) + C(m, 152);
-  c.P(182) = rt::Currency{};
-  c.P(183) = rt::Currency{};
+  c.A(kEmployeeExpenses) =
+      FieldAmount(m, 'C', kFirstLine29Amount) + FieldAmount(m, 'C', kFirstLine29Amount + 1) +
+      FieldAmount(m, 'C', kFirstLine29Amount + 2) + FieldAmount(m, 'C', kFirstLine29Amount + 3);
+  c.P(kPersonLine29) = rt::Currency{};
+  c.P(kPersonLine29 + 1) = rt::Currency{};
   for (int i = 0; i < 4; ++i) {
-    const int field = 149 + i;
-    if (!StartsBlank(m.cb.EntryText7(field).View())) c.Add(182, c.ByOwner(148 + 2 * i, C(m, field)));
+    const int field = kFirstLine29Amount + i;
+    if (!StartsBlank(m.cb.EntryText7(field).View()))
+      c.Add(kPersonLine29, c.ByOwner(kFirstLine29Owner + 2 * i, FieldAmount(m, 'C', field)));
   }
   c.A(kEmployeeExpenses) += c.A(704);
-  c.Add(182, JointHalves(m, c.A(704)));
+  c.Add(kPersonLine29, JointHalves(m, c.A(704)));
 
   // A person's amount of kind "A" belongs on line 29 unless the person's form field is "Y".
-  const auto adjustment = [&c, &m](int formField, int methodField, int amountSlot, int adjustmentSlot) {
-    if (FlagIs(m, formField, 'Y') || !FlagIs(m, methodField, 'A') || c.A(amountSlot).IsZero()) return;
-    c.A(adjustmentSlot) = c.A(amountSlot);
-    c.A(kEmployeeExpenses) += c.A(amountSlot);
-    c.A(618) += c.A(amountSlot);
+  const auto adjustment = [&c, &m](const ExpenseForm& form, int adjustmentSlot) {
+    if (FlagIs(m, form.formField, 'Y') || !FlagIs(m, form.methodField, 'A') || c.A(form.kindASlot).IsZero())
+      return;
+    c.A(adjustmentSlot) = c.A(form.kindASlot);
+    c.A(kEmployeeExpenses) += c.A(form.kindASlot);
+    c.A(kExpenseAdjustments) += c.A(form.kindASlot);
   };
-  adjustment(191, 192, 480, 3817);
-  adjustment(212, 213, 490, 3818);
-  c.Add(182, c.ByOwner(190, c.A(3817)));
-  c.Add(182, c.ByOwner(211, c.A(3818)));
+  adjustment(kTaxpayerForm, kExpenseAdjustment);
+  adjustment(kSpouseForm, kExpenseAdjustment + 1);
+  c.Add(kPersonLine29, c.ByOwner(kTaxpayerForm.ownerField, c.A(kExpenseAdjustment)));
+  c.Add(kPersonLine29, c.ByOwner(kSpouseForm.ownerField, c.A(kExpenseAdjustment + 1)));
 }
 }  // namespace
 
@@ -229,53 +371,69 @@ void ComputeIncomeLines(Machine& m) {
   Wages(c);
   InterestDividendsAndRefunds(c);
 
-  c.A(8) = SumOfRecordAmounts(m, kScheduleCDataFile, kScheduleCProfitBase);
-  c.A(9) = c.A(270) > rt::Currency{} ? c.A(270) : -rt::Abs(c.A(271));
-  c.A(11) = c.A(1045);
-  c.A(16) = c.A(341);
-  c.A(17) = SumOfRecordAmounts(m, kScheduleFDataFile, kScheduleFProfitBase);
+  c.A(kBusinessIncome) = SumOfRecordAmounts(m, kScheduleCDataFile, kScheduleCProfitBase);
+  c.A(kCapitalGain) =
+      c.A(kScheduleDGain) > rt::Currency{} ? c.A(kScheduleDGain) : -rt::Abs(c.A(kScheduleDLoss));
+  c.A(kOtherGains) = c.A(kForm4797Gain);
+  c.A(kScheduleEIncome) = c.A(kScheduleEIn);
+  c.A(kFarmIncome) = SumOfRecordAmounts(m, kScheduleFDataFile, kScheduleFProfitBase);
 
-  c.A(18) = C(m, 125) + C(m, 126);
-  c.P(140) = C(m, 125);
-  c.P(141) = C(m, 126);
-  c.A(19) = C(m, 127) + C(m, 128);
-  c.P(142) = C(m, 127);
-  c.P(143) = C(m, 128);
-  c.A(20) = rt::Currency{};
-  c.A(21) = rt::Currency{};
+  c.A(kUnemployment) =
+      FieldAmount(m, 'C', kUnemploymentTaxpayer) + FieldAmount(m, 'C', kUnemploymentTaxpayer + 1);
+  c.P(kPersonUnemployment) = FieldAmount(m, 'C', kUnemploymentTaxpayer);
+  c.P(kPersonUnemployment + 1) = FieldAmount(m, 'C', kUnemploymentTaxpayer + 1);
+  c.A(kSocialSecurity) =
+      FieldAmount(m, 'C', kSocialSecurityTaxpayer) + FieldAmount(m, 'C', kSocialSecurityTaxpayer + 1);
+  c.P(kPersonSocialSecurity) = FieldAmount(m, 'C', kSocialSecurityTaxpayer);
+  c.P(kPersonSocialSecurity + 1) = FieldAmount(m, 'C', kSocialSecurityTaxpayer + 1);
+  c.A(kTaxableSocialSecurity) = rt::Currency{};
+  c.A(kOtherIncome) = rt::Currency{};
   OtherIncome(c);
 
-  // Lines 8b, 12 (the amount column of line 13), 14 and 20a are amounts shown, not income.
-  rt::Currency total = c.A(35);
-  for (int slot : {3, 4, 6, 7, 8, 9, 11, 13, 15, 16, 17, 18, 20, 21}) total += c.A(slot);
+  // Lines 8b, 15a, 16a and 20a are amounts shown, not income.
+  rt::Currency total = c.A(kStateRefunds);
+  for (int slot : {kWages, kTaxableInterest, kDividends, kAlimonyReceived, kBusinessIncome, kCapitalGain,
+                   kOtherGains, kTaxableIra, kTaxablePensions, kScheduleEIncome, kFarmIncome, kUnemployment,
+                   kTaxableSocialSecurity, kOtherIncome})
+    total += c.A(slot);
   c.A(kTotalIncome) = total;
 
-  c.A(10) = FlagIs(m, 273, 'Y') ? c.A(823) : c.A(819);
-  c.Set(152, JointHalves(m, c.A(10)));
+  c.A(kMovingExpenses) = FlagIs(m, kMovingForm3903F, 'Y') ? c.A(kForm3903F) : c.A(kForm3903);
+  c.Set(kPersonMoving, JointHalves(m, c.A(kMovingExpenses)));
 
-  c.A(25) = c.A(467) + c.A(396) + c.A(468) + c.A(426);
-  c.P(84) = C(m, 1371) + C(m, 1373);
-  c.P(85) = IncomeAmounts::IsJoint(m) ? C(m, 1372) + C(m, 1374) : rt::Currency{};
-  c.A(27) = c.P(84) + c.P(85);
-  c.P(158) = c.P(84);
-  c.P(159) = c.P(85);
-  c.P(160) = C(m, 145);
-  c.P(161) = C(m, 107);
-  c.A(613) = C(m, 145) + C(m, 107);
+  c.A(kHalfSelfEmploymentTax) = c.A(kTaxpayerShortHalfSeTax) + c.A(kTaxpayerLongHalfSeTax) +
+                                c.A(kSpouseShortHalfSeTax) + c.A(kSpouseLongHalfSeTax);
+  c.P(kPersonKeoghAndSep) = FieldAmount(m, 'C', 1371) + FieldAmount(m, 'C', 1373);
+  c.P(kPersonKeoghAndSep + 1) =
+      IncomeAmounts::IsJoint(m) ? FieldAmount(m, 'C', 1372) + FieldAmount(m, 'C', 1374) : rt::Currency{};
+  c.A(kKeoghAndSep) = c.P(kPersonKeoghAndSep) + c.P(kPersonKeoghAndSep + 1);
+  c.P(kPersonKeoghCopy) = c.P(kPersonKeoghAndSep);
+  c.P(kPersonKeoghCopy + 1) = c.P(kPersonKeoghAndSep + 1);
+  c.P(kPersonEnteredAdjustments) = FieldAmount(m, 'C', kEnteredAdjustmentTaxpayer);
+  c.P(kPersonEnteredAdjustments + 1) = FieldAmount(m, 'C', kEnteredAdjustmentSpouse);
+  c.A(kEnteredAdjustments) =
+      FieldAmount(m, 'C', kEnteredAdjustmentTaxpayer) + FieldAmount(m, 'C', kEnteredAdjustmentSpouse);
 
-  c.P(162) = rt::Currency{};
-  c.P(163) = rt::Currency{};
-  for (int i = 0; i < 3; ++i) c.P(FlagIs(m, 274 + i, 'S') ? 163 : 162) += C(m, 146 + i);
+  c.P(kPersonEarlyWithdrawal) = rt::Currency{};
+  c.P(kPersonEarlyWithdrawal + 1) = rt::Currency{};
+  for (int i = 0; i < 3; ++i) {
+    c.P(FlagIs(m, kFirstPenaltyOwner + i, 'S') ? kPersonEarlyWithdrawal + 1 : kPersonEarlyWithdrawal) +=
+        FieldAmount(m, 'C', kFirstPenalty + i);
+  }
 
-  c.P(154) = c.A(396) + c.A(467);
-  c.P(155) = c.A(468) + c.A(426);
+  c.P(kPersonHalfSeTax) = c.A(kTaxpayerLongHalfSeTax) + c.A(kTaxpayerShortHalfSeTax);
+  c.P(kPersonHalfSeTax + 1) = c.A(kSpouseShortHalfSeTax) + c.A(kSpouseLongHalfSeTax);
   HealthInsurance(c);
 
-  c.A(28) = C(m, 146) + C(m, 147) + C(m, 148);
+  c.A(kEarlyWithdrawal) = FieldAmount(m, 'C', kFirstPenalty) + FieldAmount(m, 'C', kFirstPenalty + 1) +
+                          FieldAmount(m, 'C', kFirstPenalty + 2);
   EmployeeExpenses(c);
 
-  c.A(30) = c.A(25) + c.A(26) + c.A(27) + c.A(28) + c.A(29) + C(m, 145) + C(m, 107) + c.A(10);
-  c.A(31) = c.A(kTotalIncome) - c.A(30);
+  c.A(kTotalAdjustments) = c.A(kHalfSelfEmploymentTax) + c.A(kHealthInsurance) + c.A(kKeoghAndSep) +
+                           c.A(kEarlyWithdrawal) + c.A(kEmployeeExpenses) +
+                           FieldAmount(m, 'C', kEnteredAdjustmentTaxpayer) +
+                           FieldAmount(m, 'C', kEnteredAdjustmentSpouse) + c.A(kMovingExpenses);
+  c.A(kAdjustedGrossIncome) = c.A(kTotalIncome) - c.A(kTotalAdjustments);
 }
 
 }  // namespace taxsuite::ICOMP44

@@ -21,7 +21,7 @@ void ApplyCasualtyFloor(Machine& m) {
     a(kLossOverFloor) = rt::Currency();
     return;
   }
-  rt::Currency floor = rt::RoundHalfUp(rt::ToCurrency(a(kAdjustedGrossIncome).ToDouble() * 0.1));
+  rt::Currency floor = rt::RoundedProduct(a(kAdjustedGrossIncome), 0.1);
   if (floor < rt::Currency()) floor = rt::Currency();
   a(kFloor) = floor;
   a(kLossOverFloor) = CALCMSC1::ExcessOverZero(a(kLoss), floor);

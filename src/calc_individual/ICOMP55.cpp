@@ -2,6 +2,7 @@
 
 #include "calc_business/CALCMSC1.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
 
 namespace taxsuite::ICOMP55 {
 
@@ -18,15 +19,15 @@ constexpr int64_t kCreditCap = 2000;
 void ComputeForm8396(Machine& m) {
   SharedCommon& cb = m.cb;
   rt::DynArray<rt::Currency>& a = cb.AmountsArray;
-  auto value = [&](int field) { return rt::ToCurrency(rt::Val(cb.EntryText7(field).View())); };
   a(kCertifiedInterest) = rt::Currency();
   a(kCredit) = rt::Currency();
-  a(kMortgageInterest) = value(1584) + a(229) + a(179) + value(1585) + a(230) + a(180);
+  a(kMortgageInterest) =
+      FieldAmount(m, 'C', 1584) + a(229) + a(179) + FieldAmount(m, 'C', 1585) + a(230) + a(180);
   a(kCertifiedInterest) = CALCMSC1::ValueOrDefault(cb.EntryText7(1574).View(), a(kMortgageInterest));
   const double rate = rt::Val(cb.EntryText5(115).View());
   // Cut to whole dollars, not rounded.
   a(kCredit) = rt::ToCurrency(rt::Int(a(kCertifiedInterest).ToDouble() * rate / 100));
-  const rt::Currency cap = rt::ToCurrency(kCreditCap);
+  const rt::Currency cap = rt::Currency::FromInt(kCreditCap);
   if (rate > kCappedAboveRate && a(kCredit) > cap) a(kCredit) = cap;
 }
 

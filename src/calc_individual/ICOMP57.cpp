@@ -3,18 +3,35 @@
 #include <cstdint>
 
 #include "calc_business/CALCMSC1.h"
-#include "calc_individual/TaxHelpers.h"
 #include "runtime/Currency.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
+#include "shared/TextHelpers.h"
 
 namespace taxsuite::ICOMP57 {
 
 namespace {
-using namespace TaxHelpers;
 using CALCMSC1::ExcessOverZero;
 using CALCMSC1::LesserNotBelowZero;
+using Text::StartsBlank;
 
+// The lines of Form 2441, 650 to 664.
 constexpr int kFirstSlot = 650;
+constexpr int kQualifiedExpenses = 650;
+constexpr int kExpensesAllowed = 651;
+constexpr int kDollarLimit = 652;
+constexpr int kBenefitsExcluded = 653;
+constexpr int kLimitLessBenefits = 654;
+constexpr int kExpensesWithinLimit = 655;
+constexpr int kTaxpayerEarned = 656;
+constexpr int kSpouseEarned = 657;  // the taxpayer's when not joint
+constexpr int kIncome = 658;
+constexpr int kSmallest = 659;
+constexpr int kPercentage = 660;
+constexpr int kCredit = 661;
+constexpr int kExpensesLessBenefits = 662;
+constexpr int kEnteredCreditCopy = 663;
+constexpr int kPriorYearCredit = 664;
 constexpr int kLastSlot = 664;
 constexpr int kExcludedBenefits = 673;  // from the dependent care benefits of stage 5
 constexpr int kAdjustedGrossIncome = 31;
@@ -23,39 +40,63 @@ constexpr int kAdjustedGrossIncome = 31;
 constexpr int kPersons = 89;
 constexpr int kPriorYearPersons = 37;
 
+// Answers (class A, "Y") and entered amounts (class C).
+constexpr int kCreditAsEntered = 244;
+constexpr int kFurtherExpenses = 245;
+constexpr int kBenefitsAnswer = 246;
+constexpr int kSeparateAnswer = 80;
+constexpr int kPriorYearAnswer = 422;
+constexpr int kFirstEarnedFlag = 118;  // triples 118 to 147, amounts C131 to C140
+constexpr int kFirstEarnedAmount = 131;
+constexpr int kEnteredCredit = 439;
+constexpr int kTaxpayerEarnedAddition = 435;
+constexpr int kSpouseEarnedAddition = 436;
+constexpr int kPriorYearPaid = 104;
+constexpr int kPriorYearClaimedBefore = 105;
+constexpr int kPriorYearAllowed = 106;
+constexpr int kPriorYearFurther = 437;
+constexpr int kPriorYearIncome = 101;  // class D
+
+// PersonAmounts: earned-income parts and reductions.
+constexpr int kPersonSpouseEarned = 12;
+constexpr int kPersonTaxpayerEarned = 13;
+constexpr int kPersonSpouseReduction = 95;
+constexpr int kPersonTaxpayerReduction = 96;
+
 double Persons(const Machine& m, int field) {
   return rt::Val(m.cb.EntryText21(field).View());
 }
 
 rt::Currency DollarLimit(double persons) {
-  return Dollars(persons > 1 ? 4800 : 2400);
+  return rt::Currency::FromInt(persons > 1 ? 4800 : 2400);
 }
 
 // The credit percentage of an adjusted gross income: 30 percent up to 10,000, one point less for each
 // 2,000 or part of it above, and 20 percent above 28,000.
 rt::Currency CreditPercentage(rt::Currency income) {
   if (income <= rt::Currency{}) return rt::Currency{};
-  if (income <= Dollars(10000)) return rt::ToCurrency(0.30);
-  if (income > Dollars(28000)) return rt::ToCurrency(0.20);
+  if (income <= rt::Currency::FromInt(10000)) return rt::ToCurrency(0.30);
+  if (income > rt::Currency::FromInt(28000)) return rt::ToCurrency(0.20);
   // The division works on the income taken to a whole number, as an integer division does.
   const int64_t steps = (28000 - rt::ToInt64(income)) / 2000;
   return rt::ToCurrency(0.20 + static_cast<double>(steps + 1) / 100);
 }
 
 rt::Currency RoundedCredit(rt::Currency expenses, rt::Currency percentage) {
-  return rt::Int(expenses * percentage + rt::ToCurrency(0.50));
+  return rt::RoundHalfUp(expenses * percentage);
 }
 
 // Earned-income entries of flag triples 118..147 with their amounts C131..C140: the taxpayer's parts go
 // into taxpayer, the spouse's are summed into spouse.
 void AddEarnedIncomeEntries(const Machine& m, rt::Currency& taxpayer, rt::Currency& spouse) {
   for (int k = 0; k <= 9; ++k) {
-    const int flag = 118 + 3 * k;
-    if (!IsYes(m, flag + 1) || IsYes(m, flag + 2)) continue;
+    const int flag = kFirstEarnedFlag + 3 * k;
+    if (!FlagIs(m, flag + 1, 'Y') || FlagIs(m, flag + 2, 'Y')) continue;
     rt::Currency taxpayerPart;
     rt::Currency spousePart;
     const int16_t owner = static_cast<unsigned char>(m.cb.ReturnFlags(flag).View().front());
-    CALCMSC1::SplitTaxpayerSpouse(m, owner, ValueC(m, 131 + k), taxpayerPart, spousePart);
+    CALCMSC1::SplitTaxpayerSpouse(m, owner, FieldAmount(m, 'C', kFirstEarnedAmount + k), taxpayerPart,
+                                  spousePart);
     taxpayer += taxpayerPart;
     spouse += spousePart;
   }
@@ -66,78 +107,84 @@ void CurrentYearCredit(Machine& m) {
   auto& p = m.cb.PersonAmounts;
   const double persons = Persons(m, kPersons);
 
-  a(650) = CALCMSC1::SumFieldRange(m, "C", 432, 434, 1);
-  if (IsYes(m, 245)) a(650) += CALCMSC1::SumFieldRange(m, "C", 441, 443, 1);
-  a(651) = a(650);
+  a(kQualifiedExpenses) = CALCMSC1::SumFieldRange(m, "C", 432, 434, 1);
+  if (FlagIs(m, kFurtherExpenses, 'Y')) a(kQualifiedExpenses) += CALCMSC1::SumFieldRange(m, "C", 441, 443, 1);
+  a(kExpensesAllowed) = a(kQualifiedExpenses);
 
-  if (IsYes(m, 246)) {
-    a(662) = ExcessOverZero(a(651), ValueC(m, 445) - ValueC(m, 2432));
-    a(652) = DollarLimit(persons);
-    a(653) = a(kExcludedBenefits);
-    a(654) = a(652) - a(653);
-    if (a(654) < rt::Currency{}) {
-      a(651) = rt::Currency{};
+  if (FlagIs(m, kBenefitsAnswer, 'Y')) {
+    a(kExpensesLessBenefits) =
+        ExcessOverZero(a(kExpensesAllowed), FieldAmount(m, 'C', 445) - FieldAmount(m, 'C', 2432));
+    a(kDollarLimit) = DollarLimit(persons);
+    a(kBenefitsExcluded) = a(kExcludedBenefits);
+    a(kLimitLessBenefits) = a(kDollarLimit) - a(kBenefitsExcluded);
+    if (a(kLimitLessBenefits) < rt::Currency{}) {
+      a(kExpensesAllowed) = rt::Currency{};
       return;
     }
-    a(655) = LesserNotBelowZero(a(662), a(654));
-    a(651) = a(655);
+    a(kExpensesWithinLimit) = LesserNotBelowZero(a(kExpensesLessBenefits), a(kLimitLessBenefits));
+    a(kExpensesAllowed) = a(kExpensesWithinLimit);
   }
 
-  if (a(651) <= rt::Currency{}) return;
-  if (a(655).IsZero()) {
-    if (a(651) > Dollars(2400) && persons == 1) a(651) = Dollars(2400);
-    if (a(651) > Dollars(4800) && persons >= 2) a(651) = Dollars(4800);
+  if (a(kExpensesAllowed) <= rt::Currency{}) return;
+  if (a(kExpensesWithinLimit).IsZero()) {
+    if (a(kExpensesAllowed) > rt::Currency::FromInt(2400) && persons == 1)
+      a(kExpensesAllowed) = rt::Currency::FromInt(2400);
+    if (a(kExpensesAllowed) > rt::Currency::FromInt(4800) && persons >= 2)
+      a(kExpensesAllowed) = rt::Currency::FromInt(4800);
   }
 
   rt::Currency spouseEntries;
-  a(656) = ValueC(m, 435) + p(13);
-  AddEarnedIncomeEntries(m, a(656), spouseEntries);
-  a(656) = a(656) - p(96);
+  a(kTaxpayerEarned) = FieldAmount(m, 'C', kTaxpayerEarnedAddition) + p(kPersonTaxpayerEarned);
+  AddEarnedIncomeEntries(m, a(kTaxpayerEarned), spouseEntries);
+  a(kTaxpayerEarned) = a(kTaxpayerEarned) - p(kPersonTaxpayerReduction);
 
   if (m.cb.FilingStatus == 2) {
-    a(657) = ValueC(m, 436) + p(12) + spouseEntries;
-    a(657) = ExcessOverZero(a(657), p(95));
-    a(659) = LesserNotBelowZero(LesserNotBelowZero(a(651), a(656)), a(657));
+    a(kSpouseEarned) = FieldAmount(m, 'C', kSpouseEarnedAddition) + p(kPersonSpouseEarned) + spouseEntries;
+    a(kSpouseEarned) = ExcessOverZero(a(kSpouseEarned), p(kPersonSpouseReduction));
+    a(kSmallest) =
+        LesserNotBelowZero(LesserNotBelowZero(a(kExpensesAllowed), a(kTaxpayerEarned)), a(kSpouseEarned));
   } else {
-    a(657) = a(656);
-    a(659) = LesserNotBelowZero(a(651), a(656));
+    a(kSpouseEarned) = a(kTaxpayerEarned);
+    a(kSmallest) = LesserNotBelowZero(a(kExpensesAllowed), a(kTaxpayerEarned));
   }
-  a(658) = a(kAdjustedGrossIncome);
-  a(660) = CreditPercentage(a(658));
-  a(661) = RoundedCredit(a(659), a(660));
+  a(kIncome) = a(kAdjustedGrossIncome);
+  a(kPercentage) = CreditPercentage(a(kIncome));
+  a(kCredit) = RoundedCredit(a(kSmallest), a(kPercentage));
 }
 
 // Expenses of the prior year paid this year, at the prior year's percentage.
 void PriorYearCredit(Machine& m) {
   auto& a = m.cb.AmountsArray;
-  const rt::Currency paid = ValueC(m, 104);
-  const rt::Currency expenses = paid + ValueC(m, 437);
+  const rt::Currency paid = FieldAmount(m, 'C', kPriorYearPaid);
+  const rt::Currency expenses = paid + FieldAmount(m, 'C', kPriorYearFurther);
   const int personsField =
       StartsBlank(m.cb.EntryText21(kPriorYearPersons).View()) ? kPersons : kPriorYearPersons;
   const rt::Currency limit = DollarLimit(Persons(m, personsField));
-  const rt::Currency allowed = LesserNotBelowZero(limit - ValueC(m, 105), ValueC(m, 106));
+  const rt::Currency allowed = LesserNotBelowZero(limit - FieldAmount(m, 'C', kPriorYearClaimedBefore),
+                                                  FieldAmount(m, 'C', kPriorYearAllowed));
   const rt::Currency qualified = LesserNotBelowZero(expenses, allowed);
-  const rt::Currency claimed = LesserNotBelowZero(paid, ValueC(m, 106));
-  a(664) = RoundedCredit(qualified - claimed, CreditPercentage(ValueD(m, 101)));
-  a(661) += a(664);
+  const rt::Currency claimed = LesserNotBelowZero(paid, FieldAmount(m, 'C', kPriorYearAllowed));
+  a(kPriorYearCredit) =
+      RoundedCredit(qualified - claimed, CreditPercentage(FieldAmount(m, 'D', kPriorYearIncome)));
+  a(kCredit) += a(kPriorYearCredit);
 }
 }  // namespace
 
 void ComputeForm2441(Machine& m) {
   auto& a = m.cb.AmountsArray;
-  for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) a(slot) = rt::Currency{};
+  ClearSlots(a, kFirstSlot, kLastSlot);
 
-  if (IsYes(m, 244)) {  // the credit as entered
-    a(661) = ValueC(m, 439);
-    a(663) = a(661);
+  if (FlagIs(m, kCreditAsEntered, 'Y')) {
+    a(kCredit) = FieldAmount(m, 'C', kEnteredCredit);
+    a(kEnteredCreditCopy) = a(kCredit);
     return;
   }
   if (Persons(m, kPersons) < 1) return;
-  if (m.cb.FilingStatus == 3 && !IsYes(m, 80)) return;
+  if (m.cb.FilingStatus == 3 && !FlagIs(m, kSeparateAnswer, 'Y')) return;
 
   CurrentYearCredit(m);
-  if (IsYes(m, 422)) PriorYearCredit(m);
-  if (a(661) < rt::Currency{}) a(661) = rt::Currency{};
+  if (FlagIs(m, kPriorYearAnswer, 'Y')) PriorYearCredit(m);
+  if (a(kCredit) < rt::Currency{}) a(kCredit) = rt::Currency{};
 }
 
 }  // namespace taxsuite::ICOMP57

@@ -4,6 +4,7 @@
 
 #include "calc_business/CALCMSC1.h"
 #include "calc_individual/TaxHelpers.h"
+#include "shared/EntryFields.h"
 
 namespace taxsuite::ICOMP60 {
 
@@ -11,8 +12,6 @@ namespace {
 
 using CALCMSC1::ExcessOverZero;
 using rt::Currency;
-using TaxHelpers::Dollars;
-using TaxHelpers::Is;
 
 constexpr int kAdjustedGrossIncome = 31;
 constexpr int kExemptionCount = 2;
@@ -53,7 +52,7 @@ struct PhaseOut {
 // Steps of the excess, a part of a step counting as a whole one.
 Currency PhaseOutSteps(Currency excess, Currency step) {
   Currency steps = rt::ToCurrency(rt::Divide(excess, step));
-  if (rt::Int(steps) != steps) steps = rt::Int(steps) + Dollars(1);
+  if (rt::Int(steps) != steps) steps = rt::Int(steps) + Currency::FromInt(1);
   return steps;
 }
 
@@ -63,30 +62,37 @@ Currency PhasedOutExemptions(Currency exemptions, Currency income, const PhaseOu
   Currency excess = ExcessOverZero(income, p.threshold);
   if (excess > p.limit) return Currency();
   Currency steps = PhaseOutSteps(excess, p.step);
-  Currency reduction = TaxHelpers::Rounded(exemptions.ToDouble() * steps.ToDouble() / 50);
+  Currency reduction = rt::RoundedProduct(exemptions.ToDouble() * steps.ToDouble() / 50);
   return ExcessOverZero(exemptions, reduction);
 }
 
 PhaseOut RegularPhaseOut(int16_t status) {
   switch (status) {
     case 3:
-      return {Dollars(86025), Dollars(61250), Dollars(1250)};
+      return {.threshold = Currency::FromInt(86025),
+              .limit = Currency::FromInt(61250),
+              .step = Currency::FromInt(1250)};
     case 1:
-      return {Dollars(114700), Dollars(122500), Dollars(2500)};
+      return {.threshold = Currency::FromInt(114700),
+              .limit = Currency::FromInt(122500),
+              .step = Currency::FromInt(2500)};
     case 4:
-      return {Dollars(143350), Dollars(122500), Dollars(2500)};
+      return {.threshold = Currency::FromInt(143350),
+              .limit = Currency::FromInt(122500),
+              .step = Currency::FromInt(2500)};
     default:
-      return {Dollars(172050), Dollars(122500), Dollars(2500)};
+      return {.threshold = Currency::FromInt(172050),
+              .limit = Currency::FromInt(122500),
+              .step = Currency::FromInt(2500)};
   }
 }
 
 int CountBoxes(const Machine& m) {
-  const auto& flags = m.cb.ReturnFlags;
   int boxes = 0;
-  if (Is(flags(3), 'Y')) ++boxes;
+  if (FlagIs(m, 3, 'Y')) ++boxes;
   if (m.cb.PersonAges(1) > 64) ++boxes;
-  if (m.cb.FilingStatus == 2 || (m.cb.FilingStatus == 3 && Is(flags(159), 'Y'))) {
-    if (Is(flags(8), 'Y')) ++boxes;
+  if (m.cb.FilingStatus == 2 || (m.cb.FilingStatus == 3 && FlagIs(m, 159, 'Y'))) {
+    if (FlagIs(m, 8, 'Y')) ++boxes;
     if (m.cb.PersonAges(2) > 64) ++boxes;
   }
   return boxes;
@@ -96,13 +102,13 @@ Currency BasicStandardDeduction(int16_t status) {
   switch (status) {
     case 2:
     case 5:
-      return Dollars(6550);
+      return Currency::FromInt(6550);
     case 1:
-      return Dollars(3900);
+      return Currency::FromInt(3900);
     case 4:
-      return Dollars(5750);
+      return Currency::FromInt(5750);
     default:
-      return Dollars(3275);
+      return Currency::FromInt(3275);
   }
 }
 
@@ -112,19 +118,19 @@ Currency DependantEarnedIncome(const Machine& m) {
   const auto& p = m.cb.PersonAmounts;
   Currency earned = a(3) + a(8) - a(25) + a(17) + p(59) + p(60) + p(65) + p(66);
   for (int k = 0; k <= 9; ++k) {
-    if (!Is(m.cb.ReturnFlags(119 + 3 * k), 'N')) earned += TaxHelpers::Value(m.cb.EntryText7(131 + k));
+    if (!FlagIs(m, 119 + 3 * k, 'N')) earned += FieldAmount(m, 'C', 131 + k);
   }
   return earned;
 }
 
 Currency DeductionTaken(const Machine& m) {
   const auto& a = m.cb.AmountsArray;
-  const auto& choice = m.cb.ReturnFlags(596);
-  const auto& spouseItemizes = m.cb.ReturnFlags(156);
-  if (Is(choice, 'I')) return a(kItemized);
-  if (Is(choice, 'S')) return a(kStandard);
-  if (m.cb.FilingStatus == 3 && Is(spouseItemizes, 'Y')) return a(kItemized);
-  if (m.cb.FilingStatus == 3 && Is(spouseItemizes, 'N')) return a(kStandard);
+  constexpr int kChoice = 596;
+  constexpr int kSpouseItemizes = 156;
+  if (FlagIs(m, kChoice, 'I')) return a(kItemized);
+  if (FlagIs(m, kChoice, 'S')) return a(kStandard);
+  if (m.cb.FilingStatus == 3 && FlagIs(m, kSpouseItemizes, 'Y')) return a(kItemized);
+  if (m.cb.FilingStatus == 3 && FlagIs(m, kSpouseItemizes, 'N')) return a(kStandard);
   return a(kItemized) > a(kStandard) ? a(kItemized) : a(kStandard);
 }
 
@@ -135,19 +141,18 @@ void ComputeAlternativeStatus(Machine& m) {
   a(kAltBeforeExemptions) = ExcessOverZero(a(kAltIncome), a(kAltItemized));
 
   double code = rt::Val(m.cb.ReturnFlags(610).View());
-  Currency personal = Dollars(1);
+  Currency personal = Currency::FromInt(1);
   if (code == 1 || code == 2 || code == 5 || code == 6) {
     a(kAltStatusCode) = rt::ToCurrency(code);
   } else if (code == 3 || code == 4) {
     a(kAltStatusCode) = rt::ToCurrency(code);
-    personal = Dollars(m.cb.FilingStatus == 3 ? 1 : 2);
+    personal = Currency::FromInt(m.cb.FilingStatus == 3 ? 1 : 2);
   } else {
-    a(kAltStatusCode) = Dollars(1);
+    a(kAltStatusCode) = Currency::FromInt(1);
   }
   a(kAltPersonal) = personal;
-  a(kAltExemptions) = TaxHelpers::Value(m.cb.EntryText5(4)) + personal +
-                      TaxHelpers::Value(m.cb.EntryText5(5)) + TaxHelpers::Value(m.cb.EntryText5(6));
-  if (Is(m.cb.ReturnFlags(5), 'Y')) {
+  a(kAltExemptions) = FieldAmount(m, 'B', 4) + personal + FieldAmount(m, 'B', 5) + FieldAmount(m, 'B', 6);
+  if (FlagIs(m, 5, 'Y')) {
     a(kAltPersonal) = Currency();
     a(kAltExemptions) = Currency();
   }
@@ -157,13 +162,13 @@ void ComputeAlternativeStatus(Machine& m) {
   switch (rt::ToInt64(a(kAltStatusCode))) {
     case 1:
     case 2:
-      p = {Dollars(114700), Dollars(122500), Dollars(2500)};
+      p = {Currency::FromInt(114700), Currency::FromInt(122500), Currency::FromInt(2500)};
       break;
     case 6:
-      p = {Dollars(172050), Dollars(122500), Dollars(2500)};
+      p = {Currency::FromInt(172050), Currency::FromInt(122500), Currency::FromInt(2500)};
       break;
     default:
-      p = {Dollars(86025), Dollars(61250), Dollars(1250)};
+      p = {Currency::FromInt(86025), Currency::FromInt(61250), Currency::FromInt(1250)};
       break;
   }
   if (a(kAltIncome) <= p.threshold) {
@@ -179,7 +184,7 @@ void ComputeAlternativeStatus(Machine& m) {
     } else {
       Currency steps = PhaseOutSteps(a(kAltOverThreshold + 2), p.step);
       a(kAltOverThreshold + 3) = steps;
-      a(kAltOverThreshold + 4) = TaxHelpers::Times(steps, 0.02);
+      a(kAltOverThreshold + 4) = rt::ToCurrency(steps.ToDouble() * 0.02);
       a(kAltReduction) = rt::RoundHalfUp(a(kAltBeforePhaseOut) * a(kAltOverThreshold + 4));
       a(kAltAfterPhaseOut) = ExcessOverZero(a(kAltBeforePhaseOut), a(kAltReduction));
       a(kAltExemptions) = a(kAltAfterPhaseOut);
@@ -202,27 +207,44 @@ struct Form2106Person {
   int result;            // 2640 / 2641
 };
 
-constexpr Form2106Person kTaxpayer2106{3815, 480, 191, 192, 205, {971, 972}, {327, 328}, 471, 493, 2640};
-constexpr Form2106Person kSpouse2106{3816, 490, 212, 213, 226, {973, 974}, {367, 368}, 481, 527, 2641};
+constexpr Form2106Person kTaxpayer2106{.employeeExpenses = 3815,
+                                       .otherExpenses = 480,
+                                       .answerField = 191,
+                                       .codeField = 192,
+                                       .vehicleField = 205,
+                                       .flagFields = {971, 972},
+                                       .entryFields = {327, 328},
+                                       .vehicleAmount = 471,
+                                       .businessAmount = 493,
+                                       .result = 2640};
+constexpr Form2106Person kSpouse2106{.employeeExpenses = 3816,
+                                     .otherExpenses = 490,
+                                     .answerField = 212,
+                                     .codeField = 213,
+                                     .vehicleField = 226,
+                                     .flagFields = {973, 974},
+                                     .entryFields = {367, 368},
+                                     .vehicleAmount = 481,
+                                     .businessAmount = 527,
+                                     .result = 2641};
 
 void SetForm2106Code(Machine& m, const Form2106Person& p) {
   auto& a = m.cb.AmountsArray;
-  const auto& flags = m.cb.ReturnFlags;
   // tested against 0 as whole numbers
   auto nonZero = [&](int slot) { return rt::ToInt64(a(slot)) != 0; };
-  const auto& code = flags(p.codeField);
-  bool files =
-      nonZero(p.employeeExpenses) || (nonZero(p.otherExpenses) && (Is(code, 'A') || Is(code, 'H'))) ||
-      (nonZero(p.otherExpenses) && a(kItemized) == a(kDeductionTaken)) || Is(flags(p.answerField), 'Y');
+  bool files = nonZero(p.employeeExpenses) ||
+               (nonZero(p.otherExpenses) && (FlagIs(m, p.codeField, 'A') || FlagIs(m, p.codeField, 'H'))) ||
+               (nonZero(p.otherExpenses) && a(kItemized) == a(kDeductionTaken)) ||
+               FlagIs(m, p.answerField, 'Y');
   if (!files) return;
-  if (Is(flags(p.flagFields[0]), 'Y') || Is(flags(p.flagFields[1]), 'Y') || Is(code, 'R') ||
+  if (FlagIs(m, p.flagFields[0], 'Y') || FlagIs(m, p.flagFields[1], 'Y') || FlagIs(m, p.codeField, 'R') ||
       TaxHelpers::IsEntered(m.cb.EntryText7(p.entryFields[0])) ||
       TaxHelpers::IsEntered(m.cb.EntryText7(p.entryFields[1]))) {
-    a(p.result) = Dollars(1);
-  } else if (Is(flags(p.vehicleField), 'Y') && nonZero(p.vehicleAmount)) {
-    a(p.result) = Dollars(a(p.businessAmount) == a(p.vehicleAmount) ? 2 : 1);
+    a(p.result) = Currency::FromInt(1);
+  } else if (FlagIs(m, p.vehicleField, 'Y') && nonZero(p.vehicleAmount)) {
+    a(p.result) = Currency::FromInt(a(p.businessAmount) == a(p.vehicleAmount) ? 2 : 1);
   } else {
-    a(p.result) = Dollars(nonZero(p.vehicleAmount) ? 1 : 2);
+    a(p.result) = Currency::FromInt(nonZero(p.vehicleAmount) ? 1 : 2);
   }
 }
 
@@ -234,11 +256,11 @@ void ComputeDeductionsAndExemptions(Machine& m) {
   a(kBoxes) = Currency();
   for (int slot : kAltClearedSlots) a(slot) = Currency();
 
-  a(kBoxes) = Dollars(CountBoxes(m));
+  a(kBoxes) = Currency::FromInt(CountBoxes(m));
   a(kItemized) = a(kScheduleATotal);
   a(kStandard) = BasicStandardDeduction(m.cb.FilingStatus);
-  if (Is(m.cb.ReturnFlags(5), 'Y') || Is(m.cb.ReturnFlags(10), 'Y')) {
-    Currency earned = CALCMSC1::GreaterOf(DependantEarnedIncome(m), Dollars(650));
+  if (FlagIs(m, 5, 'Y') || FlagIs(m, 10, 'Y')) {
+    Currency earned = CALCMSC1::GreaterOf(DependantEarnedIncome(m), Currency::FromInt(650));
     if (a(kStandard) > earned) a(kStandard) = earned;
   }
   int64_t perBox = (m.cb.FilingStatus == 1 || m.cb.FilingStatus == 4) ? 950 : 750;

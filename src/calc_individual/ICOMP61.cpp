@@ -3,13 +3,13 @@
 #include "calc_business/CALCMSC1.h"
 #include "calc_individual/CALCTAX.h"
 #include "calc_individual/TaxHelpers.h"
+#include "shared/EntryFields.h"
 
 namespace taxsuite::ICOMP61 {
 
 namespace {
 
 using rt::Currency;
-using TaxHelpers::Dollars;
 
 constexpr int kTaxableIncome = 43;
 constexpr int kAltTaxableIncome = 402;
@@ -45,14 +45,14 @@ int16_t WorksheetStatus(Currency code) {
 BracketFloors RegularFloors(int16_t status) {
   switch (status) {
     case 1:
-      return {Dollars(56550), Dollars(23350)};
+      return {Currency::FromInt(56550), Currency::FromInt(23350)};
     case 2:
     case 5:
-      return {Dollars(94250), Dollars(39000)};
+      return {Currency::FromInt(94250), Currency::FromInt(39000)};
     case 3:
-      return {Dollars(47125), Dollars(19500)};
+      return {Currency::FromInt(47125), Currency::FromInt(19500)};
     default:
-      return {Dollars(80750), Dollars(31250)};
+      return {Currency::FromInt(80750), Currency::FromInt(31250)};
   }
 }
 
@@ -64,7 +64,7 @@ Worksheet FillWorksheet(Machine& m, int16_t status, Currency income, Currency ga
   // on the floor off the whole tax
   w.line8 = CALCMSC1::ExcessOverZero(income, w.line7);
   CALCTAX::ComputeRegularTax(m, status, w.line7, w.line9);
-  w.line10 = TaxHelpers::Rounded(w.line8.ToDouble() * 0.28);
+  w.line10 = rt::RoundedProduct(w.line8, 0.28);
   w.line11 = w.line9 + w.line10;
   CALCTAX::ComputeRegularTax(m, status, income, w.line12);
   w.line13 = CALCMSC1::LesserNotBelowZero(w.line11, w.line12);
@@ -73,19 +73,19 @@ Worksheet FillWorksheet(Machine& m, int16_t status, Currency income, Currency ga
 
 void ComputeCapitalGainTax(Machine& m) {
   auto& a = m.cb.AmountsArray;
-  for (int slot = 272; slot <= 280; ++slot) a(slot) = Currency();
-  for (int slot = 462; slot <= 464; ++slot) a(slot) = Currency();
+  ClearSlots(a, 272, 280);
+  ClearSlots(a, 462, 464);
 
-  bool alternative = TaxHelpers::Is(m.cb.ReturnFlags(609), 'Y');
+  bool alternative = FlagIs(m, 609, 'Y');
   Currency income = alternative ? a(kAltTaxableIncome) : a(kTaxableIncome);
   int16_t status = alternative ? WorksheetStatus(a(kAltStatusCode)) : m.cb.FilingStatus;
   BracketFloors floors = RegularFloors(status);
   bool applies = a(kShortAndLongGain) > Currency() && a(kNetGain) > Currency() && income > floors.rate31;
-  if (!applies && !TaxHelpers::Is(m.cb.ReturnFlags(580), 'Y')) return;
+  if (!applies && !FlagIs(m, 580, 'Y')) return;
 
   a(kLine1) = income;
   a(kLine2) = CALCMSC1::LesserNotBelowZero(a(kShortAndLongGain), a(kNetGain));
-  a(kLine3) = TaxHelpers::Value(m.cb.EntryText7(1548));
+  a(kLine3) = FieldAmount(m, 'C', 1548);
   a(kLine4) = CALCMSC1::ExcessOverZero(a(kLine2), a(kLine3));
   a(kLine6) = floors.rate28;
   Worksheet w = FillWorksheet(m, status, income, a(kLine4), floors.rate28);
@@ -99,7 +99,7 @@ void ComputeCapitalGainTax(Machine& m) {
   a(kLine13) = w.line13;
   a(kCarriedTax) = w.line13;
   if (w.line11 != w.line12) m.cb.TaxMethod = 6;
-  a(kTaxMethodCopy) = Dollars(m.cb.TaxMethod);
+  a(kTaxMethodCopy) = Currency::FromInt(m.cb.TaxMethod);
 }
 
 }  // namespace taxsuite::ICOMP61

@@ -6,6 +6,7 @@
 #include "calc_individual/CALCTAX.h"
 #include "calc_individual/ICOMP61.h"
 #include "calc_individual/TaxHelpers.h"
+#include "shared/EntryFields.h"
 
 namespace taxsuite::ICOMP62 {
 
@@ -14,7 +15,6 @@ namespace {
 using CALCMSC1::ExcessOverZero;
 using CALCMSC1::LesserNotBelowZero;
 using rt::Currency;
-using TaxHelpers::Dollars;
 
 constexpr int kWages = 3;
 constexpr int kBusinessIncome = 8;
@@ -57,10 +57,6 @@ constexpr int kChildGainUsed = 3477;
 
 constexpr int64_t kAllowanceBase = 1300;
 
-Currency C(const Machine& m, int field) {
-  return TaxHelpers::Value(m.cb.EntryText7(field));
-}
-
 // The regular tax, leaving TaxMethod as it was.
 Currency TaxKeepingMethod(Machine& m, int16_t status, Currency income) {
   int16_t method = m.cb.TaxMethod;
@@ -91,8 +87,8 @@ Currency InvestmentIncome(const Machine& m) {
                  a(kFarmIncome) < Currency() || TaxHelpers::IsEntered(m.cb.EntryText7(130)) ||
                  !a(1451).IsZero();
   Currency income = a(kTotalIncome);
-  if (addBack) income += a(1451) + C(m, 130) + a(695);
-  return income - C(m, 145) - a(kFarmIncome) - a(kBusinessIncome) - a(kWages);
+  if (addBack) income += a(1451) + FieldAmount(m, 'C', 130) + a(695);
+  return income - FieldAmount(m, 'C', 145) - a(kFarmIncome) - a(kBusinessIncome) - a(kWages);
 }
 
 // The child's capital gain inside the net investment income.
@@ -100,11 +96,12 @@ Currency ChildGain(const Machine& m) {
   const auto& a = m.cb.AmountsArray;
   Currency g = a(kLongTermGain) > Currency() ? a(kLongTermGain) : Currency();
   if (a(kShortTermGain) < Currency()) g = ExcessOverZero(g, rt::Abs(a(kShortTermGain)));
-  Currency taken = C(m, 1573);
+  Currency taken = FieldAmount(m, 'C', 1573);
   if (a(kNetInvestmentIncome) == a(kAtParentRate)) {
     Currency r = rt::ToCurrency(rt::Divide(g, a(kInvestmentIncome)));
-    if (a(kAllowance) == Dollars(kAllowanceBase)) return g - rt::RoundHalfUp(r * Dollars(kAllowanceBase));
-    return (g - taken) - rt::RoundHalfUp(r * Dollars(650));
+    if (a(kAllowance) == Currency::FromInt(kAllowanceBase))
+      return g - rt::RoundHalfUp(r * Currency::FromInt(kAllowanceBase));
+    return (g - taken) - rt::RoundHalfUp(r * Currency::FromInt(650));
   }
   Currency d = a(kItemized) > a(kStandard) ? a(kExemptions) - taken + a(kScheduleATotal)
                                            : a(kExemptions) + a(kDeductionTaken);
@@ -117,58 +114,61 @@ Currency ChildGain(const Machine& m) {
 
 void ComputeForm8615(Machine& m) {
   auto& a = m.cb.AmountsArray;
-  for (int slot = kInvestmentIncome; slot <= kParentGainReduced; ++slot) a(slot) = Currency();
+  ClearSlots(a, kInvestmentIncome, kParentGainReduced);
   a(kChildGainUsed) = Currency();
 
-  if (!TaxHelpers::Is(m.cb.ReturnFlags(455), 'Y')) return;
+  if (!FlagIs(m, 455, 'Y')) return;
   if (TaxHelpers::IsEntered(m.cb.EntryText7(1378))) {
     m.cb.TaxMethod = 7;
-    a(kTaxMethodCopy) = Dollars(7);
-    a(kForm8615Tax) = C(m, 1378);
+    a(kTaxMethodCopy) = Currency::FromInt(7);
+    a(kForm8615Tax) = FieldAmount(m, 'C', 1378);
     return;
   }
 
   a(kInvestmentIncome) = InvestmentIncome(m);
-  if (a(kInvestmentIncome) <= Dollars(kAllowanceBase)) return;
+  if (a(kInvestmentIncome) <= Currency::FromInt(kAllowanceBase)) return;
   a(kAllowance) = a(kItemized) == a(kDeductionTaken)
-                      ? CALCMSC1::GreaterOf(C(m, 1233) + Dollars(650), Dollars(kAllowanceBase))
-                      : Dollars(kAllowanceBase);
+                      ? CALCMSC1::GreaterOf(FieldAmount(m, 'C', 1233) + Currency::FromInt(650),
+                                            Currency::FromInt(kAllowanceBase))
+                      : Currency::FromInt(kAllowanceBase);
   a(kNetInvestmentIncome) = a(kInvestmentIncome) - a(kAllowance);
   if (a(kNetInvestmentIncome) <= Currency()) return;
   a(kChildTaxable) = a(kTaxableIncome);
   a(kAtParentRate) = LesserNotBelowZero(a(kNetInvestmentIncome), a(kChildTaxable));
 
   // At the parent's rate.
-  a(kParentWithChildren) = C(m, 1234) + a(kAtParentRate) + C(m, 1235);
+  a(kParentWithChildren) = FieldAmount(m, 'C', 1234) + a(kAtParentRate) + FieldAmount(m, 'C', 1235);
   int16_t parent = rt::ToInt16(rt::Val(m.cb.ReturnFlags(456).View()));
   if (parent == 0) parent = 2;
   Currency parentGain;
   if (a(kParentWithChildren) > ICOMP61::RegularFloors(parent).rate31) {
-    Currency s = C(m, 1568) + C(m, 1569);
+    Currency s = FieldAmount(m, 'C', 1568) + FieldAmount(m, 'C', 1569);
     if (s > Currency()) {
-      parentGain = LesserNotBelowZero(C(m, 1569), s);
+      parentGain = LesserNotBelowZero(FieldAmount(m, 'C', 1569), s);
     } else {
-      parentGain = LesserNotBelowZero(rt::Abs(s), Dollars(parent == 3 ? 1500 : 3000));
+      parentGain = LesserNotBelowZero(rt::Abs(s), Currency::FromInt(parent == 3 ? 1500 : 3000));
     }
-    parentGain += C(m, 1570);
+    parentGain += FieldAmount(m, 'C', 1570);
     if (a(kNetGain) > Currency()) parentGain += ChildGain(m);
-    parentGain = ExcessOverZero(parentGain, C(m, 1518));
+    parentGain = ExcessOverZero(parentGain, FieldAmount(m, 'C', 1518));
   }
   a(kParentTax) = RateTax(m, parent, a(kParentWithChildren), parentGain, kParentGain);
-  if (TaxHelpers::Is(m.cb.ReturnFlags(460), '3')) {
-    a(kParentGainReduced) = LesserNotBelowZero(C(m, 1569), C(m, 1568) + C(m, 1569)) - C(m, 1518);
+  if (FlagIs(m, 460, '3')) {
+    a(kParentGainReduced) =
+        LesserNotBelowZero(FieldAmount(m, 'C', 1569), FieldAmount(m, 'C', 1568) + FieldAmount(m, 'C', 1569)) -
+        FieldAmount(m, 'C', 1518);
   }
-  a(kParentTaxIncrease) = a(kParentTax) - C(m, 1236);
+  a(kParentTaxIncrease) = a(kParentTax) - FieldAmount(m, 'C', 1236);
 
   // The child's part of the parent's increase.
-  if (C(m, 1235).IsZero()) {
+  if (FieldAmount(m, 'C', 1235).IsZero()) {
     a(kChildPart) = a(kParentTaxIncrease);
   } else {
-    a(kChildrenAmounts) = C(m, 1235) + a(kAtParentRate);
+    a(kChildrenAmounts) = FieldAmount(m, 'C', 1235) + a(kAtParentRate);
     if (!a(kChildrenAmounts).IsZero()) {
       // to whole hundredths
       double share = rt::RoundHalfUp(rt::Divide(a(kAtParentRate), a(kChildrenAmounts)) * 100) / 100;
-      a(kChildShare) = share > 1 ? Dollars(1) : rt::ToCurrency(share);
+      a(kChildShare) = share > 1 ? Currency::FromInt(1) : rt::ToCurrency(share);
     }
     a(kChildPart) = rt::RoundHalfUp(a(kParentTaxIncrease) * a(kChildShare));
   }
@@ -178,7 +178,8 @@ void ComputeForm8615(Machine& m) {
   int16_t child = m.cb.FilingStatus;
   Currency childGain;
   if (a(kChildRest) > ICOMP61::RegularFloors(child).rate31) {
-    childGain = ExcessOverZero(a(kNetGain) > Currency() ? ChildGain(m) : a(kDeductibleLoss), C(m, 1548));
+    childGain = ExcessOverZero(a(kNetGain) > Currency() ? ChildGain(m) : a(kDeductibleLoss),
+                               FieldAmount(m, 'C', 1548));
   }
   a(kChildRestTax) = RateTax(m, child, a(kChildRest), childGain, kChildGainUsed);
 
@@ -190,7 +191,7 @@ void ComputeForm8615(Machine& m) {
   }
   a(kForm8615Tax) = CALCMSC1::GreaterOf(a(kSumOfTaxes), a(kWholeIncomeTax));
   m.cb.TaxMethod = 7;
-  a(kTaxMethodCopy) = Dollars(7);
+  a(kTaxMethodCopy) = Currency::FromInt(7);
 }
 
 }  // namespace taxsuite::ICOMP62

@@ -4,6 +4,7 @@
 
 #include "calc_individual/CALCTAX.h"
 #include "calc_individual/TaxHelpers.h"
+#include "shared/EntryFields.h"
 
 namespace taxsuite::ICOMP63 {
 
@@ -42,7 +43,7 @@ void ComputeTaxLines(Machine& m) {
     tax = a(kForm8615Tax);
   } else if (!a(kCapitalGainTax).IsZero()) {
     tax = a(kCapitalGainTax);
-  } else if (TaxHelpers::Is(m.cb.ReturnFlags(609), 'Y')) {
+  } else if (FlagIs(m, 609, 'Y')) {
     rt::Currency alternative;
     CALCTAX::ComputeRegularTax(m, TaxHelpers::AlternativeStatus(a(kAltStatusCode)), a(kAltTaxableIncome),
                                alternative);
@@ -60,7 +61,7 @@ void ComputeTaxLines(Machine& m) {
   a(kAltTax) += additional;
   a(kTaxLine) = tax + additional;
 
-  a(kEnteredTax) = TaxHelpers::Value(m.cb.EntryText7(153));
+  a(kEnteredTax) = FieldAmount(m, 'C', 153);
   a(kEnteredLine) = a(kEnteredTax) + a(kAddedToEntered);
   a(kAltEntered) = a(kEnteredTax) + a(kAddedToEntered);
   a(kTotalTax) = a(kTaxLine) + a(kEnteredLine);

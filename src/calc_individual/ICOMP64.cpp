@@ -6,6 +6,7 @@
 #include "calc_business/CALCMSC1.h"
 #include "calc_business/DEPRC40F.h"
 #include "calc_individual/TaxHelpers.h"
+#include "shared/EntryFields.h"
 
 namespace taxsuite::ICOMP64 {
 
@@ -14,8 +15,6 @@ namespace {
 using CALCMSC1::ExcessOverZero;
 using CALCMSC1::LesserNotBelowZero;
 using rt::Currency;
-using TaxHelpers::Dollars;
-using TaxHelpers::Rounded;
 
 constexpr int kWages = 3;
 constexpr int kPage2Income = 36;
@@ -63,10 +62,16 @@ struct AdjustmentLine {
   int plus;
 };
 constexpr AdjustmentLine kLines[] = {
-    {1713, 1127, 1313}, {1714, 1128, 1314}, {1715, 1130, 1315}, {1716, 1131, 1316}, {1717, 1133, 1317},
-    {1718, 1134, 1318}, {1719, 1135, 1319}, {1720, 1136, 1320}, {1721, 1138, 1321}, {1722, 1139, 1322},
-    {1723, 1140, 1323}, {1724, 1141, 1324}, {1725, 1142, 1325}, {1726, 1143, 1326}, {1727, 1144, 1327},
-    {1728, 1147, 1328}, {1729, 1149, 1329}, {1730, 1137, 1340}, {1731, 2586, 1338},
+    {.line = 1713, .field = 1127, .plus = 1313}, {.line = 1714, .field = 1128, .plus = 1314},
+    {.line = 1715, .field = 1130, .plus = 1315}, {.line = 1716, .field = 1131, .plus = 1316},
+    {.line = 1717, .field = 1133, .plus = 1317}, {.line = 1718, .field = 1134, .plus = 1318},
+    {.line = 1719, .field = 1135, .plus = 1319}, {.line = 1720, .field = 1136, .plus = 1320},
+    {.line = 1721, .field = 1138, .plus = 1321}, {.line = 1722, .field = 1139, .plus = 1322},
+    {.line = 1723, .field = 1140, .plus = 1323}, {.line = 1724, .field = 1141, .plus = 1324},
+    {.line = 1725, .field = 1142, .plus = 1325}, {.line = 1726, .field = 1143, .plus = 1326},
+    {.line = 1727, .field = 1144, .plus = 1327}, {.line = 1728, .field = 1147, .plus = 1328},
+    {.line = 1729, .field = 1149, .plus = 1329}, {.line = 1730, .field = 1137, .plus = 1340},
+    {.line = 1731, .field = 2586, .plus = 1338},
 };
 constexpr int kOtherEnteredLines[] = {1145, 1146, 1148, 1150, 1375};
 constexpr int kTotalledLines[] = {1713, 1714, 1715, 1717, 1718, 1719, 1720, 1721};
@@ -75,10 +80,6 @@ constexpr int kTotalledLines[] = {1713, 1714, 1715, 1717, 1718, 1719, 1720, 1721
 // dollar and a half, which rounds up.
 constexpr Currency kRate26 = Currency::FromRaw(2600);
 constexpr Currency kRate28 = Currency::FromRaw(2800);
-
-Currency C(const Machine& m, int field) {
-  return TaxHelpers::Value(m.cb.EntryText7(field));
-}
 
 double ValueOf(const Machine& m, int field) {
   return rt::Val(m.cb.EntryText7(field).View());
@@ -91,7 +92,7 @@ void ClearLines(Machine& m) {
     if (slot == 1310 || slot == 1326 || slot == 1338 || slot == 1340) continue;
     a(slot) = Currency();
   }
-  for (int slot = 1713; slot <= 1731; ++slot) a(slot) = Currency();
+  ClearSlots(a, 1713, 1731);
   a(kAtNol) = Currency();
   a(kEnteredAmt) = Currency();
   a(kGainRuleFlag) = Currency();
@@ -104,13 +105,13 @@ bool FillItemizedLines(Machine& m, bool alternative) {
     a(kTaxesLine) = a(1202);
     a(kMiscLine) = a(1205);
   } else {
-    Currency cap = Rounded(a(kPage2Income).ToDouble() * 0.025);
+    Currency cap = rt::RoundedProduct(a(kPage2Income), 0.025);
     a(kMedicalLine) = LesserNotBelowZero(a(153), cap);
     a(kTaxesLine) = a(157);
     a(kMiscLine) = a(176);
   }
   a(kRefundLine) = rt::ToCurrency(ValueOf(m, 123) + ValueOf(m, 1448));
-  a(kMinimumTaxForeignCredit) = C(m, 314);
+  a(kMinimumTaxForeignCredit) = FieldAmount(m, 'C', 314);
   if (alternative) return false;
   if (a(kItemized) == a(kDeductionTaken)) return true;
   a(kStandardLine) = a(kDeductionTaken);
@@ -124,16 +125,17 @@ void FillAdjustmentLines(Machine& m, bool alternative) {
   auto& a = m.cb.AmountsArray;
   for (const AdjustmentLine& l : kLines) {
     if (l.line == 1713 && alternative) continue;
-    a(l.line) = C(m, l.field) + a(l.plus);
+    a(l.line) = FieldAmount(m, 'C', l.field) + a(l.plus);
   }
   if (a(1725) < Currency()) a(1725) = Currency();
 
   Currency other = a(1731);
   for (int slot = 1722; slot <= 1729; ++slot) other += a(slot);
-  for (int field : kOtherEnteredLines) other += C(m, field);
+  for (int field : kOtherEnteredLines) other += FieldAmount(m, 'C', field);
   a(kOtherAdjustments) = other;
 
-  Currency total = C(m, 1129) + a(kStandardLine) + C(m, 1132) + a(1730) + a(kOtherAdjustments);
+  Currency total = FieldAmount(m, 'C', 1129) + a(kStandardLine) + FieldAmount(m, 'C', 1132) + a(1730) +
+                   a(kOtherAdjustments);
   for (int slot : kTotalledLines) total += a(slot);
   a(kTotalAdjustments) = total - a(1716);
 }
@@ -148,14 +150,14 @@ ExemptionRule ExemptionByStatus(int64_t status) {
   switch (status) {
     case 1:
     case 4:
-      return {Dollars(33750), Dollars(112500), true};
+      return {.exemption = Currency::FromInt(33750), .start = Currency::FromInt(112500), .known = true};
     case 2:
     case 5:
-      return {Dollars(45000), Dollars(150000), true};
+      return {.exemption = Currency::FromInt(45000), .start = Currency::FromInt(150000), .known = true};
     case 3:
-      return {Dollars(22500), Dollars(75000), true};
+      return {.exemption = Currency::FromInt(22500), .start = Currency::FromInt(75000), .known = true};
     default:
-      return {Currency(), Currency(), false};
+      return {.exemption = Currency(), .start = Currency(), .known = false};
   }
 }
 
@@ -171,7 +173,7 @@ ExemptionRule ExemptionByAlternativeCode(int64_t code) {
     case 6:
       return ExemptionByStatus(2);
     default:
-      return {Currency(), Currency(), false};
+      return {.exemption = Currency(), .start = Currency(), .known = false};
   }
 }
 
@@ -179,12 +181,12 @@ Currency PhaseOutBound(int16_t status) {
   switch (status) {
     case 1:
     case 4:
-      return Dollars(247500);
+      return Currency::FromInt(247500);
     case 2:
     case 5:
-      return Dollars(330000);
+      return Currency::FromInt(330000);
     case 3:
-      return Dollars(165000);
+      return Currency::FromInt(165000);
     default:
       return Currency();
   }
@@ -199,11 +201,11 @@ Currency ChildLimit(Machine& m, Currency amti) {
   if (p > 0) {
     double d = ValueOf(m, 1040) + amti.ToDouble();
     Currency ratio = d == 0 ? Currency() : rt::ToCurrency(amti.ToDouble() / d);
-    share = Rounded(p * ratio.ToDouble());
+    share = rt::RoundedProduct(p * ratio.ToDouble());
   }
-  if (share > Dollars(1000)) a(kChildShareFlag) = Dollars(1);
+  if (share > Currency::FromInt(1000)) a(kChildShareFlag) = Currency::FromInt(1);
   return a(kWages) + a(377) + a(382) - a(25) + a(384) + m.cb.PersonAmounts(78) +
-         CALCMSC1::GreaterOf(share, Dollars(1000));
+         CALCMSC1::GreaterOf(share, Currency::FromInt(1000));
 }
 
 Currency Exemption(Machine& m, bool child, bool alternative) {
@@ -217,16 +219,16 @@ Currency Exemption(Machine& m, bool child, bool alternative) {
 
   if (amti >= PhaseOutBound(m.cb.FilingStatus)) return Currency();
   Currency excess = ExcessOverZero(amti, rule.start);
-  Currency reduction = excess > Currency() ? Rounded(excess.ToDouble() * 0.25) : Currency();
+  Currency reduction = excess > Currency() ? rt::RoundedProduct(excess, 0.25) : Currency();
   Currency reduced = ExcessOverZero(rule.exemption, reduction);
   if (!child) return reduced;
   return LesserNotBelowZero(reduced, ChildLimit(m, amti));
 }
 
 Currency TentativeMinimumTax(int16_t status, Currency base) {
-  Currency top = Dollars(status == 3 ? 87500 : 175000);
+  Currency top = Currency::FromInt(status == 3 ? 87500 : 175000);
   if (base > top) {
-    return rt::RoundHalfUp((base - top) * kRate28) + Dollars(status == 3 ? 22750 : 45500);
+    return rt::RoundHalfUp((base - top) * kRate28) + Currency::FromInt(status == 3 ? 22750 : 45500);
   }
   return rt::RoundHalfUp(base * kRate26);
 }
@@ -235,10 +237,10 @@ Currency TentativeMinimumTax(int16_t status, Currency base) {
 void AddDepreciationRecord(Machine& m, std::string_view amount, std::string_view adjustment,
                            std::string_view activity) {
   auto& a = m.cb.AmountsArray;
-  Currency value = rt::ToCurrency(rt::Val(adjustment));
+  Currency value = AmountOf(adjustment);
   // case as written: "pass" is not a passive activity
   a(activity.find("PASS") != std::string_view::npos ? kPassiveDepreciation : kDepreciation) += value;
-  a(kListAmount) += rt::ToCurrency(rt::Val(amount));
+  a(kListAmount) += AmountOf(amount);
 }
 
 // Each asset's minimum-tax depreciation from the depreciation list data file; no file is an empty list.
@@ -258,12 +260,12 @@ void ComputeForm6251(Machine& m) {
   auto& a = m.cb.AmountsArray;
   ClearLines(m);
   if (TaxHelpers::IsEntered(m.cb.EntryText7(1152))) {
-    a(kAmt) = C(m, 1152);
+    a(kAmt) = FieldAmount(m, 'C', 1152);
     a(kEnteredAmt) = a(kAmt);
     return;
   }
-  bool child = m.cb.PersonAges(1) < 14 || TaxHelpers::Is(m.cb.ReturnFlags(455), 'Y');
-  bool alternative = TaxHelpers::Is(m.cb.ReturnFlags(609), 'Y');
+  bool child = m.cb.PersonAges(1) < 14 || FlagIs(m, 455, 'Y');
+  bool alternative = FlagIs(m, 609, 'Y');
 
   for (int slot = 1317; slot <= 1329; ++slot) {
     if (slot != 1326) a(slot) = a(slot + 2502);
@@ -271,32 +273,34 @@ void ComputeForm6251(Machine& m) {
   AddDepreciationList(m);
   if (a(kListAmount) < Currency()) a(kListAmount) = Currency();
 
-  a(kLossDeduction) = rt::Abs(C(m, 130) + a(1451));
+  a(kLossDeduction) = rt::Abs(FieldAmount(m, 'C', 130) + a(1451));
   bool itemizes = FillItemizedLines(m, alternative);
   FillAdjustmentLines(m, alternative);
 
-  a(kTaxableBeforeExemptions) = (alternative ? a(kAltBeforeExemptions) : a(kAfterDeduction)) - C(m, 534);
+  a(kTaxableBeforeExemptions) =
+      (alternative ? a(kAltBeforeExemptions) : a(kAfterDeduction)) - FieldAmount(m, 'C', 534);
   if (!itemizes) a(kOverallLimit) = Currency();
   a(kBeforeNol) = a(kTotalAdjustments) + a(kTaxableBeforeExemptions) - a(kOverallLimit) + a(kLossDeduction);
 
   // the loss deduction is limited to 90 percent of the income before it
-  Currency limit = Rounded(a(kBeforeNol).ToDouble() * 0.9);
+  Currency limit = rt::RoundedProduct(a(kBeforeNol), 0.9);
   Currency loss = TaxHelpers::IsEntered(m.cb.EntryText7(1368))
                       ? rt::ToCurrency(ValueOf(m, 1368) + ValueOf(m, 1151))
-                      : C(m, 1151) + a(1452);
+                      : FieldAmount(m, 'C', 1151) + a(1452);
   a(kAtNol) = LesserNotBelowZero(limit, loss);
   a(kAmti) = a(kBeforeNol) - a(kAtNol);
 
-  if (m.cb.FilingStatus == 3 && a(kAmti) > Dollars(165000)) {
-    a(kAmti) +=
-        a(kAmti) > Dollars(255000) ? Dollars(22500) : Rounded((a(kAmti) - Dollars(165000)).ToDouble() * 0.25);
+  if (m.cb.FilingStatus == 3 && a(kAmti) > Currency::FromInt(165000)) {
+    a(kAmti) += a(kAmti) > Currency::FromInt(255000)
+                    ? Currency::FromInt(22500)
+                    : rt::RoundedProduct(a(kAmti) - Currency::FromInt(165000), 0.25);
   }
 
   a(kExemption) = Exemption(m, child, alternative);
   a(kAfterExemption) = a(kAmti) - a(kExemption);
-  if (alternative && a(kAmti) > a(kAfterExemption) && C(m, 1678) > a(kAfterExemption)) {
-    a(kAfterExemption) = LesserNotBelowZero(a(kAmti), C(m, 1678));
-    a(kGainRuleFlag) = Dollars(1);
+  if (alternative && a(kAmti) > a(kAfterExemption) && FieldAmount(m, 'C', 1678) > a(kAfterExemption)) {
+    a(kAfterExemption) = LesserNotBelowZero(a(kAmti), FieldAmount(m, 'C', 1678));
+    a(kGainRuleFlag) = Currency::FromInt(1);
   }
   if (a(kAfterExemption) <= Currency()) {
     a(kAfterExemption) = Currency();

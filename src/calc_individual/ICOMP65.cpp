@@ -4,10 +4,13 @@
 #include "calc_individual/TaxHelpers.h"
 #include "runtime/Currency.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
+#include "shared/TextHelpers.h"
 
 namespace taxsuite::ICOMP65 {
 
 namespace {
+using Text::StartsBlank;
 using namespace TaxHelpers;
 using CALCMSC1::ExcessOverZero;
 using CALCMSC1::LesserNotBelowZero;
@@ -21,6 +24,35 @@ constexpr int kSpouseDisabled = 1027;
 constexpr int kSeparateNotEligible = 158;
 constexpr int kEnteredCredit = 1220;
 
+// Part III of Schedule R, by line.
+constexpr int kInitialAmount = 360;     // 10
+constexpr int kDisabilityIncome = 361;  // 11
+constexpr int kSmallerAmount = 362;     // 12
+constexpr int kNontaxableBenefits = 363;
+constexpr int kNontaxableTotal = 364;
+constexpr int kIncomeCopy = 365;
+constexpr int kIncomeLimit = 366;  // 15
+constexpr int kOverLimit = 367;
+constexpr int kHalfOverLimit = 368;
+constexpr int kReductions = 369;
+constexpr int kAmountLeft = 370;
+constexpr int kCredit = 371;
+constexpr int kCreditBeforeEntered = 372;
+
+// Slots of the rest of the return.
+constexpr int kSocialSecurity = 19;
+constexpr int kTaxableSocialSecurity = 20;
+constexpr int kTotalIncome = 22;
+constexpr int kRegularTax = 52;
+constexpr int kTentativeMinimumTax = 1337;
+
+// Entered amounts (class C) and person elements.
+constexpr int kTaxpayerDisabilityIncome = 2518;  // with person element 14
+constexpr int kSpouseDisabilityIncome = 2519;    // with person element 15
+constexpr int kFurtherNontaxable = 2520;
+constexpr int kOtherIncomeDeducted = 130;
+constexpr int kOtherIncomeEntered = 1792;
+
 struct Person {
   bool aged;  // 65 or older
   bool disabled;
@@ -32,13 +64,14 @@ bool Eligible(const Machine& m, rt::Currency income, rt::Currency nontaxable, co
   switch (m.cb.FilingStatus) {
     case 2: {
       const bool both = taxpayer.Qualifies() && spouse.Qualifies();
-      if (income >= Dollars(20000) && !(both && nontaxable < Dollars(5000))) return false;
-      return !both || (income < Dollars(25000) && nontaxable < Dollars(7500));
+      if (income >= rt::Currency::FromInt(20000) && !(both && nontaxable < rt::Currency::FromInt(5000)))
+        return false;
+      return !both || (income < rt::Currency::FromInt(25000) && nontaxable < rt::Currency::FromInt(7500));
     }
     case 3:
-      return income < Dollars(12500) && nontaxable < Dollars(3750);
+      return income < rt::Currency::FromInt(12500) && nontaxable < rt::Currency::FromInt(3750);
     default:  // single, head of household, qualifying widow(er)
-      return income < Dollars(17500) && nontaxable < Dollars(5000);
+      return income < rt::Currency::FromInt(17500) && nontaxable < rt::Currency::FromInt(5000);
   }
 }
 
@@ -66,12 +99,12 @@ rt::Currency InitialAmount(int box) {
     case 3:
     case 5:
     case 6:
-      return Dollars(7500);
+      return rt::Currency::FromInt(7500);
     case 8:
     case 9:
-      return Dollars(3750);
+      return rt::Currency::FromInt(3750);
     default:
-      return Dollars(5000);
+      return rt::Currency::FromInt(5000);
   }
 }
 
@@ -79,21 +112,21 @@ rt::Currency IncomeLimit(int box) {
   switch (box) {
     case 1:
     case 2:
-      return Dollars(7500);
+      return rt::Currency::FromInt(7500);
     case 8:
     case 9:
-      return Dollars(5000);
+      return rt::Currency::FromInt(5000);
     default:
-      return Dollars(10000);
+      return rt::Currency::FromInt(10000);
   }
 }
 
 rt::Currency DisabilityIncome(const Machine& m, int box, const Person& taxpayer, const Person& spouse) {
-  const rt::Currency own = ValueC(m, 2518) + m.cb.PersonAmounts(14);
-  const rt::Currency spouses = ValueC(m, 2519) + m.cb.PersonAmounts(15);
+  const rt::Currency own = FieldAmount(m, 'C', kTaxpayerDisabilityIncome) + m.cb.PersonAmounts(14);
+  const rt::Currency spouses = FieldAmount(m, 'C', kSpouseDisabilityIncome) + m.cb.PersonAmounts(15);
   switch (box) {
     case 6:  // the disabled one is the spouse under 65
-      return (taxpayer.aged ? spouses : own) + Dollars(5000);
+      return (taxpayer.aged ? spouses : own) + rt::Currency::FromInt(5000);
     case 4:
       return spouse.disabled ? spouses : own;
     case 5:
@@ -113,49 +146,52 @@ bool HasDisabilityLine(int box) {
 void LimitByTentativeMinimumTax(Machine& m) {
   auto& a = m.cb.AmountsArray;
   const int16_t status = m.cb.FilingStatus;
-  const rt::Currency exemption = Dollars(status == 2 || status == 5 ? 45000 : status == 3 ? 22500 : 33750);
-  const rt::Currency income = rt::Abs(ValueC(m, 130) + a(1451)) + a(22) + ValueC(m, 1792);
+  const rt::Currency exemption = rt::Currency::FromInt(status == 2 || status == 5 ? 45000
+                                                       : status == 3              ? 22500
+                                                                                  : 33750);
+  const rt::Currency income = rt::Abs(FieldAmount(m, 'C', kOtherIncomeDeducted) + a(1451)) + a(kTotalIncome) +
+                              FieldAmount(m, 'C', kOtherIncomeEntered);
   if (!(income > exemption && HasMinimumTaxItems(m))) return;
-  const rt::Currency room = ExcessOverZero(a(52), a(1337));
-  if (a(371) > room) a(371) = room;
+  const rt::Currency room = ExcessOverZero(a(kRegularTax), a(kTentativeMinimumTax));
+  if (a(kCredit) > room) a(kCredit) = room;
 }
 }  // namespace
 
 void ComputeScheduleR(Machine& m) {
   auto& a = m.cb.AmountsArray;
-  for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) a(slot) = rt::Currency{};
-  const rt::Currency nontaxable = ExcessOverZero(a(19), a(20));
-  const Person taxpayer{m.cb.PersonAges(1) >= 65, IsYes(m, kTaxpayerDisabled)};
-  const Person spouse{m.cb.PersonAges(2) >= 65, IsYes(m, kSpouseDisabled)};
+  ClearSlots(a, kFirstSlot, kLastSlot);
+  const rt::Currency nontaxable = ExcessOverZero(a(kSocialSecurity), a(kTaxableSocialSecurity));
+  const Person taxpayer{m.cb.PersonAges(1) >= 65, FlagIs(m, kTaxpayerDisabled, 'Y')};
+  const Person spouse{m.cb.PersonAges(2) >= 65, FlagIs(m, kSpouseDisabled, 'Y')};
 
   // A separate filer who lived with the spouse has no box at all.
-  if (m.cb.FilingStatus == 3 && IsYes(m, kSeparateNotEligible)) return;
+  if (m.cb.FilingStatus == 3 && FlagIs(m, kSeparateNotEligible, 'Y')) return;
   if (!Eligible(m, a(kAdjustedGrossIncome), nontaxable, taxpayer, spouse)) return;
   const int box = BoxOf(m, taxpayer, spouse);
   if (box == 0) return;
 
-  a(360) = InitialAmount(box);
+  a(kInitialAmount) = InitialAmount(box);
   if (HasDisabilityLine(box)) {
-    a(361) = DisabilityIncome(m, box, taxpayer, spouse);
-    a(362) = LesserNotBelowZero(a(360), a(361));
+    a(kDisabilityIncome) = DisabilityIncome(m, box, taxpayer, spouse);
+    a(kSmallerAmount) = LesserNotBelowZero(a(kInitialAmount), a(kDisabilityIncome));
   } else {
-    a(362) = a(360);
+    a(kSmallerAmount) = a(kInitialAmount);
   }
-  a(363) = nontaxable;
-  a(364) = ValueC(m, 2520) + a(363);
-  a(365) = a(kAdjustedGrossIncome);
-  a(366) = IncomeLimit(box);
-  a(367) = ExcessOverZero(a(365), a(366));
-  a(368) = rt::Int(rt::ToCurrency(a(367).ToDouble() / 2) + rt::ToCurrency(0.5));
-  a(369) = a(364) + a(368);
-  a(370) = a(362) - a(369);
-  if (a(370) > rt::Currency{}) a(371) = rt::RoundHalfUp(a(370) * rt::ToCurrency(0.15));
+  a(kNontaxableBenefits) = nontaxable;
+  a(kNontaxableTotal) = FieldAmount(m, 'C', kFurtherNontaxable) + a(kNontaxableBenefits);
+  a(kIncomeCopy) = a(kAdjustedGrossIncome);
+  a(kIncomeLimit) = IncomeLimit(box);
+  a(kOverLimit) = ExcessOverZero(a(kIncomeCopy), a(kIncomeLimit));
+  a(kHalfOverLimit) = rt::RoundedProduct(a(kOverLimit).ToDouble() / 2);
+  a(kReductions) = a(kNontaxableTotal) + a(kHalfOverLimit);
+  a(kAmountLeft) = a(kSmallerAmount) - a(kReductions);
+  if (a(kAmountLeft) > rt::Currency{}) a(kCredit) = rt::RoundHalfUp(a(kAmountLeft) * rt::ToCurrency(0.15));
 
   LimitByTentativeMinimumTax(m);
 
-  a(372) = a(371);
+  a(kCreditBeforeEntered) = a(kCredit);
   const auto entered = m.cb.EntryText7(kEnteredCredit).View();
-  if (!StartsBlank(entered) && rt::Val(entered) >= 0) a(371) = ValueC(m, kEnteredCredit);
+  if (!StartsBlank(entered) && rt::Val(entered) >= 0) a(kCredit) = FieldAmount(m, 'C', kEnteredCredit);
 }
 
 }  // namespace taxsuite::ICOMP65

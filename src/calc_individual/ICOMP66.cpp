@@ -1,13 +1,12 @@
 #include "calc_individual/ICOMP66.h"
 
 #include "calc_business/CALCMSC1.h"
-#include "calc_individual/TaxHelpers.h"
 #include "runtime/Currency.h"
+#include "shared/EntryFields.h"
 
 namespace taxsuite::ICOMP66 {
 
 namespace {
-using namespace TaxHelpers;
 using CALCMSC1::ExcessOverZero;
 using CALCMSC1::LesserNotBelowZero;
 
@@ -25,9 +24,9 @@ constexpr int kTentativeMinimumTax = 1337;
 // kept as entered in slot 663 and limited on the return's line.
 void LimitCareCredit(Machine& m) {
   auto& a = m.cb.AmountsArray;
-  const rt::Currency credit = IsYes(m, 244) ? a(kCareCreditAllowed) : a(kCareCreditBeforeLimit);
+  const rt::Currency credit = FlagIs(m, 244, 'Y') ? a(kCareCreditAllowed) : a(kCareCreditBeforeLimit);
   a(kCareCredit) = LesserNotBelowZero(credit, ExcessOverZero(a(kRegularTax), a(kTentativeMinimumTax)));
-  if (!IsYes(m, 244)) a(kCareCreditAllowed) = a(kCareCredit);
+  if (!FlagIs(m, 244, 'Y')) a(kCareCreditAllowed) = a(kCareCredit);
   const rt::Currency room = ExcessOverZero(a(kRegularTax) - a(kCareCredit), a(kTentativeMinimumTax));
   a(kElderlyCredit) = LesserNotBelowZero(a(kScheduleRCredit), room);
 }

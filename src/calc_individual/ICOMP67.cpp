@@ -1,18 +1,19 @@
 #include "calc_individual/ICOMP67.h"
 
 #include "calc_business/CALCMSC1.h"
-#include "calc_individual/TaxHelpers.h"
 #include "calc_individual/ICOMP69.h"
 #include "runtime/Currency.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
+#include "shared/TextHelpers.h"
 
 namespace taxsuite::ICOMP67 {
 
 namespace {
-using namespace TaxHelpers;
 using CALCMSC1::ExcessOverZero;
 using CALCMSC1::LesserNotBelowZero;
 using CALCMSC1::ValueOrDefault;
+using Text::StartsBlank;
 
 constexpr int kFirstSlot = 1572;
 constexpr int kLastSlot = 1712;
@@ -35,9 +36,24 @@ struct Category {
 };
 
 const Category kCategories[] = {
-    {180, 181, 166, 78, 2555, 1572},
-    {182, 183, 214, 84, 2558, 1619},
-    {184, 185, 262, 90, 2561, 1666},
+    {.codeField = 180,
+     .answerField = 181,
+     .fieldBase = 166,
+     .nameBase = 78,
+     .enteredBase = 2555,
+     .block = 1572},
+    {.codeField = 182,
+     .answerField = 183,
+     .fieldBase = 214,
+     .nameBase = 84,
+     .enteredBase = 2558,
+     .block = 1619},
+    {.codeField = 184,
+     .answerField = 185,
+     .fieldBase = 262,
+     .nameBase = 90,
+     .enteredBase = 2561,
+     .block = 1666},
 };
 
 // Block offsets (a country c from 1 adds 5 (c - 1) to the first five).
@@ -68,8 +84,8 @@ rt::Currency DeductionsToApportion(const Machine& m) {
   const auto& a = m.cb.AmountsArray;
   const bool itemized = a(40) == a(39);
   if (a(178) < a(182) && itemized) {
-    const rt::Currency threshold = Dollars(m.cb.FilingStatus == 3 ? 57350 : 114700);
-    const rt::Currency limited = ExcessOverZero(a(182), a(153) + a(161) + a(169) + ValueC(m, 1620));
+    const rt::Currency threshold = rt::Currency::FromInt(m.cb.FilingStatus == 3 ? 57350 : 114700);
+    const rt::Currency limited = ExcessOverZero(a(182), a(153) + a(161) + a(169) + FieldAmount(m, 'C', 1620));
     rt::Currency reduction;
     rt::Currency share;
     if (limited > rt::Currency{}) {
@@ -90,10 +106,9 @@ rt::Currency DeductionsToApportion(const Machine& m) {
 
 // Four places, a half rounded up.
 rt::Currency LimitationFraction(rt::Currency numerator, rt::Currency denominator) {
-  const rt::Currency tenThousandths =
-      rt::Int(rt::ToCurrency(rt::Divide(numerator, denominator) * 10000) + rt::ToCurrency(0.5));
+  const rt::Currency tenThousandths = rt::RoundedProduct(rt::Divide(numerator, denominator) * 10000);
   const rt::Currency fraction = rt::Currency::FromRaw(tenThousandths.Raw() / rt::Currency::kScale);
-  return fraction > Dollars(1) ? Dollars(1) : fraction;
+  return fraction > rt::Currency::FromInt(1) ? rt::Currency::FromInt(1) : fraction;
 }
 
 struct Deductions {
@@ -110,25 +125,25 @@ void ApportionCountries(Machine& m, const Category& cat, const Deductions& d, ch
     const int o = 5 * (c - 1);
     const bool named = !StartsBlank(m.cb.EntryText15(cat.nameBase + 2 * (c - 1)).View());
     if (named || code == '7') {
-      block(kGrossIncome) += ValueC(m, f);
+      block(kGrossIncome) += FieldAmount(m, 'C', f);
       block(o + kOtherDeductions) = d.other;
       block(o + kDeductionsPool) = d.line + d.other;
       if (allSources != 0) {
         // The ratio is kept to four places (the currency value already is).
         const rt::Currency ratio = rt::ToCurrency(rt::Val(m.cb.EntryText7(f + 2).View()) / allSources);
-        block(o + kRatio) = ratio > Dollars(1) ? Dollars(1) : ratio;
+        block(o + kRatio) = ratio > rt::Currency::FromInt(1) ? rt::Currency::FromInt(1) : ratio;
       }
       block(o + kApportioned) = rt::RoundHalfUp(block(o + kDeductionsPool) * block(o + kRatio));
-      block(o + kCountryDeductions) = ValueC(m, f + 1) + block(o + kApportioned) +
-                                      (d.standard ? rt::Currency{} : ValueC(m, f + 3)) + ValueC(m, f + 4) +
-                                      ValueC(m, f + 5);
+      block(o + kCountryDeductions) = FieldAmount(m, 'C', f + 1) + block(o + kApportioned) +
+                                      (d.standard ? rt::Currency{} : FieldAmount(m, 'C', f + 3)) +
+                                      FieldAmount(m, 'C', f + 4) + FieldAmount(m, 'C', f + 5);
       block(kTotalDeductions) += block(o + kCountryDeductions);
       for (int column = 11; column <= 14; ++column) {
-        block(kForeignTaxableIncome + c) += ValueC(m, f + column);
-        block(kTaxesPaid) += ValueC(m, f + column);
+        block(kForeignTaxableIncome + c) += FieldAmount(m, 'C', f + column);
+        block(kTaxesPaid) += FieldAmount(m, 'C', f + column);
       }
     }
-    if (entered) block(o + kRatio) = Dollars(1);
+    if (entered) block(o + kRatio) = rt::Currency::FromInt(1);
   }
   block(kForeignTaxableIncome) = block(kGrossIncome) - block(kTotalDeductions);
 }
@@ -138,21 +153,22 @@ bool ComputeCategory(Machine& m, const Category& cat, const Deductions& d) {
   auto& a = m.cb.AmountsArray;
   auto block = [&](int offset) -> rt::Currency& { return a(cat.block + offset); };
   const char code = m.cb.ReturnFlags(cat.codeField).View().front();
-  const bool entered = IsYes(m, cat.answerField);
+  const bool entered = FlagIs(m, cat.answerField, 'Y');
   block(kDeductionLine) = d.line;
   ApportionCountries(m, cat, d, code, entered);
 
   rt::Currency taxes;
   if (entered) {
-    block(kNumerator) = ValueC(m, cat.enteredBase + 1);
-    block(kDenominator) = ValueC(m, cat.enteredBase);
+    block(kNumerator) = FieldAmount(m, 'C', cat.enteredBase + 1);
+    block(kDenominator) = FieldAmount(m, 'C', cat.enteredBase);
     taxes = block(kTaxesPaid);
   } else {
     block(kTaxesCopy) = block(kTaxesPaid);
-    block(kTaxesWithCarryover) = ValueC(m, cat.fieldBase + 45) + block(kTaxesCopy);
-    block(kTaxesAvailable) = ExcessOverZero(block(kTaxesWithCarryover), ValueC(m, cat.fieldBase + 46));
+    block(kTaxesWithCarryover) = FieldAmount(m, 'C', cat.fieldBase + 45) + block(kTaxesCopy);
+    block(kTaxesAvailable) =
+        ExcessOverZero(block(kTaxesWithCarryover), FieldAmount(m, 'C', cat.fieldBase + 46));
     block(kTaxableIncomeCopy) = block(kForeignTaxableIncome);
-    block(kNumerator) = ValueC(m, cat.fieldBase + 47) + block(kTaxableIncomeCopy);
+    block(kNumerator) = FieldAmount(m, 'C', cat.fieldBase + 47) + block(kTaxableIncomeCopy);
     if (block(kNumerator) <= rt::Currency{}) return false;
     block(kDenominator) = a(41);
     // The capital-gain worksheet's tax: the net capital gain counts at its rate's share only.
@@ -164,7 +180,7 @@ bool ComputeCategory(Machine& m, const Category& cat, const Deductions& d) {
     block(kFraction) = LimitationFraction(block(kNumerator), block(kDenominator));
   }
   if (entered) {
-    block(kTaxToLimit) = ValueC(m, cat.enteredBase + 2);
+    block(kTaxToLimit) = FieldAmount(m, 'C', cat.enteredBase + 2);
   } else {
     ICOMP69::LimitForm8396Credit(m);
     const rt::Currency mortgage = a(kMortgageCreditAllowed);
@@ -184,14 +200,14 @@ int SummaryCode(char code) {
 
 void ComputeForeignTaxCredit(Machine& m) {
   auto& a = m.cb.AmountsArray;
-  for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) a(slot) = rt::Currency{};
+  ClearSlots(a, kFirstSlot, kLastSlot);
   a(kDeductionsToApportion) = DeductionsToApportion(m);
 
   Deductions d;
   d.line = ValueOrDefault(m.cb.EntryText7(310).View(), a(kDeductionsToApportion));
-  d.other = ValueC(m, 311);
-  if (IsYes(m, 187)) {
-    for (int field = 2533; field <= 2537; ++field) d.other += ValueC(m, field);
+  d.other = FieldAmount(m, 'C', 311);
+  if (FlagIs(m, 187, 'Y')) {
+    for (int field = 2533; field <= 2537; ++field) d.other += FieldAmount(m, 'C', field);
   }
   d.standard = a(kDeductionsToApportion) == a(38);
 
@@ -205,13 +221,13 @@ void ComputeForeignTaxCredit(Machine& m) {
     a(kTotalCredit) += credit;
   }
 
-  if (IsYes(m, 189)) {
+  if (FlagIs(m, 189, 'Y')) {
     for (int n = 1; n <= 8; ++n) {
-      a(kCodeSlotBase + n) += ValueC(m, 314 + n);
-      a(kTotalCredit) += ValueC(m, 314 + n);
+      a(kCodeSlotBase + n) += FieldAmount(m, 'C', 314 + n);
+      a(kTotalCredit) += FieldAmount(m, 'C', 314 + n);
     }
   }
-  a(kCreditAfterReduction) = ExcessOverZero(a(kTotalCredit), ValueC(m, 313));
+  a(kCreditAfterReduction) = ExcessOverZero(a(kTotalCredit), FieldAmount(m, 'C', 313));
   a(kForm1040Credit) = a(kCreditAfterReduction);
 }
 

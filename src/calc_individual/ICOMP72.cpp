@@ -3,6 +3,7 @@
 #include "calc_business/CALCMSC1.h"
 #include "calc_individual/TaxHelpers.h"
 #include "runtime/Currency.h"
+#include "shared/EntryFields.h"
 
 namespace taxsuite::ICOMP72 {
 
@@ -17,8 +18,8 @@ constexpr int64_t kThreshold = 25000;
 
 void ComputeForm5884(Machine& m) {
   auto& a = m.cb.AmountsArray;
-  for (int slot = 1271; slot <= 1292; ++slot) a(slot) = rt::Currency{};
-  a(1271) = RoundedProduct(ValueC(m, 540), 0.40);
+  ClearSlots(a, 1271, 1292);
+  a(1271) = rt::RoundedProduct(FieldAmount(m, 'C', 540), 0.40);
   a(kCreditBeforeLimit) = a(1271) + a(1442);
   if (a(kCreditBeforeLimit) <= rt::Currency{}) return;
 
@@ -30,7 +31,7 @@ void ComputeForm5884(Machine& m) {
   a(1283) = a(1376);
   rt::Currency taken;
   for (int slot = 1277; slot <= 1283; ++slot) taken += a(slot);
-  const TaxLiabilityLimit t = ComputeTaxLiabilityLimit(m, taken, Dollars(kThreshold));
+  const TaxLiabilityLimit t = ComputeTaxLiabilityLimit(m, taken, rt::Currency::FromInt(kThreshold));
   StoreTaxLiabilityLimit(m, 1284, t);
   a(1290) = LesserNotBelowZero(a(kCreditBeforeLimit), a(1289));
 }

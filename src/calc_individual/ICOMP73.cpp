@@ -3,10 +3,13 @@
 #include "calc_business/CALCMSC1.h"
 #include "calc_individual/TaxHelpers.h"
 #include "runtime/Currency.h"
+#include "shared/EntryFields.h"
+#include "shared/TextHelpers.h"
 
 namespace taxsuite::ICOMP73 {
 
 namespace {
+using Text::StartsBlank;
 using namespace TaxHelpers;
 using CALCMSC1::LesserNotBelowZero;
 
@@ -16,11 +19,11 @@ constexpr int kCreditBeforeLimit = 790;
 
 void ComputeFurtherBusinessCredit(Machine& m) {
   auto& a = m.cb.AmountsArray;
-  for (int slot = 788; slot <= 803; ++slot) a(slot) = rt::Currency{};
+  ClearSlots(a, 788, 803);
   a(788) = a(1445);
-  a(789) = ValueC(m, 1473) + a(788);
+  a(789) = FieldAmount(m, 'C', 1473) + a(788);
   a(kCreditBeforeLimit) =
-      StartsBlank(m.cb.EntryText7(kEnteredTotal).View()) ? a(789) : ValueC(m, kEnteredTotal);
+      StartsBlank(m.cb.EntryText7(kEnteredTotal).View()) ? a(789) : FieldAmount(m, 'C', kEnteredTotal);
   if (a(kCreditBeforeLimit) <= rt::Currency{}) return;
 
   a(791) = a(52);
@@ -32,7 +35,7 @@ void ComputeFurtherBusinessCredit(Machine& m) {
   rt::Currency taken;
   for (int slot = 792; slot <= 796; ++slot) taken += a(slot);
   const TaxLiabilityLimit t =
-      ComputeTaxLiabilityLimit(m, taken, Dollars(m.cb.FilingStatus == 3 ? 12500 : 25000));
+      ComputeTaxLiabilityLimit(m, taken, rt::Currency::FromInt(m.cb.FilingStatus == 3 ? 12500 : 25000));
   StoreTaxLiabilityLimit(m, 797, t);
   a(803) = LesserNotBelowZero(a(kCreditBeforeLimit), a(802));
 }

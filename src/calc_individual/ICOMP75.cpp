@@ -9,7 +9,12 @@ struct SlotRange {
   int first;
   int last;
 };
-constexpr SlotRange kWorksheets[] = {{1375, 1407}, {710, 734}, {1271, 1292}, {762, 786}};
+constexpr SlotRange kWorksheets[] = {
+    {.first = 1375, .last = 1407},
+    {.first = 710, .last = 734},
+    {.first = 1271, .last = 1292},
+    {.first = 762, .last = 786},
+};
 }  // namespace
 
 void ClearBusinessCreditWorksheets(Machine& m) {

@@ -1,8 +1,8 @@
 #include "calc_individual/ICOMP79.h"
 
 #include "calc_business/CALCMSC1.h"
-#include "calc_individual/IncomeAmounts.h"
 #include "runtime/Currency.h"
+#include "shared/EntryFields.h"
 
 namespace taxsuite::ICOMP79 {
 
@@ -26,7 +26,7 @@ void ComputeTotalCredits(Machine& m) {
   a(kOtherCredits) = a(kOtherCredits) + a(kMinimumTaxCredit) + a(kMortgageCredit);
 
   a(kTotalCredits) = a(kCareCredit) + a(kElderlyCredit) + a(kForeignTaxCredit) + a(kOtherCredits) +
-                     IncomeAmounts::C(m, 156) + a(1448) + a(1376);
+                     FieldAmount(m, 'C', 156) + a(1448) + a(1376);
   a(kTaxAfterCredits) = CALCMSC1::ExcessOverZero(a(kTax), a(kTotalCredits));
   // The alternative filing status's tax (slot 1158) after the same credits but the elderly credit.
   a(3504) = a(kTotalCredits) - a(kElderlyCredit);

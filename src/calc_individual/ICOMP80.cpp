@@ -5,18 +5,17 @@
 #include <cstdint>
 
 #include "calc_individual/CALCSCHH.h"
-#include "calc_individual/IncomeAmounts.h"
 #include "runtime/Currency.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
 #include "shared/ItemList.h"
+#include "shared/TextHelpers.h"
 
 namespace taxsuite::ICOMP80 {
 
 namespace {
-using IncomeAmounts::C;
-using IncomeAmounts::FlagIs;
-using IncomeAmounts::StartsBlank;
 using rt::Currency;
+using Text::StartsBlank;
 
 constexpr int kTaxAfterCredits = 61;
 constexpr int kSelfEmploymentTax = 62;
@@ -36,22 +35,39 @@ constexpr int kListTotals = 2606;    // 2606 to 2611
 constexpr int kColumnTotals = 2612;  // 2612 to 2617
 constexpr int kAfterRates = 2618;    // 2618 to 2622
 constexpr int kRatedTotal = 2623;
+constexpr int kRatePercentField = 22;  // class B: the percentage of column 5; column 6's is B24
+
+constexpr int kOtherTaxesSummary = 1164;
+constexpr int kTaxesAfterCredits = 623;  // total tax less the tax after credits and self-employment tax
+constexpr int kFourPercentTax = 1163;    // of C1673
+
+// The self-employment tax of each person, short and long schedule.
+constexpr int kTaxpayerShortSeTax = 379;
+constexpr int kTaxpayerLongSeTax = 395;
+constexpr int kSpouseShortSeTax = 409;
+constexpr int kSpouseLongSeTax = 425;
+constexpr int kAlternativeMinimumTax = 1345;
+constexpr int kScheduleHFirstSlot = 591;
+// The Schedule H questions (class A): any answered runs it; A966 "Y" keeps its taxes off the total.
+constexpr int kScheduleHQuestionA = 967;
+constexpr int kScheduleHOffTotal = 966;
 
 // The six amount columns of a list 58 item: offset and width.
 struct Column {
   std::size_t offset, width;
 };
-constexpr std::array<Column, kColumns> kItemColumns{{{38, 6}, {44, 7}, {51, 7}, {58, 7}, {65, 7}, {72, 7}}};
+constexpr std::array<Column, kColumns> kItemColumns{{{.offset = 38, .width = 6},
+                                                     {.offset = 44, .width = 7},
+                                                     {.offset = 51, .width = 7},
+                                                     {.offset = 58, .width = 7},
+                                                     {.offset = 65, .width = 7},
+                                                     {.offset = 72, .width = 7}}};
 
 // The entered field that each column total takes besides the rows.
 constexpr std::array<int, kColumns> kColumnFields{1747, 1359, 1360, 1513, 1514, 1358};
 
-void Clear(Machine& m, int first, int last) {
-  for (int slot = first; slot <= last; ++slot) m.cb.AmountsArray(slot) = Currency();
-}
-
 Currency Rounded(Currency amount, double rate) {
-  return rt::Int(amount * rt::ToCurrency(rate) + rt::ToCurrency(0.50));
+  return rt::RoundHalfUp(amount * rt::ToCurrency(rate));
 }
 
 // Column totals of list 58; each item is written back as it was read.
@@ -64,7 +80,7 @@ void AddListItems(Machine& m) {
   ItemList::Walk(m, file, kList, [&](int32_t record, ItemList::ItemRecord& item) {
     for (int c = 0; c < kColumns; ++c) {
       const std::string text = item.TextAt(kItemColumns[c].offset, kItemColumns[c].width);
-      if (!StartsBlank(text)) a(kListTotals + c) += rt::ToCurrency(rt::Val(text));
+      if (!StartsBlank(text)) a(kListTotals + c) += AmountOf(text);
     }
     file.Write(record, item);
     return true;
@@ -75,45 +91,51 @@ void AddListItems(Machine& m) {
 void TotalColumns(Machine& m) {
   auto& a = m.cb.AmountsArray;
   for (int row = 0; row < 11; ++row) {
-    for (int c = 0; c < kColumns; ++c) a(kColumnTotals + c) += C(m, 1681 + 6 * row + c);
+    for (int c = 0; c < kColumns; ++c) a(kColumnTotals + c) += FieldAmount(m, 'C', 1681 + 6 * row + c);
   }
-  for (int c = 0; c < kColumns; ++c) a(kColumnTotals + c) += a(kListTotals + c) + C(m, kColumnFields[c]);
+  for (int c = 0; c < kColumns; ++c)
+    a(kColumnTotals + c) += a(kListTotals + c) + FieldAmount(m, 'C', kColumnFields[c]);
 
-  a(2618) = Rounded(a(2613), 0.1);
-  a(2619) = Rounded(a(2614), 0.15);
-  a(2620) = Rounded(a(2615), 0.3);
+  a(kAfterRates) = Rounded(a(kColumnTotals + 1), 0.1);
+  a(kAfterRates + 1) = Rounded(a(kColumnTotals + 2), 0.15);
+  a(kAfterRates + 2) = Rounded(a(kColumnTotals + 3), 0.3);
   // Columns 5 and 6 take the percentages entered in B22 and B24; a never-filled field skips its product.
   const auto atPercentage = [&](int slot, int field) {
     const std::string_view percent = m.cb.EntryText5(field).View();
     if (!percent.empty() && percent.front() == '\0') return;
-    a(slot) = rt::Int(rt::ToCurrency(a(slot - 5).ToDouble() * rt::Val(percent) / 100) + rt::ToCurrency(0.50));
+    a(slot) = rt::RoundedProduct(a(slot - 5).ToDouble() * rt::Val(percent) / 100);
   };
-  atPercentage(2621, 22);
-  atPercentage(2622, 24);
+  atPercentage(kAfterRates + 3, kRatePercentField);
+  atPercentage(kAfterRates + 4, kRatePercentField + 2);
   for (int slot = kAfterRates; slot < kRatedTotal; ++slot) a(kRatedTotal) += a(slot);
 }
 }  // namespace
 
 void ComputeOtherTaxes(Machine& m) {
   auto& a = m.cb.AmountsArray;
-  Clear(m, kListTotals, kRatedTotal);
-  a(1163) = Currency();
-  a(1164) = Currency();
+  ClearSlots(a, kListTotals, kRatedTotal);
+  a(kFourPercentTax) = Currency();
+  a(kOtherTaxesSummary) = Currency();
 
-  a(kSelfEmploymentTax) = a(379) + a(395) + a(409) + a(425);
-  a(kMinimumTax) = a(1345);
+  a(kSelfEmploymentTax) =
+      a(kTaxpayerShortSeTax) + a(kTaxpayerLongSeTax) + a(kSpouseShortSeTax) + a(kSpouseLongSeTax);
+  a(kMinimumTax) = a(kAlternativeMinimumTax);
   a(kRecapture) = a(887);
-  a(kRecaptureLine) = C(m, 157) + a(kRecapture) + C(m, 2441) + C(m, 2542);
-  a(kTipsTax) = a(3803) + a(3808) + C(m, 158);
-  a(kOtherTaxesLine) =
-      C(m, 160) + C(m, 161) + C(m, 162) + C(m, 163) + C(m, 154) + C(m, 111) + C(m, 112) + C(m, 113);
+  a(kRecaptureLine) =
+      FieldAmount(m, 'C', 157) + a(kRecapture) + FieldAmount(m, 'C', 2441) + FieldAmount(m, 'C', 2542);
+  a(kTipsTax) = a(3803) + a(3808) + FieldAmount(m, 'C', 158);
+  a(kOtherTaxesLine) = FieldAmount(m, 'C', 160) + FieldAmount(m, 'C', 161) + FieldAmount(m, 'C', 162) +
+                       FieldAmount(m, 'C', 163) + FieldAmount(m, 'C', 154) + FieldAmount(m, 'C', 111) +
+                       FieldAmount(m, 'C', 112) + FieldAmount(m, 'C', 113);
   a(kTotalTax) = a(kTaxAfterCredits) + a(kSelfEmploymentTax) + a(kMinimumTax) + a(kRecaptureLine) +
-                 a(kTipsTax) + a(kRetirementTaxes) + a(kOtherTaxesLine) + C(m, kEnteredOtherTax);
+                 a(kTipsTax) + a(kRetirementTaxes) + a(kOtherTaxesLine) +
+                 FieldAmount(m, 'C', kEnteredOtherTax);
 
-  Clear(m, 591, kHouseholdTaxes);
+  ClearSlots(a, kScheduleHFirstSlot, kHouseholdTaxes);
   const auto answered = [&](int field) { return !StartsBlank(m.cb.ReturnFlags(field).View()); };
-  if (answered(967) || answered(968) || answered(969)) CALCSCHH::ComputeScheduleH(m);
-  if (FlagIs(m, 966, 'Y')) {
+  if (answered(kScheduleHQuestionA) || answered(kScheduleHQuestionA + 1) || answered(kScheduleHQuestionA + 2))
+    CALCSCHH::ComputeScheduleH(m);
+  if (FlagIs(m, kScheduleHOffTotal, 'Y')) {
     a(kHouseholdTaxes) = Currency();  // kept off the total tax
   } else {
     a(kTotalTax) += a(kHouseholdTaxes);
@@ -121,11 +143,12 @@ void ComputeOtherTaxes(Machine& m) {
 
   AddListItems(m);
   TotalColumns(m);
-  a(1163) = Rounded(C(m, 1673), 0.04);
+  a(kFourPercentTax) = Rounded(FieldAmount(m, 'C', 1673), 0.04);
 
-  a(1164) = a(kTotalTax) - a(kTaxAfterCredits) + a(1159) + a(3408) + a(kRatedTotal) - a(kSelfEmploymentTax) -
-            C(m, kEnteredOtherTax) - a(kMinimumTax) + a(1163);
-  a(623) = a(kTotalTax) - a(kTaxAfterCredits) - a(kSelfEmploymentTax);
+  a(kOtherTaxesSummary) = a(kTotalTax) - a(kTaxAfterCredits) + a(1159) + a(3408) + a(kRatedTotal) -
+                          a(kSelfEmploymentTax) - FieldAmount(m, 'C', kEnteredOtherTax) - a(kMinimumTax) +
+                          a(kFourPercentTax);
+  a(kTaxesAfterCredits) = a(kTotalTax) - a(kTaxAfterCredits) - a(kSelfEmploymentTax);
 }
 
 }  // namespace taxsuite::ICOMP80

@@ -2,17 +2,16 @@
 
 #include <cstdint>
 
-#include "calc_individual/IncomeAmounts.h"
 #include "runtime/Currency.h"
 #include "shared/DataFileWalk.h"
+#include "shared/EntryFields.h"
+#include "shared/TextHelpers.h"
 
 namespace taxsuite::ICOMP81 {
 
 namespace {
-using IncomeAmounts::C;
-using IncomeAmounts::FlagIs;
-using IncomeAmounts::StartsBlank;
 using rt::Currency;
+using Text::StartsBlank;
 
 constexpr int kWithheld = 71;
 constexpr int kEstimated = 72;
@@ -39,7 +38,7 @@ bool Entered(const Machine& m, int field) {
 void ComputePayments(Machine& m) {
   auto& a = m.cb.AmountsArray;
   a(kWithheld) = a(3458);
-  for (int row = 0; row < kRows; ++row) a(kWithheld) += C(m, WithheldField(row));
+  for (int row = 0; row < kRows; ++row) a(kWithheld) += FieldAmount(m, 'C', WithheldField(row));
   a(kEstimated) = Currency();
   a(kEstimatedAsComputed) = Currency();
   a(kFromWithholdingRecords) = Currency();
@@ -49,7 +48,7 @@ void ComputePayments(Machine& m) {
       m, kWithholdingRecords,
       [&](int32_t i) {
         if (!StartsBlank(m.cb.EntryText21(75 + i).View()) && FlagIs(m, 975 + i, 'Y'))
-          a(kFromWithholdingRecords) += C(m, 1313);
+          a(kFromWithholdingRecords) += FieldAmount(m, 'C', 1313);
       },
       DataFileWalk::WalkRules{.roundedCount = true, .restoreCurrentFile = true});
 
@@ -58,15 +57,17 @@ void ComputePayments(Machine& m) {
   // A row flagged "D" is an estimated payment, not withholding.
   for (int row = 0; row < kRows; ++row) {
     if (!FlagIs(m, RowFlag(row), 'D')) continue;
-    a(kWithheld) -= C(m, WithheldField(row));
-    a(kEstimated) += C(m, WithheldField(row));
+    a(kWithheld) -= FieldAmount(m, 'C', WithheldField(row));
+    a(kEstimated) += FieldAmount(m, 'C', WithheldField(row));
   }
-  if (Entered(m, 2444)) a(kEstimated) = C(m, 2444);
+  if (Entered(m, 2444)) a(kEstimated) = FieldAmount(m, 'C', 2444);
   a(kTotalPayments) = a(kWithheld) + a(kEstimated);
 
-  a(kOtherPayments) = C(m, 2446) + a(1733);
-  if (FlagIs(m, 414, 'Y')) a(kOtherPayments) += C(m, 418) + C(m, 419) + C(m, 420) + C(m, 421);
-  if (Entered(m, 2445)) a(kOtherPayments) += C(m, 2445);
+  a(kOtherPayments) = FieldAmount(m, 'C', 2446) + a(1733);
+  if (FlagIs(m, 414, 'Y'))
+    a(kOtherPayments) += FieldAmount(m, 'C', 418) + FieldAmount(m, 'C', 419) + FieldAmount(m, 'C', 420) +
+                         FieldAmount(m, 'C', 421);
+  if (Entered(m, 2445)) a(kOtherPayments) += FieldAmount(m, 'C', 2445);
 }
 
 }  // namespace taxsuite::ICOMP81

@@ -1,45 +1,14 @@
-// What the earned-income, income-line, social security and self-employment modules share: entry fields read
-// as amounts and flags, the half of an amount, and the taxpayer and spouse shares as one value.
+// What the earned-income, income-line, social security and self-employment modules share: the half of an
+// amount, the married filing statuses and the taxpayer and spouse shares as one value.
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "calc_business/CALCMSC1.h"
 #include "runtime/Currency.h"
-#include "runtime/NumberText.h"
 #include "shared/Machine.h"
-#include "shared/TextHelpers.h"
 
 namespace taxsuite::IncomeAmounts {
-
-inline rt::Currency Dollars(int64_t whole) {
-  return rt::Currency::FromInt(whole);
-}
-
-using Text::StartsBlank;
-
-// Amount fields are read by the run-time's value of their text; blank is 0.
-inline rt::Currency FieldAmount(std::string_view text) {
-  return rt::ToCurrency(rt::Val(text));
-}
-inline rt::Currency B(const Machine& m, int field) {
-  return FieldAmount(m.cb.EntryText5(field).View());
-}
-inline rt::Currency C(const Machine& m, int field) {
-  return FieldAmount(m.cb.EntryText7(field).View());
-}
-inline rt::Currency D(const Machine& m, int field) {
-  return FieldAmount(m.cb.EntryText15(field).View());
-}
-
-// A one-character flag of class A, tested on its character.
-inline char FlagOf(const Machine& m, int field) {
-  return m.cb.ReturnFlags(field).View().front();
-}
-inline bool FlagIs(const Machine& m, int field, char c) {
-  return FlagOf(m, field) == c;
-}
 
 // Half of an amount in whole dollars: the whole-number part of x x 0.5 + 0.5, worked exactly (the product
 // is not rounded to a ten-thousandth first).

@@ -24,9 +24,12 @@ struct Kind {
 };
 inline constexpr int kCommonAnswer = 512;
 
-inline constexpr Kind kPartnership = {'P', 559, 301, 558, 168};
-inline constexpr Kind kSCorporation = {'S', 573, 295, 572, 170};
-inline constexpr Kind kEstateOrTrust = {'E', 539, 186, 538, 172};
+inline constexpr Kind kPartnership = {
+    .letter = 'P', .firstAnswer = 559, .thirdAnswer = 301, .owner = 558, .personElement = 168};
+inline constexpr Kind kSCorporation = {
+    .letter = 'S', .firstAnswer = 573, .thirdAnswer = 295, .owner = 572, .personElement = 170};
+inline constexpr Kind kEstateOrTrust = {
+    .letter = 'E', .firstAnswer = 539, .thirdAnswer = 186, .owner = 538, .personElement = 172};
 
 // The kind is the first character of the record's first field.
 inline char LetterOf(const Machine& m) {

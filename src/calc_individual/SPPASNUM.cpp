@@ -4,9 +4,9 @@
 
 #include "calc_business/CALCMSC1.h"
 #include "calc_individual/K1Entries.h"
-#include "calc_individual/TaxHelpers.h"
 #include "runtime/Currency.h"
 #include "shared/DataFileWalk.h"
+#include "shared/EntryFields.h"
 #include "shared/TextHelpers.h"
 
 namespace taxsuite::SPPASNUM {
@@ -90,7 +90,7 @@ void AddK1Entry(Machine& m, int32_t r, std::array<KindTotals, 3>& kinds) {
     const auto& a = m.cb.AmountsArray;
     kinds[k].ordinary.Add(Split(m, kind.owner, a(K1Entries::kOrdinaryBase + r)));
     kinds[k].further.Add(Split(m, kind.owner, a(K1Entries::kFurtherBase + r)));
-    if (TaxHelpers::IsYes(m, kind.firstAnswer))
+    if (FlagIs(m, kind.firstAnswer, 'Y'))
       kinds[k].section179.Add(Split(m, kind.owner, a(K1Entries::kSection179Base + r)));
   }
 }

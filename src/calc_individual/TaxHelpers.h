@@ -1,71 +1,26 @@
-// What the tax and credit modules of the individual stages share: reading entered fields, the rounding they
-// use, the status of the alternative-status computation, the minimum-tax income test and the tax liability
-// limit of the business credits.
+// What the tax and credit modules of the individual stages share: whether an amount was entered, the status
+// of the alternative-status computation, the minimum-tax income test and the tax liability limit of the
+// business credits.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <string_view>
 
 #include "calc_business/CALCMSC1.h"
 #include "runtime/Currency.h"
 #include "runtime/FixedText.h"
-#include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
 #include "shared/Machine.h"
 #include "shared/TextHelpers.h"
 
 namespace taxsuite::TaxHelpers {
 
-// A flag field holds its answer in the first character.
-template <std::size_t N>
-bool Is(const rt::FixedText<N>& field, char answer) {
-  return field.View()[0] == answer;
-}
-
-// A flag of ReturnFlags answered "Y".
-inline bool IsYes(const Machine& m, int field) {
-  return Is(m.cb.ReturnFlags(field), 'Y');
-}
-
-using Text::StartsBlank;
-
 // An entered amount counts as entered when its first character is neither a blank nor a NUL, so an amount
 // typed right-aligned behind blanks reads as not entered.
 template <std::size_t N>
 bool IsEntered(const rt::FixedText<N>& field) {
-  return !StartsBlank(field.View());
-}
-
-// The numeric value of an entered text as an amount.
-template <std::size_t N>
-rt::Currency Value(const rt::FixedText<N>& field) {
-  return rt::ToCurrency(rt::Val(field.View()));
-}
-
-// Entered amounts of EntryText7 and EntryText15 by their numeric value; no number reads as 0.
-inline rt::Currency ValueC(const Machine& m, int field) {
-  return Value(m.cb.EntryText7(field));
-}
-inline rt::Currency ValueD(const Machine& m, int field) {
-  return Value(m.cb.EntryText15(field));
-}
-
-// A product or ratio worked in double precision, stored as an amount, then rounded to the dollar.
-inline rt::Currency Rounded(double x) {
-  return rt::RoundHalfUp(rt::ToCurrency(x));
-}
-
-// An amount times a rate, formed in double precision and stored as an amount (to the ten-thousandth).
-inline rt::Currency Times(rt::Currency amount, double rate) {
-  return rt::ToCurrency(amount.ToDouble() * rate);
-}
-
-// The same product rounded to the dollar.
-using rt::RoundedProduct;
-
-inline rt::Currency Dollars(int64_t whole) {
-  return rt::Currency::FromInt(whole);
+  return !Text::StartsBlank(field.View());
 }
 
 // The filing status that the alternative-status computation (its code 1 to 6) is taxed under; any other code
@@ -116,12 +71,13 @@ inline TaxLiabilityLimit ComputeTaxLiabilityLimit(const Machine& m, rt::Currency
                                                   rt::Currency threshold) {
   TaxLiabilityLimit t;
   t.regularTax = m.cb.AmountsArray(52);
-  t.creditsTaken = creditsBefore + ValueC(m, 156) + m.cb.AmountsArray(1448) + ValueC(m, 952);
+  t.creditsTaken =
+      creditsBefore + FieldAmount(m, 'C', 156) + m.cb.AmountsArray(1448) + FieldAmount(m, 'C', 952);
   t.netRegularTax = CALCMSC1::ExcessOverZero(t.regularTax, t.creditsTaken);
   t.tentativeMinimumTax = m.cb.AmountsArray(1342);
   t.netIncomeTax = t.netRegularTax + m.cb.AmountsArray(1345);
   if (t.netRegularTax > threshold)
-    t.quarterAboveThreshold = RoundedProduct(t.netRegularTax - threshold, 0.25);
+    t.quarterAboveThreshold = rt::RoundedProduct(t.netRegularTax - threshold, 0.25);
   t.room = CALCMSC1::ExcessOverZero(t.netIncomeTax,
                                     CALCMSC1::GreaterOf(t.tentativeMinimumTax, t.quarterAboveThreshold));
   return t;

@@ -6,6 +6,8 @@
 
 #include "runtime/Errors.h"
 #include "shared/FieldClasses.h"
+#include "shared/INPUT4.h"
+#include "shared/PageText.h"
 
 namespace taxsuite {
 
@@ -67,6 +69,7 @@ int32_t Number(const Token& t, std::string_view what, int32_t lo, int32_t hi) {
   return v;
 }
 
+constexpr char kAmountSource = 'N';  // as in the field-assignment files
 constexpr int32_t kMaxInt16 = std::numeric_limits<int16_t>::max();
 
 void FieldLine(FormPageDef& page, const std::vector<Token>& t) {
@@ -81,11 +84,15 @@ void FieldLine(FormPageDef& page, const std::vector<Token>& t) {
     f.literal = t[3].text;
   } else if (t.size() == 4) {
     const std::string& s = t[3].text;
-    if (s.size() < 2 || !FieldClass::IsClass(s[0])) {
-      Fail("\"" + s + "\" is no field of the return (class letter A to H and a number)");
+    const bool amount = !s.empty() && s[0] == kAmountSource;
+    if (s.size() < 2 || !(amount || FieldClass::IsClass(s[0]))) {
+      Fail("\"" + s +
+           "\" is no field of the return (class letter A to H and a number) nor an amount (N and "
+           "a slot)");
     }
     f.fieldClass = s[0];
-    f.fieldNumber = Number({s.substr(1), false}, "field", 0, std::numeric_limits<int32_t>::max());
+    f.fieldNumber =
+        Number({s.substr(1), false}, amount ? "slot" : "field", 0, std::numeric_limits<int32_t>::max());
   }
   for (const FormFieldDef& other : page.fields) {
     if (other.number == f.number) Fail("field " + std::to_string(f.number) + " given twice on the page");
@@ -146,6 +153,12 @@ FormDefinition Parse(std::string_view text, std::string_view fileName) {
   }
   if (!haveForm) rt::Raise(rt::kErrSyntaxError, std::string(fileName) + ": no form line");
   return def;
+}
+
+std::string LineText(Machine& m, const FormFieldDef& field) {
+  if (field.fieldClass == 0) return field.literal;
+  if (field.fieldClass == kAmountSource) return PageText::AmountText(m.cb.AmountsArray(field.fieldNumber));
+  return INPUT4::GetField(m, std::string(1, field.fieldClass), field.fieldNumber);
 }
 
 FormDefinition Load(Machine& m, std::string_view code) {

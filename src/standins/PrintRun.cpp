@@ -6,7 +6,6 @@
 #include "runtime/Errors.h"
 #include "runtime/Paths.h"
 #include "shared/FLASHMSG.h"
-#include "shared/INPUT4.h"
 #include "shared/INPUT8.h"
 #include "shared/TextHelpers.h"
 #include "standins/FormDefinition.h"
@@ -101,8 +100,7 @@ void FillFields(Machine& m, const FormDefinition& def, int16_t page) {
   for (const FormFieldDef& f : fields) {
     m.cb.FormFieldWidth(f.number) = f.width;
     m.cb.FormFieldText(f.number) = f.text;
-    m.cb.FormLines(f.number) =
-        f.fieldClass == 0 ? f.literal : INPUT4::GetField(m, std::string(1, f.fieldClass), f.fieldNumber);
+    m.cb.FormLines(f.number) = FormDefinitions::LineText(m, f);
   }
 }
 

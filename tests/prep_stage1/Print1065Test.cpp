@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -27,40 +28,32 @@ TEST_F(Print1065, FourPagesThroughTheStageIntoThePrintFile) {
   STARTER::Start(*m, "PRINT1065.RET", "PRINT1065.RET");
   std::ostringstream err;
   ASSERT_EQ(RunChain(*m, BuildProgramRegistry(), "NATFORMS", err), kExitNormal) << err.str();
-  const std::vector<std::string> expected = {
-      "FORM 1065 PAGE 1 COPY 1",
-      "   1 7/1",
-      "   2 6/30",
-      "   3 96",
-      "   5 ALPHA PARTNERS",
-      "   6 123456789",
-      "   7 12 MAIN ST",
-      "   9 SPRINGFIELD, IL  62704",
-      "  14 X",
-      "  19 X",
-      "\f",
-      "FORM 1065 PAGE 2 COPY 1",
-      "   2 12-3456789",
-      "  12 X",
-      "  18 X",
-      "  25 X",  // the Y/else answers left blank mark their second box
-      "  27 X",
-      "  29 X",
-      "  31 X",
-      "  33 X",
-      "  35 X",
-      "  37 X",
-      "  40 X",
-      "  42 X",
-      "  44 X",
-      "\f",
-      "FORM 1065 PAGE 3 COPY 1",
-      "  45 X",
-      "\f",
-      "FORM 1065 PAGE 4 COPY 1",
-      "  65 See Stmt.",
-      "\f",
+  // The amount lines of the definition print the return's empty slots as 0; its blank fields print nothing.
+  const auto zeros = [](std::initializer_list<int> fields) {
+    std::vector<std::string> lines;
+    for (int f : fields) lines.push_back((f < 10 ? "   " : "  ") + std::to_string(f) + " 0");
+    return lines;
   };
+  const auto join = [](std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> all;
+    for (const std::vector<std::string>& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+  };
+  const std::vector<std::string> expected =
+      join({{"FORM 1065 PAGE 1 COPY 1", "   1 7/1", "   2 6/30", "   3 96", "   5 ALPHA PARTNERS",
+             "   6 123456789", "   7 12 MAIN ST", "   9 SPRINGFIELD, IL  62704", "  14 X", "  19 X"},
+            zeros({33, 34, 35, 36, 38, 40, 42, 43, 50, 52, 57, 58}),
+            {"\f", "FORM 1065 PAGE 2 COPY 1", "   2 12-3456789", "  12 X", "  18 X",
+             "  25 X",  // the Y/else answers left blank mark their second box
+             "  27 X", "  29 X", "  31 X", "  33 X", "  35 X", "  37 X", "  40 X", "  42 X", "  44 X", "\f",
+             "FORM 1065 PAGE 3 COPY 1"},
+            zeros({1, 2, 5, 6, 7, 12, 13, 14, 16, 18, 20, 21, 22}),
+            {"  45 X", "\f", "FORM 1065 PAGE 4 COPY 1"},
+            zeros({1, 63}),
+            {"  64 1500",  // Schedule M-1 line 2 as entered, its statement mark beside it
+             "  65 See Stmt."},
+            zeros({66, 68, 69, 70, 71, 72, 73, 74, 75, 88, 89, 90, 92, 93, 94, 96, 97}),
+            {"\f"}});
   EXPECT_TRUE(test::SameLines(expected, test::PrintedLines("ALPHA.prt")));
   const std::string statement = test::ReadFile("ALPHA.STM");
   EXPECT_NE(statement.find("Form 1065 - Income, Line 4"), std::string::npos);

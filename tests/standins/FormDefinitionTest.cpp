@@ -4,6 +4,8 @@
 #include <string>
 
 #include "TestSupport.h"
+#include "runtime/Currency.h"
+#include "shared/TextHelpers.h"
 #include "standins/FormDefinition.h"
 
 namespace taxsuite {
@@ -16,13 +18,14 @@ TEST(FormDefinition, ReadsPagesFieldsAndLineSources) {
       "page 2\n"
       "  5 73 \"\" H1      # the name\n"
       "  9 20 \"Z#1\" \"See # statement\"\n"
-      " 12 0 \"\"\n",
+      " 12 0 \"\"\n"
+      " 14 12 \"\" N1200\n",
       "1065.FDF");
   EXPECT_EQ(def.code, "1065");
   EXPECT_EQ(def.pageCount, 3);
   EXPECT_TRUE(def.FieldsOf(1).empty());
   EXPECT_TRUE(def.FieldsOf(3).empty());
-  ASSERT_EQ(def.FieldsOf(2).size(), 3u);
+  ASSERT_EQ(def.FieldsOf(2).size(), 4u);
   const FormFieldDef& name = def.FieldsOf(2)[0];
   EXPECT_EQ(name.number, 5);
   EXPECT_EQ(name.width, 73);
@@ -33,6 +36,34 @@ TEST(FormDefinition, ReadsPagesFieldsAndLineSources) {
   EXPECT_EQ(note.fieldClass, 0);
   EXPECT_EQ(note.literal, "See # statement");
   EXPECT_EQ(def.FieldsOf(2)[2].literal, "");
+  EXPECT_EQ(def.FieldsOf(2)[3].fieldClass, 'N');
+  EXPECT_EQ(def.FieldsOf(2)[3].fieldNumber, 1200);
+}
+
+// An amount line prints as the field-assignment files print it: no blank before a positive amount, the
+// cents when there are any, a minus sign, and "0" for an empty slot.
+TEST(FormDefinition, AmountLinesPrintTheSlot) {
+  Machine m;
+  m.cb.AmountsArray.Dim(0, 20);
+  m.cb.AmountsArray(3) = rt::Currency::FromInt(182500);
+  m.cb.AmountsArray(4) = -rt::Currency::FromInt(1250);
+  m.cb.AmountsArray(5) = rt::ToCurrency(12.5);
+  m.cb.EntryText15.Dim(0, 5);
+  m.cb.EntryText15(5) = "250000";
+  const FormDefinition def = FormDefinitions::Parse(
+      "form \"1065\" pages 1\npage 1\n1 12 \"\" N3\n2 12 \"\" N4\n3 12 \"\" N5\n4 12 \"\" N6\n"
+      "5 15 \"\" D5\n6 9 \"\" \"Stmt\"\n7 12 \"\" N21\n",
+      "1065.FDF");
+  const std::span<const FormFieldDef> f = def.FieldsOf(1);
+  EXPECT_EQ(FormDefinitions::LineText(m, f[0]), "182500");
+  EXPECT_EQ(FormDefinitions::LineText(m, f[1]), "-1250");
+  EXPECT_EQ(FormDefinitions::LineText(m, f[2]), "12.5");
+  EXPECT_EQ(FormDefinitions::LineText(m, f[3]), "0");
+  EXPECT_EQ(Text::Trim(FormDefinitions::LineText(m, f[4])), "250000");
+  EXPECT_EQ(FormDefinitions::LineText(m, f[5]), "Stmt");
+  std::optional<rt::RuntimeError> e = test::ErrorOf([&] { FormDefinitions::LineText(m, f[6]); });
+  ASSERT_TRUE(e) << "a slot beyond the block's amounts";
+  EXPECT_EQ(e->Number(), rt::kErrSubscriptOutOfRange);
 }
 
 TEST(FormDefinition, MalformedLinesNameTheFileAndLine) {
@@ -53,7 +84,13 @@ TEST(FormDefinition, MalformedLinesNameTheFileAndLine) {
       {"form \"A\" pages 1\npage 1\n1 -1 \"\"\n", "X.FDF:3: width -1 outside 0 to 32767"},
       {"form \"A\" pages 1\npage 1\n1 5 \"\"\n1 6 \"\"\n", "X.FDF:4: field 1 given twice on the page"},
       {"form \"A\" pages 1\npage 1\n1 5 \"\" X9\n",
-       "X.FDF:3: \"X9\" is no field of the return (class letter A to H and a number)"},
+       "X.FDF:3: \"X9\" is no field of the return (class letter A to H and a number) nor an amount (N and a "
+       "slot)"},
+      {"form \"A\" pages 1\npage 1\n1 5 \"\" N\n",
+       "X.FDF:3: \"N\" is no field of the return (class letter A to H and a number) nor an amount (N and a "
+       "slot)"},
+      {"form \"A\" pages 1\npage 1\n1 5 \"\" N1x\n", "X.FDF:3: slot \"1x\" is not a whole number"},
+      {"form \"A\" pages 1\npage 1\n1 5 \"\" N-2\n", "X.FDF:3: slot -2 outside 0 to 2147483647"},
       {"form \"A\" pages 1\npage 1\n1 5 \"\" Hx\n", "X.FDF:3: field \"x\" is not a whole number"},
       {"form \"A\" pages 1\npage 1\n1 5 text\n",
        "X.FDF:3: expected a field line: NUMBER WIDTH \"field text\" [FIELD or \"line\"]"},

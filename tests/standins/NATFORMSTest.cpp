@@ -20,14 +20,14 @@ namespace {
 enum class StageFault { kNone, kFormPage, kFormCode, kFormIndex, kFormInstance };
 
 // Forms AAA (two pages, the stage skips page 2), BBB (one page per owner of data file 2), STA (a state form),
-// NOS (no stage: printed as defined).
+// NOS (no stage: printed as defined, a literal and an amount).
 const char* const kDefinitions[][2] = {
     {"AAA.FDF",
      "# two pages\nform \"AAA\" pages 2\npage 1\n1 30 \"T1\" H1\n2 10 \"\" \"fixed\"\npage 2\n3 5 \"\" "
      "\"\"\n"},
     {"BBB.FDF", "form \"BBB\" pages 1\npage 1\n1 73 \"\" H32\n"},
     {"STA.FDF", "form \"STA\" pages 1\npage 1\n1 73 \"\" H1\n"},
-    {"NOS.FDF", "form \"NOS\" pages 1\npage 1\n4 20 \"\" \"no stage here\"\n"},
+    {"NOS.FDF", "form \"NOS\" pages 1\npage 1\n4 20 \"\" \"no stage here\"\n5 12 \"\" N3\n"},
 };
 
 const char* const kReturn =
@@ -35,6 +35,7 @@ const char* const kReturn =
     "ReturnBaseName = \"SAMPLE\"\n"
     "PrintPhaseFlagC = -1\n"
     "H1 = \"ALPHA PARTNERS\"\n"
+    "AmountsArray(3) = -1234.5\n"
     "StatementSet = \"NJ\"\n"
     "DataFileTable(2).Layout = \"PPART.LAY\"\n"
     "DataFileTable(2).Data = \"SAMPLE.P02\"\n"
@@ -169,7 +170,7 @@ TEST_F(PrintRunTest, StateFormThroughRegformsAndAFormWithoutStage) {
   const std::string expected =
       Page("STATE NJ FORM STA PAGE 1 COPY 1",
            {"   1 ALPHA PARTNERS", "   5 stage STA page 1 copy 1 width 73 text \"\" skip 0"}) +
-      Page("FORM NOS PAGE 1 COPY 1", {"   4 no stage here"}) +
+      Page("FORM NOS PAGE 1 COPY 1", {"   4 no stage here", "   5 -1234.5"}) +
       Page("FORM BBB PAGE 1 COPY 2",
            {"   1 Owner Two", "   5 stage BBB page 1 copy 2 width 73 text \"\" skip 0"});
   EXPECT_EQ(test::ReadFile("SAMPLE.prt"), expected);
@@ -195,7 +196,7 @@ TEST_F(PrintRunTest, AJobOfNoFormIsPassedOver) {
     ASSERT_EQ(Run(jobs), kExitNormal) << what << ": " << err.str();
     std::string expected;
     for (const std::string& job : jobs) {
-      if (job == "NOS") expected += Page("FORM NOS PAGE 1 COPY 1", {"   4 no stage here"});
+      if (job == "NOS") expected += Page("FORM NOS PAGE 1 COPY 1", {"   4 no stage here", "   5 -1234.5"});
     }
     EXPECT_EQ(test::ReadFile("SAMPLE.prt"), expected) << what;
     const std::string last = jobs.back() == "NOS" ? "ZZZ" : jobs.back();

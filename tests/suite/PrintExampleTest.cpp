@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TestSupport.h"
@@ -104,8 +105,10 @@ TEST_F(PrintExample, PartnershipRunGoesThroughPrintControl) {
 // written by `make demo` and copied: `cp examples/scorp/SAMPLE.prt tests/fixtures/printed/SCORP.PRN`, the
 // same for corp, and for the partnership also `cp examples/partnership/SAMPLE.LTR
 // tests/fixtures/printed/PARTNERSHIP.LTR`.
+// `more` is added to the end of the copied return file.
 std::string ComputedThenPrinted(const std::string& folder, const std::vector<std::string>& stages,
-                                const std::string& printProgram, const std::string& keys) {
+                                const std::string& printProgram, const std::string& keys,
+                                const std::string& more = "") {
   namespace fs = std::filesystem;
   fs::create_directories("examples");
   fs::copy(test::SourcePath("examples/" + folder), "examples/" + folder);
@@ -114,6 +117,7 @@ std::string ComputedThenPrinted(const std::string& folder, const std::vector<std
   // what an earlier demo run left in the folder: its printout, statements and saved selection
   for (const char* left : {"SAMPLE.prt", "SAMPLE.STM", "SAMPLE.LTR", "FDPRINT.1", "FDPRINT2.1", "FDPRINT3.1"})
     fs::remove(left);
+  if (!more.empty()) test::WriteFile("SAMPLE.RET", test::ReadFile("SAMPLE.RET") + more);
   BuildPrintLibrary();
   auto m = std::make_unique<Machine>();
   m->rt.Files().UseSettings(rt::Settings{});
@@ -127,6 +131,14 @@ std::string ComputedThenPrinted(const std::string& folder, const std::vector<std
   EXPECT_EQ(RunChain(*m, registry, printProgram, err), kExitNormal) << printProgram << ": " << err.str();
   EXPECT_EQ(m->rt.TranscriptLines().back(), "BATCH RunMode=0 BatchRunFlag=0 ProgramId=\"FRM\"");
   return test::ReadFile("SAMPLE.prt");
+}
+
+// The lines of the page under the heading, up to the next page.
+std::string PageText(const std::string& printed, const std::string& heading) {
+  const std::size_t at = printed.find(heading + "\r\n");
+  if (at == std::string::npos) return "";
+  const std::size_t end = printed.find("FORM ", at + heading.size());
+  return printed.substr(at, end == std::string::npos ? std::string::npos : end - at);
 }
 
 // Each business sample computed and printed, its printout the golden file. Headline figures worked from
@@ -143,6 +155,14 @@ std::string ComputedThenPrinted(const std::string& folder, const std::vector<std
 // Corporation: Schedule D's four sales 3,000 - 4,500 = -1,500, 10,000 - 9,000 = 1,000, 12,000 - 8,000 =
 // 4,000 and 6,000 - 7,000 = -1,000; Form 4797 page 1: the land parcel 30,000 - 22,000 = 8,000, the old
 // fence 1,000 - (5,000 - 2,000) = -2,000, the copier 700 - (2,000 - 1,500) = 200.
+// Page 1 of Form 1065 (lines 31 to 58 are the form's lines 1a to 22): 1c 650,000 - 8,000 = 642,000; 3
+// 642,000 - the 180,000 cost of goods sold = 462,000; 4 the 2,400 from other partnerships, none entered; 9c
+// 140,000 - the 1,500 employment credit = 138,500; 16c 21,000 - 3,000 elsewhere = 18,000; 20 the insurance
+// 6,200 + utilities 4,800 + half the meals of 5,001, 2,501 = 13,501; 21 36,000 + 4,200 + 800 + 18,000 + 9,500
+// + 6,300 + 5,000 + 4,100 + 13,501 + 138,500 + 18,000 = 253,901. Schedule K (page 3): 3c 4,000 - 1,000 =
+// 3,000, 4a and 4b the 1,850 and 640 left by the stages before. Page 1 of Form 1120 (lines 70 to 105 are
+// its lines 1a to 30): 2 the inventory 10,000 + purchases 50,000 + labor 5,000 + 2,000 + 3,000 less the
+// closing 12,000 = 58,000; no stage of the sample computes the rest of the page.
 TEST_F(PrintExample, BusinessSamplesComputedThenPrinted) {
   struct Case {
     const char* folder;
@@ -151,6 +171,8 @@ TEST_F(PrintExample, BusinessSamplesComputedThenPrinted) {
     const char* golden;
     const char* headings;
     std::initializer_list<const char*> lines;
+    // lines of the return's own pages: each its page heading and the line
+    std::initializer_list<std::pair<const char*, const char*>> pageLines;
     const char* letters = nullptr;  // the golden file of the partners' letters and statements, channel 5
   };
   const Case kCases[] = {
@@ -162,7 +184,8 @@ TEST_F(PrintExample, BusinessSamplesComputedThenPrinted) {
        "FORM 4797A PAGE 1 COPY 1|FORM 4797B PAGE 1 COPY 1|FORM 6252 PAGE 1 COPY 1|FORM 6252 PAGE 1 COPY 2|"
        "FORM 6252 PAGE 1 COPY 3|FORM 6252 PAGE 1 COPY 4|FORM 8825A PAGE 1 COPY 1|",
        {"  11 24000", "  12 18000", "  83 12750", "  84 8100", "  23 70000", "  19 53000", "  29 7571",
-        "  31 5571", "  29 3200", "  19 8000", "  77 1500", "  84 1200"}},
+        "  31 5571", "  29 3200", "  19 8000", "  77 1500", "  84 1200"},
+       {}},
       {"corp",
        {"CCOMP0"},
        "CFRM",
@@ -170,7 +193,8 @@ TEST_F(PrintExample, BusinessSamplesComputedThenPrinted) {
        "FORM 1120 PAGE 1 COPY 1|FORM 1120 PAGE 2 COPY 1|FORM 1120 PAGE 3 COPY 1|FORM 1120 PAGE 4 COPY 1|"
        "FORM 20D PAGE 1 COPY 1|FORM 20D PAGE 2 COPY 1|FORM 6842 PAGE 1 COPY 1|FORM 4797A PAGE 1 COPY 1|"
        "FORM 4797B PAGE 1 COPY 1|FORM 6252 PAGE 1 COPY 1|FORM 6252 PAGE 1 COPY 2|",
-       {"   8 -1500", "  14 1000", "  60 4000", "  66 -1000", "  11 8000", "  18 2000", "  77 200"}},
+       {"   8 -1500", "  14 1000", "  60 4000", "  66 -1000", "  11 8000", "  18 2000", "  77 200"},
+       {{"FORM 1120 PAGE 1 COPY 1", "  73 58000"}}},
       {"partnership",
        {"PCOMP0", "PCOMP3"},
        "PFRM",
@@ -183,6 +207,16 @@ TEST_F(PrintExample, BusinessSamplesComputedThenPrinted) {
        "FORM 65K1 PAGE 2 COPY 3|FORM 65K1 PAGE 8 COPY 3|",
        {"   4 20000", "   6 17500", "  15 9000", "  18 5800", "  83 12750", "  84 8100", "  29 7571",
         "  31 5571"},
+       {{"FORM 1065 PAGE 1 COPY 1", "  33 642000"},
+        {"FORM 1065 PAGE 1 COPY 1", "  35 462000"},
+        {"FORM 1065 PAGE 1 COPY 1", "  36 2400"},
+        {"FORM 1065 PAGE 1 COPY 1", "  43 138500"},
+        {"FORM 1065 PAGE 1 COPY 1", "  52 18000"},
+        {"FORM 1065 PAGE 1 COPY 1", "  56 13501"},
+        {"FORM 1065 PAGE 1 COPY 1", "  57 253901"},
+        {"FORM 1065 PAGE 3 COPY 1", "   5 3000"},
+        {"FORM 1065 PAGE 3 COPY 1", "   6 1850"},
+        {"FORM 1065 PAGE 3 COPY 1", "   7 640"}},
        "printed/PARTNERSHIP.LTR"},
   };
   const std::filesystem::path top = std::filesystem::current_path();
@@ -199,7 +233,30 @@ TEST_F(PrintExample, BusinessSamplesComputedThenPrinted) {
     for (const char* line : c.lines) {
       EXPECT_NE(printed.find(std::string(line) + "\r\n"), std::string::npos) << "no line \"" << line << "\"";
     }
+    for (const auto& [heading, line] : c.pageLines) {
+      EXPECT_NE(PageText(printed, heading).find(std::string("\r\n") + line + "\r\n"), std::string::npos)
+          << heading << ": no line \"" << line << "\"";
+    }
   }
+}
+
+// With the schedules filed (flag A56 "Y"), stage 1 keeps the lines of Schedules M-1 and M-2 on page 4 of the
+// partnership. Worked from the entries: M-1 4b half the meals of 5,001, rounded up, 2,501; 4 the 1,200 not
+// deducted + 2,501 = 3,701; 6 the tax-exempt 350; M-2 1 the entered 120,000 at the beginning; 6a and 6b the
+// entered distributions 250,000 and 12,000; 8 250,000 + 12,000 + the other decreases 1,500 = 263,500.
+TEST_F(PrintExample, PartnershipSchedulesM1AndM2PrintWhenFiled) {
+  const std::string printed =
+      ComputedThenPrinted("partnership", {"PCOMP0", "PCOMP3"}, "PFRM", "PFRM.KEYS", "A56 = \"Y\"\n");
+  const std::string page4 = PageText(printed, "FORM 1065 PAGE 4 COPY 1");
+  for (const char* line : {"  68 2501", "  69 3701", "  71 350", "  88 120000", "  93 250000", "  94 12000",
+                           "  95 1500", "  96 263500"}) {
+    EXPECT_NE(page4.find(std::string("\r\n") + line + "\r\n"), std::string::npos)
+        << "no line \"" << line << "\"";
+  }
+  // and without the flag the sample's page 4 has none of them
+  EXPECT_EQ(PageText(test::ReadFile(test::Fixture("printed/PARTNERSHIP.PRN")), "FORM 1065 PAGE 4 COPY 1")
+                .find("\r\n  88 "),
+            std::string::npos);
 }
 
 // Every key the print-control screens of the examples offer, in each example's own folder with its own
