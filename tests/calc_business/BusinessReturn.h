@@ -1,9 +1,12 @@
-// A return in the common block for the business helpers' tests: every class array holds blank fields 0 to
-// 100, as a loaded return's do.
+// A return in the common block for the business helpers' tests: loaded as a return file with every class
+// array bounded at 100, so its fields 0 to 100 are blank, as a loaded return's are.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string_view>
 
+#include "ReturnBuilder.h"
 #include "shared/FieldClasses.h"
 #include "shared/Machine.h"
 
@@ -11,14 +14,10 @@ namespace taxsuite::test {
 
 inline std::unique_ptr<Machine> NewBusinessReturn(int16_t filingStatus = 1) {
   auto m = std::make_unique<Machine>();
-  SharedCommon& cb = m->cb;
-  cb.FilingStatus = filingStatus;
-  for (char letter = 'A'; letter <= 'H'; ++letter) {
-    FieldClass::Visit(cb, letter, [](auto& classArray) {
-      classArray.Dim(0, 100);
-      for (auto& field : classArray.Elements()) field = "";
-    });
-  }
+  ReturnBuilder r;
+  r.Number("FilingStatus", filingStatus);
+  for (std::string_view array : FieldClass::kArrayNames) r.Dim(array, 0, 100);
+  r.LoadInto(*m);
   return m;
 }
 

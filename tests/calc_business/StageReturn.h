@@ -1,6 +1,5 @@
-// A business return for the stage-0 form tests: the arrays as the starter dimensions them, in a fresh
-// directory, with the return's data files and lists written from return-file lines, and its fields by class
-// and number.
+// A business return for the stage-0 form tests, loaded from return-file lines (ReturnBuilder.h) in a fresh
+// directory, with data files of small layouts, and its fields by class and number.
 #pragma once
 
 #include <memory>
@@ -8,14 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "ReturnBuilder.h"
 #include "TestSupport.h"
 #include "runtime/Currency.h"
-#include "runtime/Settings.h"
 #include "shared/FieldClasses.h"
 #include "shared/INPUT4.h"
 #include "shared/Machine.h"
 #include "shared/TextHelpers.h"
-#include "standins/STARTER.h"
 
 namespace taxsuite::test {
 
@@ -25,13 +23,10 @@ class StageReturnTest : public TempDirTest {
     TempDirTest::SetUp();
     Fresh();
   }
-  // A new return, for each case of a table.
-  void Fresh() {
+  // A new return, for each case of a table, with further lines of its return file.
+  void Fresh(std::string_view lines = "") {
     machine_ = std::make_unique<Machine>();
-    machine_->rt.Files().UseSettings(rt::Settings{});
-    STARTER::DimensionArrays(machine_->cb);
-    machine_->cb.ReturnBaseName = "TEST";
-    machine_->cb.TaxYearDigits = "95";
+    ReturnBuilder().Text("ReturnBaseName", "TEST").Text("TaxYearDigits", "95").Lines(lines).LoadInto(M());
   }
   Machine& M() { return *machine_; }
   rt::Currency& A(int slot) { return machine_->cb.AmountsArray(slot); }
@@ -45,9 +40,7 @@ class StageReturnTest : public TempDirTest {
     INPUT4::SetField(M(), field.substr(0, 1), std::stoi(field.substr(1)), value);
   }
   // Lines of a return file loaded into the block; its record and item lines become the return's files.
-  void Load(const std::string& text) {
-    STARTER::WriteReturnFiles(M(), STARTER::LoadReturnText(M().cb, text, "TEST.RET"), "TEST.RET");
-  }
+  void Load(const std::string& text) { AddReturnLines(M(), text); }
   // Data file `file` of the table described by a layout of the given fields ("D416", ...), as "Tnn.LAY"
   // and "TEST.Dnn"; its records follow as `record` lines.
   void DataFile(int file, const std::vector<std::string>& fields) {
@@ -76,8 +69,7 @@ class CorpReturnTest : public StageReturnTest {
     Fresh();
   }
   void Fresh(std::string_view returnType = "C") {
-    StageReturnTest::Fresh();
-    M().cb.ReturnTypeLetter = std::string(returnType);
+    StageReturnTest::Fresh(ReturnBuilder().Text("ReturnTypeLetter", returnType).File());
   }
 };
 

@@ -1,5 +1,5 @@
-// The individual return of ReturnArrays.h in a fresh temporary directory for the deduction tests: no settings
-// file, and small data files written from a layout and the texts of their records.
+// The individual return of IndividualReturn.h in a fresh temporary directory for the deduction tests, and
+// small data files written from a layout and the texts of their records.
 #pragma once
 
 #include <memory>
@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "IndividualReturn.h"
+#include "ReturnBuilder.h"
 #include "TestSupport.h"
 #include "runtime/Currency.h"
-#include "runtime/Settings.h"
 #include "shared/FieldClasses.h"
 #include "shared/Machine.h"
 
@@ -46,9 +46,7 @@ class DeductionsTest : public TempDirTest {
   // A new return, for each case of a table.
   void Fresh(int16_t filingStatus = 1) {
     m = std::make_unique<Machine>();
-    DimIndividualReturn(*m);
-    m->cb.FilingStatus = filingStatus;
-    m->rt.Files().UseSettings(rt::Settings{});
+    ReturnBuilder().Number("FilingStatus", filingStatus).LoadInto(*m);
   }
 
   rt::Currency& A(int slot) { return m->cb.AmountsArray(slot); }
@@ -67,8 +65,8 @@ class DeductionsTest : public TempDirTest {
     }
     WriteFile(layoutName, std::to_string(length) + "," + std::to_string(layout.size()) + "\r\n" + text);
     WriteFile(dataName, records);
-    m->cb.DataFileTable(file).SetLayout(layoutName);
-    m->cb.DataFileTable(file).SetData(dataName);
+    const std::string entry = "DataFileTable(" + std::to_string(file) + ")";
+    ReturnBuilder().Text(entry + ".Layout", layoutName).Text(entry + ".Data", dataName).AddTo(*m);
   }
 
   std::unique_ptr<Machine> m;

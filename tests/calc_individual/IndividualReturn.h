@@ -12,17 +12,18 @@
 #include <string_view>
 #include <utility>
 
+#include "ReturnBuilder.h"
 #include "TestSupport.h"
 #include "runtime/Currency.h"
 #include "runtime/NumberText.h"
 #include "shared/Machine.h"
-#include "standins/STARTER.h"
 
 namespace taxsuite::test {
 
-// The arrays as the starter dimensions them, the field classes blank-filled to their widths.
+// A return of no lines loaded (ReturnBuilder.h): the arrays as the starter dimensions them, the field classes
+// blank-filled to their widths.
 inline void DimIndividualReturn(Machine& m) {
-  STARTER::DimensionArrays(m.cb);
+  ReturnBuilder().LoadInto(m);
 }
 
 inline std::string Show(rt::Currency c) {
@@ -34,9 +35,10 @@ struct IndividualReturn {
   std::unique_ptr<Machine> m;
 
   IndividualReturn() { Fresh(); }
-  void Fresh() {
+  // The return loaded from these lines of a return file.
+  void Fresh(std::string_view lines = "") {
     m = std::make_unique<Machine>();
-    DimIndividualReturn(*m);
+    ReturnBuilder(lines).LoadInto(*m);
   }
   Machine& M() { return *m; }
   rt::Currency& A(int slot) { return m->cb.AmountsArray(slot); }
@@ -78,11 +80,7 @@ class IndividualReturnTest : public ::testing::Test, public IndividualReturn {};
 // The fixture of the tax computation: taxpayer 40 years old, one exemption of 2,500 (the 1995 amount).
 struct TaxReturn : public ::testing::Test, public IndividualReturn {
   void SetUp() override { Fresh(); }
-  void Fresh() {
-    IndividualReturn::Fresh();
-    m->cb.PersonAges(1) = 40;
-    m->cb.ExemptionAmount = Dollars(2500);
-  }
+  void Fresh() { IndividualReturn::Fresh("PersonAges(1) = 40\nExemptionAmount = 2500\n"); }
 };
 
 }  // namespace taxsuite::test

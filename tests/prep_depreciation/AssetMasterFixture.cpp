@@ -1,5 +1,6 @@
 #include "AssetMasterFixture.h"
 
+#include "ReturnBuilder.h"
 #include "TestSupport.h"
 
 namespace taxsuite::test {
@@ -31,15 +32,15 @@ void WriteAssetMaster(const std::string& name, const std::vector<DEPRSUBS::Asset
 
 void DepreciationTest::SetUp() {
   StatementTest::SetUp();
-  SharedCommon& cb = m.cb;
   SetChannel(2, "DEPR.PRN", 80);
-  cb.AssetMasterName = "ASSETS.DAT";
-  cb.TaxYearBeginDate = "123194";
-  cb.TaxYearEndDate = "123195";
-  cb.TaxYearDateA = "010195";
-  cb.EntryText32.Dim(0, 100);
-  cb.ReturnFlags.Dim(0, 300);
-  for (int i = 0; i <= 300; ++i) cb.ReturnFlags(i) = " ";
+  ReturnBuilder()
+      .Text("AssetMasterName", "ASSETS.DAT")
+      .Text("TaxYearBeginDate", "123194")
+      .Text("TaxYearEndDate", "123195")
+      .Text("TaxYearDateA", "010195")
+      .Dim("EntryText32", 0, 100)
+      .Dim("ReturnFlags", 0, 300)
+      .AddTo(m);
 }
 
 void DepreciationTest::OpenAssets() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "ReturnBuilder.h"
 #include "TestSupport.h"
 #include "calc_business/PCOMP08.h"
 #include "prep_k1/P00PREP5.h"
@@ -29,9 +30,11 @@ class K1ReturnTest : public TempDirTest {
   void Start(const std::string& lines = "", const std::string& from = "", const std::string& to = "") {
     std::string fixture = ReadFile(Fixture("partnership/PARTNERS.RET"));
     if (!from.empty()) fixture.replace(fixture.find(from), from.size(), to);
-    WriteFile("PARTNERS.RET",
-              fixture + "PrintChannelTable(5).Target = \"K1STMT.TXT\"\ndim HeadingVars 0 20\n" + lines);
-    STARTER::Start(*m, "PARTNERS.RET", "PARTNERS.RET");
+    ReturnBuilder(fixture)
+        .Text("PrintChannelTable(5).Target", "K1STMT.TXT")
+        .Dim("HeadingVars", 0, 20)
+        .Lines(lines)
+        .LoadInto(*m);
     PCOMP08::AllocateScheduleK1(*m);
   }
 

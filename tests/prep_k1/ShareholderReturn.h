@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "ReturnBuilder.h"
 #include "TestSupport.h"
 #include "prep_k1/S00PREP5.h"
 #include "shared/INPUT8.h"
@@ -46,8 +47,7 @@ class ShareholderK1Test : public TempDirTest {
   }
   void Start(const std::string& extra, const std::string& properties = kProperty,
              const std::string& shareholders = kShareholders) {
-    WriteFile("SK.RET", std::string(kCorporation) + properties + shareholders + extra);
-    STARTER::Start(*m, "SK.RET", "SK.RET");
+    ReturnBuilder(kCorporation).Lines(properties).Lines(shareholders).Lines(extra).LoadInto(*m);
   }
   // The shareholder's record in the field arrays, as the dispatcher loads it, on fresh lines.
   void Load(int16_t shareholder, int16_t page) {

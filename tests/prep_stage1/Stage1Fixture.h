@@ -27,23 +27,25 @@ class Stage1Test : public StatementTest {
     Fresh();
   }
 
-  // The return's fields, amounts and form lines anew, for the next case of a table.
+  // The return's fields, amounts and form lines anew, for the next case of a table; the starter's fresh
+  // channel table gets the statement channels back.
   void Fresh() {
-    LoadBlankReturn(m);
-    m.cb.ChannelLineCount.Dim(0, 9);
+    BlankReturn()
+        .Dim("AmountsArray", 0, 1000)
+        .Dim("EntryText32", 0, 200)
+        .Dim("FormLines", 0, kLastFormLine)
+        .Dim("FormFieldWidth", 0, kLastFormLine)
+        .Dim("FormFieldText", 0, kLastFormLine)
+        .Dim("PrintQueue", 0, 2)
+        .Number("FormIndex", 1)
+        .Number("PrintQueue(1).NextStage", 1)
+        .Text("TaxYearDigits", "95")
+        .Text("OverflowNote", "See Stmt. A")
+        .Dim("ListKeyTable", 0, 10)
+        .LoadInto(m);
     SetChannel(1, "STMT.PRN", 80);
-    m.cb.AmountsArray.Dim(0, 1000);
-    m.cb.EntryText32.Dim(0, 200);
-    for (auto& e : m.cb.EntryText32.Elements()) e = "";
-    m.cb.FormLines.Dim(0, kLastFormLine);
-    m.cb.FormFieldWidth.Dim(0, kLastFormLine);
-    m.cb.FormFieldText.Dim(0, kLastFormLine);
-    m.cb.PrintQueue.Dim(0, 2);
-    m.cb.FormIndex = 1;
-    m.cb.PrintQueue(1).SetNextStage(1);
-    m.cb.TaxYearDigits = "95";
-    m.cb.OverflowNote = "See Stmt. A";
-    m.cb.ListKeyTable.Dim(0, 10);
+    SetChannel(8, "STSET.PRN", 80);
+    SetChannel(9, "STATE.PRN", 80);
   }
 
   void Page(const std::string& code, int16_t page) {

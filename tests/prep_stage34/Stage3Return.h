@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "ReturnBuilder.h"
 #include "calc_business/StageReturn.h"
 #include "runtime/Runtime.h"
 #include "shared/Machine.h"
@@ -56,21 +57,20 @@ class Stage3Test : public StageReturnTest {
   }
   // A fresh return of the type.
   void Begin(const std::string& type) {
-    Fresh();
     std::filesystem::remove("STMT.PRN");
-    SharedCommon& cb = M().cb;
-    cb.ReturnTypeLetter = type;
-    cb.HeadingVars.Dim(0, 30);
-    cb.HeadingVars(1) = "Alpha Partners";
-    cb.HeadingVars(6) = "123456789";
-    PrintChannelRecord& ch = cb.PrintChannelTable(1);
-    ch.SetTarget("STMT.PRN");
-    ch.SetLineWidth(80);
-    ch.SetPageNumber(1);
-    cb.PrintQueue.Dim(0, 3);
-    cb.FormIndex = 2;
-    cb.PrintQueue(2).SetNextStage(3);
-    cb.OverflowNote = "See Stmt";
+    Fresh(ReturnBuilder()
+              .Text("ReturnTypeLetter", type)
+              .Dim("HeadingVars", 0, 30)
+              .Text("HeadingVars(1)", "Alpha Partners")
+              .Text("HeadingVars(6)", "123456789")
+              .Text("PrintChannelTable(1).Target", "STMT.PRN")
+              .Number("PrintChannelTable(1).LineWidth", 80)
+              .Number("PrintChannelTable(1).PageNumber", 1)
+              .Dim("PrintQueue", 0, 3)
+              .Number("FormIndex", 2)
+              .Number("PrintQueue(2).NextStage", 3)
+              .Text("OverflowNote", "See Stmt")
+              .File());
   }
   void Sales(const std::vector<SaleLine>& sales) { Load(SaleItems(sales)); }
   // The page through the program; the program it hands back to.

@@ -20,12 +20,14 @@ class EntryScreenTest : public PrintLibTest {
     ASSERT_EQ(library.Open("T00.SLB", m->rt.Files().CurrentSettings()), 0);
     WriteFile("prtChar.dat", ReadFile(SourcePath("screens/prtChar.dat")));
     WriteFile("softFont.dat", ReadFile(SourcePath("screens/softFont.dat")));
-    m->cb.PrintCtl.Dim(0, 1);
-    m->cb.EntryText32.Dim(0, 40);
-    m->cb.EntryText73.Dim(0, 10);
-    m->cb.EntryText15.Dim(0, 10);
-    m->cb.ReturnTypeLetter = "S";
-    m->cb.ProgramId = "FRM";
+    ReturnBuilder()
+        .Dim("PrintCtl", 0, 1)
+        .Dim("EntryText32", 0, 40)
+        .Dim("EntryText73", 0, 10)
+        .Dim("EntryText15", 0, 10)
+        .Text("ReturnTypeLetter", "S")
+        .Text("ProgramId", "FRM")
+        .AddTo(*m);
   }
   PrintCtlRecord& Ctl() { return m->cb.PrintCtl(1); }
 

@@ -1,4 +1,5 @@
-// A machine with the memory screen, scripted keys, a fake clock and recorded sound, in a temp directory.
+// A machine with the memory screen, scripted keys, a fake clock and recorded sound, in a temp directory,
+// holding a return loaded as a return file with the screen colours (ReturnBuilder.h).
 #pragma once
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ReturnBuilder.h"
 #include "TestSupport.h"
 #include "runtime/Clock.h"
 #include "runtime/Keyboard.h"
@@ -26,6 +28,7 @@ class PrintLibTest : public TempDirTest {
   // The machine's clock, sound, colours and key-wait record, for the machine a test starts with or a fresh
   // one in the same folder.
   void SetUpMachine() {
+    ReturnBuilder().Number("LineAttr", 0x1B).Number("BoxAttr", 0x4F).LoadInto(*m);
     atWaits.clear();
     auto clock = std::make_unique<rt::FakeClock>(rt::Date{1996, 3, 15}, 9 * 3600.0 + 0.5);
     clock_ = clock.get();
@@ -33,8 +36,6 @@ class PrintLibTest : public TempDirTest {
     auto sound = std::make_unique<rt::RecordingSound>();
     sound_ = sound.get();
     m->rt.SetSound(std::move(sound));
-    m->cb.LineAttr = 0x1B;
-    m->cb.BoxAttr = 0x4F;
     m->rt.Keyboard().AddWaitListener([this] { atWaits.push_back(m->rt.Screen().Save()); });
   }
   void Keys(std::string_view script) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ReturnFixture.h"
+#include "TestSupport.h"
 #include "runtime/NumberText.h"
 #include "shared/INPUT4.h"
 
@@ -59,15 +60,13 @@ TEST_F(INPUT4Test, SetFieldOnlyForAWholeClassLetterAndCutToTheWidth) {
 }
 
 TEST_F(INPUT4Test, FieldNumberOutsideTheClassIsError9NamingTheArray) {
-  auto err = test::ErrorFrom([&] { INPUT4::GetField(m, "C", 601); });
+  auto err = test::ErrorOf([&] { INPUT4::GetField(m, "C", 601); });
   ASSERT_TRUE(err);
   EXPECT_EQ(err->Number(), rt::kErrSubscriptOutOfRange);
   EXPECT_EQ(err->Detail(), "EntryText7(601) outside 0 to 600");
-  EXPECT_EQ(test::ErrorFrom([&] { INPUT4::SetField(m, "G", -1, "x"); })->Number(),
-            rt::kErrSubscriptOutOfRange);
+  EXPECT_EQ(test::ErrorOf([&] { INPUT4::SetField(m, "G", -1, "x"); })->Number(), rt::kErrSubscriptOutOfRange);
   m.cb.EntryText25.Erase();
-  EXPECT_EQ(test::ErrorFrom([&] { INPUT4::GetField(m, "F", 1); })->Detail(),
-            "EntryText25(1) not dimensioned");
+  EXPECT_EQ(test::ErrorOf([&] { INPUT4::GetField(m, "F", 1); })->Detail(), "EntryText25(1) not dimensioned");
 }
 
 }  // namespace

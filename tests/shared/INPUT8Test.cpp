@@ -90,7 +90,7 @@ TEST_F(INPUT8Test, UnpackChangesOnlyTheFieldsTheLayoutNames) {
   EXPECT_EQ(m.cb.EntryText15(7), "   -42.50      ");
   EXPECT_EQ(m.cb.ReturnFlags(2), "N");
   EXPECT_EQ(Entry(2).CurrentRecord(), 2);
-  EXPECT_EQ(test::ErrorFrom([&] { INPUT8::ReadRecord(m, 3); })->Number(), rt::kErrInputPastEnd);
+  EXPECT_EQ(test::ErrorOf([&] { INPUT8::ReadRecord(m, 3); })->Number(), rt::kErrInputPastEnd);
 }
 
 TEST_F(INPUT8Test, UnpackPadsAndCutsToTheClassWidth) {
@@ -124,7 +124,7 @@ TEST_F(INPUT8Test, MissingDataFileIsCreatedEmptyAndGoneAtClose) {
   Open(2);
   EXPECT_TRUE(fs::exists("SAMPLE.P02"));
   EXPECT_EQ(INPUT8::RecordCount(m), 0);
-  EXPECT_EQ(test::ErrorFrom([&] { INPUT8::ReadRecord(m, 1); })->Number(), rt::kErrInputPastEnd);
+  EXPECT_EQ(test::ErrorOf([&] { INPUT8::ReadRecord(m, 1); })->Number(), rt::kErrInputPastEnd);
   INPUT8::CloseDataFile(m, 2);
   EXPECT_FALSE(fs::exists("SAMPLE.P02"));
   EXPECT_EQ(Entry(2).OpenFlag(), 0);
@@ -142,7 +142,7 @@ TEST_F(INPUT8Test, RecordBeyondWhatTheEntryKeepsIsRefusedBeforeTheFileIsTouched)
   test::WriteFile("SAMPLE.P02", kRecord1);
   Open(2);
   for (const bool write : {true, false}) {
-    const auto e = test::ErrorFrom([&] {
+    const auto e = test::ErrorOf([&] {
       if (write) {
         INPUT8::WriteRecord(m, 32768);
       } else {
@@ -187,12 +187,12 @@ TEST_F(INPUT8Test, ReadLayoutUnfieldsEveryDataFile) {
   EXPECT_EQ(Files().MappedFieldCount(partnerFile), 0);
 
   m.cb.CurrentDataFile = 2;
-  EXPECT_EQ(test::ErrorFrom([&] { INPUT8::UnpackRecord(m); })->Number(), 5);
-  EXPECT_EQ(test::ErrorFrom([&] { INPUT8::ReadRecord(m, 1); })->Number(), 5);
-  EXPECT_EQ(test::ErrorFrom([&] { INPUT8::WriteRecord(m, 1); })->Number(), 5);
-  EXPECT_EQ(test::ErrorFrom([&] { INPUT8::PackRecord(m, INPUT8::Fillers::kKeep); })->Number(), 5);
+  EXPECT_EQ(test::ErrorOf([&] { INPUT8::UnpackRecord(m); })->Number(), 5);
+  EXPECT_EQ(test::ErrorOf([&] { INPUT8::ReadRecord(m, 1); })->Number(), 5);
+  EXPECT_EQ(test::ErrorOf([&] { INPUT8::WriteRecord(m, 1); })->Number(), 5);
+  EXPECT_EQ(test::ErrorOf([&] { INPUT8::PackRecord(m, INPUT8::Fillers::kKeep); })->Number(), 5);
   // Opening again without its layout cannot map file 2 onto file 4's tables either.
-  EXPECT_EQ(test::ErrorFrom([&] { INPUT8::OpenDataFile(m); })->Number(), 5);
+  EXPECT_EQ(test::ErrorOf([&] { INPUT8::OpenDataFile(m); })->Number(), 5);
   Files().GetRecord(partnerFile, 1);  // a read on the number itself no longer reaches FieldBuffers
   EXPECT_EQ(m.cb.FieldBuffers(1), "OTHER");
   EXPECT_EQ(test::ReadFile("SAMPLE.P02"), kRecord1);
@@ -303,21 +303,21 @@ TEST_F(INPUT8Test, BadLayoutsAreErrorsNamingTheLayout) {
   for (const Case& c : kCases) {
     test::WriteFile("PARTNER.LAY", c.layout);
     m.cb.CurrentDataFile = 2;
-    auto err = test::ErrorFrom([&] { INPUT8::ReadLayout(m); });
+    auto err = test::ErrorOf([&] { INPUT8::ReadLayout(m); });
     ASSERT_TRUE(err) << "layout \"" << c.layout << "\"";
     EXPECT_EQ(err->Number(), c.error) << "layout \"" << c.layout << "\": " << err->what();
     EXPECT_NE(err->Detail().find("PARTNER.LAY"), std::string::npos) << err->what();
     EXPECT_NE(err->Detail().find(c.detail), std::string::npos) << err->what();
   }
   fs::remove("PARTNER.LAY");
-  EXPECT_EQ(test::ErrorFrom([&] { INPUT8::ReadLayout(m); })->Number(), rt::kErrFileNotFound);
+  EXPECT_EQ(test::ErrorOf([&] { INPUT8::ReadLayout(m); })->Number(), rt::kErrFileNotFound);
   EXPECT_FALSE(fs::exists("SAMPLE.P02"));
 }
 
 TEST_F(INPUT8Test, WidthTemplateThatDisagreesIsAnError) {
   m.cb.WidthTemplates(4) = std::string(14, ' ');
   m.cb.CurrentDataFile = 2;
-  auto err = test::ErrorFrom([&] { INPUT8::ReadLayout(m); });
+  auto err = test::ErrorOf([&] { INPUT8::ReadLayout(m); });
   ASSERT_TRUE(err);
   EXPECT_EQ(err->Number(), rt::kErrFieldOverflow);
   EXPECT_NE(err->Detail().find("WidthTemplates(4) is 14 wide, class D is 15"), std::string::npos)
@@ -335,13 +335,13 @@ TEST_F(INPUT8Test, FieldNumberOutsideItsClassIsAnErrorNamingTheField) {
   test::WriteFile("SAMPLE.P02", "000000000012345");
   Open(2);
   INPUT8::ReadRecord(m, 1);
-  auto err = test::ErrorFrom([&] { INPUT8::UnpackRecord(m); });
+  auto err = test::ErrorOf([&] { INPUT8::UnpackRecord(m); });
   ASSERT_TRUE(err);
   EXPECT_EQ(err->Number(), rt::kErrSubscriptOutOfRange);
   EXPECT_NE(err->Detail().find("SAMPLE.P02) record 1 field 1: EntryText15(601) outside 0 to 600"),
             std::string::npos)
       << err->what();
-  EXPECT_EQ(test::ErrorFrom([&] {
+  EXPECT_EQ(test::ErrorOf([&] {
               m.cb.CurrentDataFile = 9;
               INPUT8::ReadLayout(m);
             })->Number(),

@@ -129,7 +129,7 @@ TEST_F(ItemListTest, BadIndexEntryIsAnErrorNamingTheIndexAndList) {
   test::WriteFile("SAMPLE.OVF", Records(2));
   for (const Case& c : kCases) {
     test::WriteFile("SAMPLE.LST", c.index);
-    auto err = test::ErrorFrom([&] { POPINP3::POPINP3(*m); });
+    auto err = test::ErrorOf([&] { POPINP3::POPINP3(*m); });
     ASSERT_TRUE(err) << c.index;
     EXPECT_EQ(err->Number(), c.number) << c.index;
     EXPECT_EQ(err->Detail(), c.detail) << c.index;

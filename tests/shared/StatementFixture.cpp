@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "ReturnBuilder.h"
 #include "shared/PRTMISC0.h"
 #include "shared/SUPPINFO.h"
 
@@ -35,21 +36,19 @@ std::string Shown(const std::string& line) {
 
 void StatementTest::SetUp() {
   TempDirTest::SetUp();
-  m.rt.Files().UseSettings(rt::Settings{});
-  SharedCommon& cb = m.cb;
-  cb.ReturnBaseName = "SAMPLE";
-  cb.PrintChannelTable.Dim(0, 9);
-  cb.ChannelLineCount.Dim(0, 9);
-  cb.HeadingVars.Dim(0, 30);
-  cb.FormLines.Dim(0, 99);
-  cb.ReturnTypeLetter = "P";
-  cb.TaxYearDigits = "95";
-  cb.HeadingVars(1) = "Alpha Holdings Inc";
-  cb.HeadingVars(6) = "123456789";
+  ReturnBuilder()
+      .Text("ReturnTypeLetter", "P")
+      .Text("TaxYearDigits", "95")
+      .Text("ReturnBaseName", "SAMPLE")
+      .Dim("HeadingVars", 0, 30)
+      .Text("HeadingVars(1)", "Alpha Holdings Inc")
+      .Text("HeadingVars(6)", "123456789")
+      .Dim("FormLines", 0, 99)
+      .Number("CurrentChannel", 1)
+      .LoadInto(m);
   SetChannel(1, "STMT.PRN", 80);
   SetChannel(8, "STSET.PRN", 80);
   SetChannel(9, "STATE.PRN", 80);
-  cb.CurrentChannel = 1;
 }
 
 void StatementTest::SetChannel(int n, const std::string& target, int width) {
