@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "calc_business/DetailRecords.h"
 #include "prep_k1/K1Shares.h"
 #include "runtime/FormatUsing.h"
+#include "shared/EntryFields.h"
 #include "shared/INDASH.h"
 #include "shared/PRTMISC0.h"
 #include "shared/SUPPINFO.h"
@@ -77,7 +77,7 @@ void Form4136Statement(Machine& m) {
   bool any = false;
   for (int k = 0; k < 36; ++k) {
     const int field = kRows[k].gallonsField;
-    a(kSlots + k) = field == 0 ? Currency{} : DetailRecords::ValueOf(cb.EntryText7(field).View());
+    a(kSlots + k) = field == 0 ? Currency{} : AmountOf(cb.EntryText7(field).View());
     any = any || a(kSlots + k) > Currency{};
   }
   if (!any) return;
@@ -102,7 +102,7 @@ void Form4136Statement(Machine& m) {
   const K1Shares::Fractions fr = K1Shares::PartnerFractions(m);
   for (int k = 0; k < 36; ++k) {
     const Currency gallons = a(kSlots + k);
-    a(kSlots + k) = K1Shares::Rounded(gallons.ToDouble() * (gallons > Currency{} ? fr.profit : fr.loss));
+    a(kSlots + k) = rt::RoundedProduct(gallons.ToDouble() * (gallons > Currency{} ? fr.profit : fr.loss));
     const std::string rate = Padded(kRows[k].rate, 11);
     std::string line = Padded(kRows[k].description, 54) + rate;
     if (rate.front() != ' ') line += rt::FormatUsing("#,###,###", a(kSlots + k));

@@ -2,16 +2,17 @@
 
 #include <functional>
 
-#include "calc_business/DetailRecords.h"
 #include "prep_k1/K1Shares.h"
 #include "prep_k1/OwnerAllocation.h"
 #include "prep_k1/Shareholder8825.h"
 #include "prep_k1/ShareholderShares.h"
 #include "runtime/NumberText.h"
 #include "shared/DataFileWalk.h"
+#include "shared/EntryFields.h"
 #include "shared/FIXLINE.h"
 #include "shared/FLASHMSG.h"
 #include "shared/INPUT8.h"
+#include "shared/TextHelpers.h"
 
 namespace taxsuite::K1NUMS {
 
@@ -49,7 +50,7 @@ void WithOwnerRecord(Machine& m, int16_t owner, const std::function<void(int16_t
 void PartnershipOwnerAmounts(Machine& m, Currency& lossPercent, Currency& profitPercent,
                              const int16_t& owner) {
   auto& cb = m.cb;
-  DetailRecords::ClearSlots(m, kFirstSlot, 3068);
+  ClearSlots(m.cb.AmountsArray, kFirstSlot, 3068);
   const K1Shares::Fractions percents = K1Shares::PartnerPercents(m);
   cb.AmountsArray(1107) = rt::ToCurrency(K1Shares::PartnerFractions(m).capital);
 
@@ -87,7 +88,7 @@ void SCorpOwnerAmounts(Machine& m, Currency& percentage, const int16_t& owner) {
   }
 
   WithOwnerRecord(m, owner, [&](int16_t record) {
-    DetailRecords::ClearSlots(m, kFirstSlot, 3045);
+    ClearSlots(m.cb.AmountsArray, kFirstSlot, 3045);
     // A federal run takes line 2 as the page's own pass left it in slot 608.
     if (!cb.StatementSet.empty()) {
       Shareholder8825::RoundingAdjustmentPass(m, true);
@@ -97,8 +98,8 @@ void SCorpOwnerAmounts(Machine& m, Currency& percentage, const int16_t& owner) {
                                                        a(3046) == Currency::FromInt(1)};
     ShareholderShares::AllocateLines(m, allocation, 0, 42,
                                      [&](int i, Currency share) { a(kFirstSlot + i) = share; });
-    if (!DetailRecords::StartsBlank(cb.EntryText15(260).View())) a(3042) = DetailRecords::ValueD(m, 260);
-    for (int k = 1; k <= 3; ++k) a(3042 + k) = DetailRecords::ValueD(m, 260 + k);
+    if (!Text::StartsBlank(cb.EntryText15(260).View())) a(3042) = FieldAmount(m, 'D', 260);
+    for (int k = 1; k <= 3; ++k) a(3042 + k) = FieldAmount(m, 'D', 260 + k);
     // The letter's line 2 is the one page 1 prints.
     a(3001) = ShareholderShares::Line2(m, a(3001));
   });

@@ -4,13 +4,13 @@
 #include <array>
 #include <string>
 
-#include "calc_business/DetailRecords.h"
 #include "prep_k1/K1Headers.h"
 #include "prep_k1/K1Shares.h"
 #include "prep_k1/OwnerAllocation.h"
 #include "prep_k1/ShareholderShares.h"
 #include "runtime/FormatUsing.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
 #include "shared/INDASH.h"
 #include "shared/INPUT8.h"
 #include "shared/PRTMISC0.h"
@@ -50,7 +50,7 @@ Currency PartnerShare(const Machine& m, Currency amount) {
 
 Currency ShareholderShare(const Machine& m, Currency amount) {
   if (amount.IsZero()) return {};
-  return K1Shares::Rounded(amount.ToDouble() * ShareholderShares::OwnershipFraction(m));
+  return rt::RoundedProduct(amount.ToDouble() * ShareholderShares::OwnershipFraction(m));
 }
 
 std::string H(const Machine& m, int field) {
@@ -148,7 +148,7 @@ void FillColumn(Machine& m, const OwnerForm& form, int32_t property, int column,
   put(63 + column, 14);
   put(82 + column, 15);
   cb.AmountsArray(otherSlot) = Currency{};
-  if (!DetailRecords::StartsBlank(cb.EntryText15(form.otherExpensesField).View())) {
+  if (!Text::StartsBlank(cb.EntryText15(form.otherExpensesField).View())) {
     cb.FormLines(63) = "See Attached";
     cb.AmountsArray(otherSlot) = r.Figure(14);
     PrintLine15Statement(m, form, cb.AmountsArray(otherSlot), statement);
@@ -181,7 +181,7 @@ void PrintLine15Statement(Machine& m, const OwnerForm& form, Currency total, con
   StartStatement(m);
   const std::string rawId = cb.EntryText15(form.idField).Str();
   std::string id = Text::Trim(rawId);
-  if (!DetailRecords::StartsBlank(rawId) && Text::RTrim(rawId).size() == 9) id = INDASH::INDASH(id, "S");
+  if (!Text::StartsBlank(rawId) && Text::RTrim(rawId).size() == 9) id = INDASH::INDASH(id, "S");
   PrintBlockOf(m, {"Schedule K-1 / Form 8825", "Form 8825 - Rental Real Estate",
                    "Rental Real Estate Other Expenses, Line 15", "",
                    form.nameLabel + Text::Trim(cb.EntryText73(form.nameField).View()), form.idLabel + id, "",
@@ -193,8 +193,8 @@ void PrintLine15Statement(Machine& m, const OwnerForm& form, Currency total, con
   Currency running;
   for (int r = 0; r < 10; ++r) {
     const std::string description = cb.EntryText21(form.firstDescription + r).Str();
-    if (DetailRecords::StartsBlank(description)) continue;
-    const Currency share = form.itemShare(m, DetailRecords::ValueD(m, form.firstItemAmount + r));
+    if (Text::StartsBlank(description)) continue;
+    const Currency share = form.itemShare(m, FieldAmount(m, 'D', form.firstItemAmount + r));
     SUPPINFO::PrintLine(m,
                         PRTMISC0::AmountLine(description.substr(0, 18), K1Shares::AmountText(share), width));
     running += share;

@@ -3,16 +3,16 @@
 #include <optional>
 #include <string_view>
 
-#include "calc_business/DetailRecords.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
 #include "shared/TextHelpers.h"
 
 namespace taxsuite::K1Shares {
 
 namespace {
 
-using DetailRecords::StartsBlank;
 using rt::Currency;
+using Text::StartsBlank;
 
 constexpr int kTotals = 400;            // Schedule K total of item i in 400 + i
 constexpr int kDesignatedShares = 460;  // the designated partner's remainders
@@ -35,13 +35,10 @@ struct Fields {
   const Machine& m;
   std::string_view D(int field) const { return m.cb.EntryText15(field).View(); }
   bool Blank(int field) const { return StartsBlank(D(field)); }
-  Currency Value(int field) const { return DetailRecords::ValueOf(D(field)); }
-  bool Yes(int field) const { return DetailRecords::IsYes(m, field); }
-  char Letter(int field) const { return m.cb.ReturnFlags(field).View().front(); }
   // The entered field counts when it is not blank and the partner's capital entries count (A89).
   std::optional<Currency> OwnCapital(int field) const {
-    if (Blank(field) || !Yes(89)) return std::nullopt;
-    return Value(field);
+    if (Blank(field) || !FlagIs(m, 89, 'Y')) return std::nullopt;
+    return FieldAmount(m, 'D', field);
   }
 };
 
@@ -69,11 +66,11 @@ int AmountField(int item) {
 // The partner's own entry of an item when A68 lets it count: the amount, else the percentage of the total.
 std::optional<Currency> Flagged(const Machine& m, int item) {
   const Fields f{m};
-  if (!f.Yes(68)) return std::nullopt;
+  if (!FlagIs(m, 68, 'Y')) return std::nullopt;
   const int amount = AmountField(item);
-  if (!f.Blank(amount)) return f.Value(amount);
+  if (!f.Blank(amount)) return FieldAmount(m, 'D', amount);
   if (!f.Blank(amount + 100))
-    return Rounded(rt::Val(f.D(amount + 100)) * Slot(m, kTotals + item).ToDouble() / 100);
+    return rt::RoundedProduct(rt::Val(f.D(amount + 100)) * Slot(m, kTotals + item).ToDouble() / 100);
   return std::nullopt;
 }
 
@@ -82,8 +79,9 @@ Currency ShareOfRest(Currency total, Currency entered, Currency profitBase, Curr
                      const Fractions& fr) {
   const double rest = (total - entered).ToDouble();
   if (total > Currency{} && !profitBase.IsZero())
-    return Rounded(rest * fr.profit / (profitBase.ToDouble() / 100));
-  if (total < Currency{} && !lossBase.IsZero()) return Rounded(rest * fr.loss / (lossBase.ToDouble() / 100));
+    return rt::RoundedProduct(rest * fr.profit / (profitBase.ToDouble() / 100));
+  if (total < Currency{} && !lossBase.IsZero())
+    return rt::RoundedProduct(rest * fr.loss / (lossBase.ToDouble() / 100));
   return {};
 }
 
@@ -114,13 +112,12 @@ Currency ItemShare(const Machine& m, Mode mode, int item, Currency itemSum, cons
 
 // K-1 line 15a for a general partner (A63 "1") of type A, I or P; 0 for any other.
 Currency SelfEmployment(const Machine& m, const Fractions& fr) {
-  const Fields f{m};
-  if (f.Letter(63) != '1') return {};
-  const char type = f.Letter(64);
+  if (FlagOf(m, 63) != '1') return {};
+  const char type = FlagOf(m, 64);
   if (type != 'A' && type != 'I' && type != 'P') return {};
   if (const auto own = Flagged(m, kSelfEmployment)) return *own;
   const Currency total = Slot(m, kTotals + kSelfEmployment);
-  return Rounded(total.ToDouble() * (total > Currency{} ? fr.profit : fr.loss));
+  return rt::RoundedProduct(total.ToDouble() * (total > Currency{} ? fr.profit : fr.loss));
 }
 
 Currency Page2Item(const Machine& m, Mode mode, int item, Currency itemSum, const Fractions& fr) {
@@ -143,8 +140,8 @@ void SetLine(Machine& m, int line, Currency amount) {
 // The amount behind FormLines 15: the partner's own D352, or its share of D142.
 Currency FormLine15(const Machine& m, Mode mode, const Fractions& fr) {
   const Fields f{m};
-  const Currency total = f.Value(142);
-  if (!f.Blank(352)) return f.Value(352);
+  const Currency total = FieldAmount(m, 'D', 142);
+  if (!f.Blank(352)) return FieldAmount(m, 'D', 352);
   if (mode != Mode::kAllEntries && SlotIs(m, 763, 1) && !Slot(m, 758).IsZero())
     return ShareOfRest(total, Slot(m, 758), Slot(m, 756), Slot(m, 757), fr);
   return ShareBySign(total, fr);
@@ -154,17 +151,18 @@ Currency FormLine15(const Machine& m, Mode mode, const Fractions& fr) {
 // takes it when the partnership has no total.
 Currency BeginningCapital(const Machine& m, const Fractions& fr, bool flagOnly = false) {
   const Fields f{m};
-  const Currency total = f.Value(156);
-  if (f.Yes(87) || (!flagOnly && f.Blank(156))) return f.Value(365);
-  const Currency byCapital = Rounded(total.ToDouble() * fr.capital);
+  const Currency total = FieldAmount(m, 'D', 156);
+  if (FlagIs(m, 87, 'Y') || (!flagOnly && f.Blank(156))) return FieldAmount(m, 'D', 365);
+  const Currency byCapital = rt::RoundedProduct(total.ToDouble() * fr.capital);
   if (!Slot(m, 750).IsZero()) return f.OwnCapital(365).value_or(byCapital);
   if (IsDesignated(m)) return Slot(m, 515);
   if (Slot(m, 755).IsZero()) return byCapital;
   if (!Slot(m, 759).IsZero()) {
     if (const auto own = f.OwnCapital(365)) return *own;
     const Currency base = Slot(m, 765);
-    return base.IsZero() ? Currency{}
-                         : Rounded((total - Slot(m, 759)).ToDouble() * fr.capital / (base.ToDouble() / 100));
+    return base.IsZero()
+               ? Currency{}
+               : rt::RoundedProduct((total - Slot(m, 759)).ToDouble() * fr.capital / (base.ToDouble() / 100));
   }
   return f.OwnCapital(365).value_or(byCapital);
 }
@@ -172,9 +170,9 @@ Currency BeginningCapital(const Machine& m, const Fractions& fr, bool flagOnly =
 Currency YearsChange(const Machine& m, const Fractions& fr) {
   const Fields f{m};
   const Currency netIncome = Slot(m, 61);
-  const Currency change = f.Value(157) - f.Value(160) + netIncome;
+  const Currency change = FieldAmount(m, 'D', 157) - FieldAmount(m, 'D', 160) + netIncome;
   const double fraction = netIncome > Currency{} ? fr.profit : netIncome < Currency{} ? fr.loss : 0.0;
-  const Currency share = Rounded(change.ToDouble() * fraction);
+  const Currency share = rt::RoundedProduct(change.ToDouble() * fraction);
   if (!Slot(m, 750).IsZero()) return f.OwnCapital(366).value_or(share);
   if (IsDesignated(m)) return Slot(m, 377);
   if (Slot(m, 755).IsZero()) return share;
@@ -182,7 +180,7 @@ Currency YearsChange(const Machine& m, const Fractions& fr) {
     if (const auto own = f.OwnCapital(366)) return *own;
     const Currency base = Slot(m, netIncome > Currency{} ? 764 : 765);
     if (base.IsZero()) return {};
-    return Rounded((change - Slot(m, 760)).ToDouble() * fraction / (base.ToDouble() / 100));
+    return rt::RoundedProduct((change - Slot(m, 760)).ToDouble() * fraction / (base.ToDouble() / 100));
   }
   return f.OwnCapital(366).value_or(share);
 }
@@ -191,10 +189,10 @@ Currency YearsChange(const Machine& m, const Fractions& fr) {
 // 791).
 Currency Distribution(const Machine& m, int j, const Fractions& fr, bool flagOnly = false) {
   const Fields f{m};
-  const Currency total = f.Value(j == 0 ? 158 : 159);
+  const Currency total = FieldAmount(m, 'D', j == 0 ? 158 : 159);
   const int own = j == 0 ? 367 : 278;
-  if (f.Yes(88) || (!flagOnly && total.IsZero())) return f.Value(own);
-  const Currency byCapital = Rounded(total.ToDouble() * fr.capital);
+  if (FlagIs(m, 88, 'Y') || (!flagOnly && total.IsZero())) return FieldAmount(m, 'D', own);
+  const Currency byCapital = rt::RoundedProduct(total.ToDouble() * fr.capital);
   if (!Slot(m, 750).IsZero()) return f.OwnCapital(own).value_or(byCapital);
   if (IsDesignated(m)) return Slot(m, 790 + j);
   if (Slot(m, 755).IsZero()) return byCapital;
@@ -202,8 +200,9 @@ Currency Distribution(const Machine& m, int j, const Fractions& fr, bool flagOnl
   if (!entered.IsZero()) {
     if (const auto e = f.OwnCapital(own)) return *e;
     const Currency base = Slot(m, 766 + j);
-    return base.IsZero() ? Currency{}
-                         : Rounded((total - entered).ToDouble() * fr.capital / (base.ToDouble() / 100));
+    return base.IsZero()
+               ? Currency{}
+               : rt::RoundedProduct((total - entered).ToDouble() * fr.capital / (base.ToDouble() / 100));
   }
   return f.OwnCapital(own).value_or(byCapital);
 }
@@ -211,11 +210,11 @@ Currency Distribution(const Machine& m, int j, const Fractions& fr, bool flagOnl
 // Ownership of capital at the end, percent with four decimals.
 Currency EndingOwnership(const Machine& m) {
   const Fields f{m};
-  if (!f.Blank(362)) return f.Value(362);
+  if (!f.Blank(362)) return FieldAmount(m, 'D', 362);
   const Currency capital = Slot(m, 379), all = Slot(m, 384);
   if (capital <= Currency{} || all.IsZero()) return {};
   if (IsDesignated(m)) return Currency::FromInt(100) - Slot(m, 386);
-  const Currency tenThousandths = Rounded(rt::Divide(capital, all) * 1000000);
+  const Currency tenThousandths = rt::RoundedProduct(rt::Divide(capital, all) * 1000000);
   return Currency::FromRaw(rt::ToInt64(tenThousandths));  // divided by 10,000: exact in currency
 }
 
@@ -240,13 +239,9 @@ Fractions PartnerFractions(const Machine& m) {
   return {p.profit / 100, p.loss / 100, p.capital / 100};
 }
 
-Currency Rounded(double x) {
-  return rt::RoundHalfUp(rt::ToCurrency(x));
-}
-
 Currency ShareBySign(Currency total, const Fractions& f) {
-  if (total > Currency{}) return Rounded(total.ToDouble() * f.profit);
-  if (total < Currency{}) return Rounded(total.ToDouble() * f.loss);
+  if (total > Currency{}) return rt::RoundedProduct(total.ToDouble() * f.profit);
+  if (total < Currency{}) return rt::RoundedProduct(total.ToDouble() * f.loss);
   return {};
 }
 
@@ -281,9 +276,9 @@ void AllocatePage1(Machine& m) {
   a(521) = a(1108) + a(1109);
   Currency contributed;
   const Fields f{m};
-  if (f.Yes(89) && !f.Blank(364)) {
+  if (FlagIs(m, 89, 'Y') && !f.Blank(364)) {
     m.cb.FormLines(32) = f.D(364);
-    contributed = f.Value(364);
+    contributed = FieldAmount(m, 'D', 364);
   }
   a(379) = a(516) - a(521) + a(378) + contributed;
   a(385) = EndingOwnership(m);
@@ -323,7 +318,7 @@ void AllocateLetterAmounts(Machine& m) {
   if (mode == Mode::kDesignatedRemainders) {
     a(3067) = a(368);
   } else {
-    a(370) = SlotIs(m, 763, 0) ? ShareBySign(f.Value(142), fr) : FormLine15(m, mode, fr);
+    a(370) = SlotIs(m, 763, 0) ? ShareBySign(FieldAmount(m, 'D', 142), fr) : FormLine15(m, mode, fr);
     a(3067) = a(370);
   }
 
@@ -332,16 +327,16 @@ void AllocateLetterAmounts(Machine& m) {
   a(784) = Distribution(m, 0, fr, true);
   a(785) = Distribution(m, 1, fr, true);
   a(521) = a(784) + a(785);
-  const Currency contributed = f.Yes(89) && !f.Blank(364) ? f.Value(364) : Currency{};
+  const Currency contributed = FlagIs(m, 89, 'Y') && !f.Blank(364) ? FieldAmount(m, 'D', 364) : Currency{};
   a(379) = a(516) - a(521) + a(378) + contributed;
   a(385) = EndingOwnership(m);
 
-  a(3060) = f.Value(364);
+  a(3060) = FieldAmount(m, 'D', 364);
   a(3061) = a(516);
   a(3062) = a(378);
   a(3063) = a(521);
   a(3064) = a(379);
-  a(3065) = f.Value(361);
+  a(3065) = FieldAmount(m, 'D', 361);
   a(3066) = a(385);
   a(3045) = a(784);
   a(3046) = a(785);
@@ -352,8 +347,9 @@ Currency Line2(const Machine& m, Currency allocated) {
   const Currency line2 = Slot(m, 546);
   if (line2.IsZero()) return allocated;
   const Fields f{m};
-  if (f.Yes(68) && !f.Blank(369)) return f.Value(369);
-  if (f.Yes(68) && !f.Blank(469)) return Rounded(rt::Val(f.D(469)) * Slot(m, 19).ToDouble() / 100);
+  if (FlagIs(m, 68, 'Y') && !f.Blank(369)) return FieldAmount(m, 'D', 369);
+  if (FlagIs(m, 68, 'Y') && !f.Blank(469))
+    return rt::RoundedProduct(rt::Val(f.D(469)) * Slot(m, 19).ToDouble() / 100);
   return line2;
 }
 

@@ -4,12 +4,12 @@
 #include <array>
 #include <functional>
 
-#include "calc_business/DetailRecords.h"
 #include "prep_k1/K1Shares.h"
 #include "runtime/Errors.h"
 #include "runtime/NumberText.h"
 #include "runtime/Paths.h"
 #include "shared/DataFileWalk.h"
+#include "shared/EntryFields.h"
 #include "shared/FIXLINE.h"
 #include "shared/FLASHMSG.h"
 #include "shared/INPUT8.h"
@@ -33,10 +33,6 @@ constexpr int kOtherExpenses = 439;  // figure 14
 int FieldOfFigure(int k) {
   if (k <= 12) return kRents + k - 1;
   return k == 13 ? kDepreciation : kOtherExpenses;
-}
-
-Currency FieldValue(const Machine& m, int field) {
-  return DetailRecords::ValueD(m, field);
 }
 
 bool IsLastPartner(const Machine& m) {
@@ -128,7 +124,8 @@ void AllocateOwner8825(Machine& m, PassState& pass) {
     const int32_t properties = INPUT8::RecordCount(m);
 
     ScratchFile scratch(m);
-    for (int slot : {541, 542, 543, 544, 545, 398, 399}) a(slot) = Currency{};
+    ClearSlots(a, 541, 545);
+    ClearSlots(a, 398, 399);
     OwnerAllocationRecord buffer;  // the running sums stay 0 outside a pass
     for (int32_t n = 1; n <= properties; ++n) {
       INPUT8::ReadRecord(m, n);
@@ -144,18 +141,18 @@ void AllocateOwner8825(Machine& m, PassState& pass) {
                                     PassMessageNumber(n) + " ) ");
       }
 
-      const Currency rents = FieldValue(m, kRents);
+      const Currency rents = FieldAmount(m, 'D', kRents);
       Currency expenses;
       for (int field = kExpenseFirst; field <= kExpenseLast; ++field)
-        expenses += rt::Int(FieldValue(m, field));
-      expenses += FieldValue(m, kDepreciation) + FieldValue(m, kOtherExpenses);
+        expenses += rt::Int(FieldAmount(m, 'D', field));
+      expenses += FieldAmount(m, 'D', kDepreciation) + FieldAmount(m, 'D', kOtherExpenses);
       const bool income = rents > expenses;
       a(income ? 398 : 399) += rt::Int(rents) - rt::Int(expenses);
       const double fraction = income ? fr.profit : fr.loss;
 
       for (int k = 1; k <= 14; ++k) {
-        const Currency value = FieldValue(m, FieldOfFigure(k));
-        buffer.SetFigure(k, value.IsZero() ? Currency{} : K1Shares::Rounded(value.ToDouble() * fraction));
+        const Currency value = FieldAmount(m, 'D', FieldOfFigure(k));
+        buffer.SetFigure(k, value.IsZero() ? Currency{} : rt::RoundedProduct(value.ToDouble() * fraction));
       }
       auto totalExpenses = [&] {
         a(336) = Currency{};
@@ -168,7 +165,7 @@ void AllocateOwner8825(Machine& m, PassState& pass) {
         for (int k = 1; k <= 15; ++k) buffer.SetRunningSum(k, buffer.RunningSum(k) + buffer.Figure(k));
       } else if (lastOfPass) {
         for (int k = 1; k <= 14; ++k)
-          buffer.SetFigure(k, FieldValue(m, FieldOfFigure(k)) - buffer.RunningSum(k));
+          buffer.SetFigure(k, FieldAmount(m, 'D', FieldOfFigure(k)) - buffer.RunningSum(k));
         totalExpenses();
       }
 
@@ -185,8 +182,8 @@ void AllocateOwner8825(Machine& m, PassState& pass) {
     a(543) = a(539);
     a(544) = a(540);
   } else {
-    a(543) = K1Shares::Rounded(FieldValue(m, 440).ToDouble() * fr.profit);
-    a(544) = K1Shares::Rounded(FieldValue(m, 441).ToDouble() * fr.profit);
+    a(543) = rt::RoundedProduct(FieldAmount(m, 'D', 440).ToDouble() * fr.profit);
+    a(544) = rt::RoundedProduct(FieldAmount(m, 'D', 441).ToDouble() * fr.profit);
   }
   a(545) = a(541) - a(542) + a(543) + a(544);
 
@@ -194,7 +191,7 @@ void AllocateOwner8825(Machine& m, PassState& pass) {
     a(546) = a(398) + a(399) + a(543) + a(544) - pass.profitPart - pass.lossPart;
   } else {
     const Currency profitPart =
-        a(398).IsZero() ? Currency{} : K1Shares::Rounded(a(398).ToDouble() * fr.profit);
+        a(398).IsZero() ? Currency{} : rt::RoundedProduct(a(398).ToDouble() * fr.profit);
     // The loss part is cut to the whole dollar, not rounded.
     const Currency lossPart =
         a(399).IsZero() ? Currency{} : rt::Int(rt::ToCurrency(a(399).ToDouble() * fr.loss));

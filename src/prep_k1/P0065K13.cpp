@@ -1,9 +1,10 @@
 #include "prep_k1/P0065K13.h"
 
-#include "calc_business/DetailRecords.h"
 #include "prep_k1/K1AmountPage.h"
 #include "prep_k1/K1Shares.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
+#include "shared/TextHelpers.h"
 
 namespace taxsuite::P0065K13 {
 
@@ -19,7 +20,7 @@ constexpr Credit kCredits[] = {{4, 3, 0.10},   {6, 5, 0.20},   {9, 8, 0.10},   {
 
 bool HasData(const Machine& m) {
   for (int field = 209; field <= 219; ++field) {
-    if (!DetailRecords::StartsBlank(m.cb.EntryText15(field).View())) return true;
+    if (!Text::StartsBlank(m.cb.EntryText15(field).View())) return true;
   }
   return false;
 }
@@ -27,7 +28,7 @@ bool HasData(const Machine& m) {
 void Credits(Machine& m) {
   for (const Credit& c : kCredits) {
     const double amount = rt::Val(m.cb.FormLines(c.from));
-    m.cb.FormLines(c.line) = K1Shares::AmountText(K1Shares::Rounded(amount * c.rate));
+    m.cb.FormLines(c.line) = K1Shares::AmountText(rt::RoundedProduct(amount * c.rate));
   }
 }
 

@@ -3,7 +3,6 @@
 #include <span>
 #include <string>
 
-#include "calc_business/DetailRecords.h"
 #include "prep_k1/K1Form4136.h"
 #include "prep_k1/K1Headers.h"
 #include "prep_k1/K1Shares.h"
@@ -18,6 +17,7 @@
 #include "prep_k1/P0065K19.h"
 #include "prep_k1/PRTLISTK.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
 #include "shared/POPINP3.h"
 #include "shared/PRTLIST.h"
 #include "shared/PrepStageFrame.h"
@@ -76,11 +76,11 @@ void PrintStatements(Machine& m, std::span<const Statement> statements, int16_t&
     rt::Currency amount;
     double ratio = 0;
     if (s.partnershipField != 0) {
-      const rt::Currency value = DetailRecords::ValueD(m, s.partnershipField);
+      const rt::Currency value = FieldAmount(m, 'D', s.partnershipField);
       ratio = value > rt::Currency{} ? fr.profit : fr.loss;
-      amount = K1Shares::Rounded(value.ToDouble() * ratio);
+      amount = rt::RoundedProduct(value.ToDouble() * ratio);
     } else {
-      amount = rt::ToCurrency(rt::Val(cb.FormLines(s.formLine)));
+      amount = AmountOf(cb.FormLines(s.formLine));
       ratio = amount > rt::Currency{} ? fr.profit : fr.loss;
     }
     if (cb.FormInstance == 0) ratio = 0;
@@ -96,7 +96,7 @@ bool NotPrinted(const Machine& m, int choice) {
 
 bool AnyFilled15(const Machine& m, int first, int last) {
   for (int field = first; field <= last; ++field) {
-    if (!DetailRecords::StartsBlank(m.cb.EntryText15(field).View())) return true;
+    if (!Text::StartsBlank(m.cb.EntryText15(field).View())) return true;
   }
   return false;
 }
@@ -109,7 +109,7 @@ bool LaterPagesHaveData(const Machine& m) {
   if (page4 && !NotPrinted(m, 175)) return true;
   bool form8271 = false;
   for (int field = 100; field <= 129; ++field) {
-    form8271 = form8271 || !DetailRecords::StartsBlank(m.cb.EntryText73(field).View());
+    form8271 = form8271 || !Text::StartsBlank(m.cb.EntryText73(field).View());
   }
   if (form8271 && !NotPrinted(m, 176)) return true;
   return AnyFilled15(m, 427, 439) && !NotPrinted(m, 177);

@@ -3,7 +3,6 @@
 #include <span>
 #include <string>
 
-#include "calc_business/DetailRecords.h"
 #include "prep_k1/K1Headers.h"
 #include "prep_k1/K1Shares.h"
 #include "prep_k1/K1TRAN.h"
@@ -13,6 +12,7 @@
 #include "prep_k1/ShareholderShares.h"
 #include "runtime/NumberText.h"
 #include "shared/CSZ.h"
+#include "shared/EntryFields.h"
 #include "shared/POPINP3.h"
 #include "shared/PRTLIST.h"
 #include "shared/PrepStageFrame.h"
@@ -61,10 +61,6 @@ constexpr Statement kPage2Statements[] = {
     {25, 0, 44, "Line 21 Schedule K (Form 1120S)", "Items & amounts reported separately"},
 };
 
-bool Flag(const Machine& m, int field, char letter) {
-  return m.cb.ReturnFlags(field).View().front() == letter;
-}
-
 std::string ShareholderLabel(const Machine& m) {
   return K1Headers::OwnerLabel("Shareholder #", m.cb.FormInstance);
 }
@@ -81,10 +77,10 @@ void PrintStatements(Machine& m, std::span<const Statement> statements, int16_t&
   cb.CurrentChannel = kStatementChannel;
   SUPPINFO::OpenChannel(m);
   for (const Statement& s : statements) {
-    const Currency amount =
-        s.formLine != 0 ? rt::ToCurrency(rt::Val(cb.FormLines(s.formLine)))
-                        : K1Shares::Rounded(DetailRecords::ValueD(m, 119).ToDouble() * ratio.ToDouble());
-    if (amount.IsZero() || PRTLIST::ListItemCount(m, s.list) <= 0 || !Flag(m, s.switchField, 'Y')) continue;
+    const Currency amount = s.formLine != 0
+                                ? AmountOf(cb.FormLines(s.formLine))
+                                : rt::RoundedProduct(FieldAmount(m, 'D', 119).ToDouble() * ratio.ToDouble());
+    if (amount.IsZero() || PRTLIST::ListItemCount(m, s.list) <= 0 || !FlagIs(m, s.switchField, 'Y')) continue;
     PRTLISTK::PrintK1Supplement(m, s.list, s.lineTitle, s.itemTitle, address1, address2, headerState, name,
                                 id, ratio, amount);
   }
@@ -95,7 +91,7 @@ void PrintStatements(Machine& m, std::span<const Statement> statements, int16_t&
 bool AnyFilled(const Machine& m, bool text73, int first, int last) {
   for (int field = first; field <= last; ++field) {
     const auto text = text73 ? m.cb.EntryText73(field).View() : m.cb.EntryText15(field).View();
-    if (!DetailRecords::StartsBlank(text)) return true;
+    if (!Text::StartsBlank(text)) return true;
   }
   return false;
 }
@@ -123,8 +119,8 @@ void SupplementalLines(Machine& m) {
       if (!K1Headers::PlaceTextLine(m, line, 58, Text::Trim(m.cb.EntryText73(field).View()))) return;
     }
   };
-  if (Flag(m, 63, 'Y')) place(69, 75);
-  if (Flag(m, 45, 'Y') && !Flag(m, 64, 'Y')) place(79, 88);
+  if (FlagIs(m, 63, 'Y')) place(69, 75);
+  if (FlagIs(m, 45, 'Y') && !FlagIs(m, 64, 'Y')) place(79, 88);
 }
 
 bool IsPage2Amount(int line) {
@@ -153,8 +149,8 @@ void PreparePage1(Machine& m) {
   cb.ChannelLineCount(kStatementChannel) = 0;
 
   K1Headers::FiscalYear(m);
-  if (Flag(m, 61, 'F')) cb.FormLines(15) = "X";
-  if (Flag(m, 61, 'A')) cb.FormLines(16) = "X";
+  if (FlagIs(m, 61, 'F')) cb.FormLines(15) = "X";
+  if (FlagIs(m, 61, 'A')) cb.FormLines(16) = "X";
   cb.FormLines(4) = K1Headers::IdentifyingNumber(cb, kIdField);
   ShareholderShares::AllocatePage1(m);
   Shareholder8825::RoundingAdjustmentPass(m);
@@ -170,14 +166,14 @@ void PreparePage1(Machine& m) {
 
 void PreparePage2(Machine& m) {
   auto& cb = m.cb;
-  if (Flag(m, 37, 'P')) {
+  if (FlagIs(m, 37, 'P')) {
     cb.FormLines(9) = "X";
-  } else if (Flag(m, 37, 'A')) {
+  } else if (FlagIs(m, 37, 'A')) {
     cb.FormLines(10) = "X";
   }
   cb.FormLines(4) = K1Headers::IdentifyingNumber(cb, kIdField);
   ShareholderShares::AllocatePage2(m);
-  if (!DetailRecords::StartsBlank(cb.EntryText15(260).View())) cb.FormLines(19) = cb.EntryText15(260).Str();
+  if (!Text::StartsBlank(cb.EntryText15(260).View())) cb.FormLines(19) = cb.EntryText15(260).Str();
   for (int k = 0; k < 3; ++k) cb.FormLines(20 + k) = cb.EntryText15(261 + k).Str();
   SupplementalLines(m);
   if (StatementsAttached(m)) cb.FormLines(cb.FormLines(24).empty() ? 24 : 23) = "See Statement(s) Attached";

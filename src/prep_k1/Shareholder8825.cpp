@@ -1,10 +1,10 @@
 #include "prep_k1/Shareholder8825.h"
 
-#include "calc_business/DetailRecords.h"
 #include "prep_k1/K1Shares.h"
 #include "prep_k1/OwnerAllocation.h"
 #include "prep_k1/ShareholderShares.h"
 #include "shared/DataFileWalk.h"
+#include "shared/EntryFields.h"
 #include "shared/FLASHMSG.h"
 #include "shared/INPUT8.h"
 
@@ -26,10 +26,6 @@ constexpr int kShareholders = 797;
 int FieldOfFigure(int k) {
   if (k <= 12) return kRents + k - 1;
   return k == 13 ? kDepreciation : kOtherExpenses;
-}
-
-Currency FieldValue(const Machine& m, int field) {
-  return DetailRecords::ValueD(m, field);
 }
 
 bool IsLastShareholder(const Machine& m) {
@@ -60,7 +56,8 @@ void AllocateShareholder8825(Machine& m, PassState& pass) {
     const int32_t properties = INPUT8::RecordCount(m);
 
     OwnerAllocation::ScratchFile scratch(m);
-    for (int slot : {603, 604, 605, 606, 607, 608, 715}) a(slot) = Currency{};
+    ClearSlots(a, 603, 608);
+    a(715) = Currency{};
     OwnerAllocationRecord buffer;  // the running sums stay 0 outside a pass
     for (int32_t n = 1; n <= properties; ++n) {
       INPUT8::ReadRecord(m, n);
@@ -79,13 +76,13 @@ void AllocateShareholder8825(Machine& m, PassState& pass) {
 
       Currency expenses;
       for (int field = kExpenseFirst; field <= kExpenseLast; ++field)
-        expenses += rt::Int(FieldValue(m, field));
-      expenses += FieldValue(m, kDepreciation) + FieldValue(m, kOtherExpenses);
-      a(715) = a(715) - rt::Int(expenses) + rt::Int(FieldValue(m, kRents));
+        expenses += rt::Int(FieldAmount(m, 'D', field));
+      expenses += FieldAmount(m, 'D', kDepreciation) + FieldAmount(m, 'D', kOtherExpenses);
+      a(715) = a(715) - rt::Int(expenses) + rt::Int(FieldAmount(m, 'D', kRents));
 
       for (int k = 1; k <= 14; ++k) {
-        const Currency value = FieldValue(m, FieldOfFigure(k));
-        buffer.SetFigure(k, value.IsZero() ? Currency{} : K1Shares::Rounded(value.ToDouble() * f));
+        const Currency value = FieldAmount(m, 'D', FieldOfFigure(k));
+        buffer.SetFigure(k, value.IsZero() ? Currency{} : rt::RoundedProduct(value.ToDouble() * f));
       }
       TotalExpenses(m, buffer);
 
@@ -93,7 +90,7 @@ void AllocateShareholder8825(Machine& m, PassState& pass) {
         for (int k = 1; k <= 15; ++k) buffer.SetRunningSum(k, buffer.RunningSum(k) + buffer.Figure(k));
       } else if (lastOfPass) {
         for (int k = 1; k <= 14; ++k)
-          buffer.SetFigure(k, FieldValue(m, FieldOfFigure(k)) - buffer.RunningSum(k));
+          buffer.SetFigure(k, FieldAmount(m, 'D', FieldOfFigure(k)) - buffer.RunningSum(k));
         TotalExpenses(m, buffer);
       }
       OwnerAllocation::ClearStrayUnits(buffer);
@@ -110,8 +107,8 @@ void AllocateShareholder8825(Machine& m, PassState& pass) {
     a(605) = a(601);
     a(606) = a(602);
   } else {
-    a(605) = K1Shares::Rounded(FieldValue(m, 424).ToDouble() * f);
-    a(606) = K1Shares::Rounded(FieldValue(m, 425).ToDouble() * f);
+    a(605) = rt::RoundedProduct(FieldAmount(m, 'D', 424).ToDouble() * f);
+    a(606) = rt::RoundedProduct(FieldAmount(m, 'D', 425).ToDouble() * f);
   }
   a(607) = a(603) - a(604) + a(605) + a(606);
 
@@ -119,7 +116,7 @@ void AllocateShareholder8825(Machine& m, PassState& pass) {
   if (lastOfPass) {
     a(608) = a(715) + a(605) + a(606) - pass.netShares;
   } else {
-    const Currency netShare = K1Shares::Rounded(a(715).ToDouble() * f);
+    const Currency netShare = rt::RoundedProduct(a(715).ToDouble() * f);
     a(608) = netShare + a(605) + a(606);
     pass.netShares += netShare;
   }

@@ -4,7 +4,6 @@
 #include <array>
 #include <string>
 
-#include "calc_business/DetailRecords.h"
 #include "prep_k1/K1AmountPage.h"
 #include "prep_k1/K1Form8271Page.h"
 #include "prep_k1/K1Headers.h"
@@ -15,9 +14,11 @@
 #include "runtime/Currency.h"
 #include "runtime/Errors.h"
 #include "shared/DataFileWalk.h"
+#include "shared/EntryFields.h"
 #include "shared/INDASH.h"
 #include "shared/INPUT8.h"
 #include "shared/SUPPINFO.h"
+#include "shared/TextHelpers.h"
 
 namespace taxsuite::ShareholderPages {
 
@@ -54,7 +55,7 @@ struct AmountPage {
 
 bool Page3HasData(const Machine& m) {
   for (int field = 264; field <= 274; ++field) {
-    if (!DetailRecords::StartsBlank(m.cb.EntryText15(field).View())) return true;
+    if (!Text::StartsBlank(m.cb.EntryText15(field).View())) return true;
   }
   return false;
 }
@@ -93,7 +94,7 @@ void FillAmountPage(Machine& m, const AmountPage& page) {
         a(796) == Currency::FromInt(100) && a(1356) == Currency::FromInt(cb.FormInstance) && a(1358).IsZero();
     K1AmountPage::PlaceAmounts(m, page.firstLine, page.step, page.moves, page.count, [&](int k) {
       if (remainders) return a(page.remainderSlots + k);
-      return K1Shares::Rounded(a(page.corporationSlots + k).ToDouble() * f);
+      return rt::RoundedProduct(a(page.corporationSlots + k).ToDouble() * f);
     });
   }
   cb.FormLines(2) = K1Headers::IdentifyingNumber(cb, kIdField);

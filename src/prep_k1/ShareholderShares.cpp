@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "calc_business/DetailRecords.h"
 #include "prep_k1/K1Shares.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
 #include "shared/TextHelpers.h"
 
 namespace taxsuite::ShareholderShares {
@@ -44,24 +44,24 @@ Regime RegimeOf(const Machine& m, const LineAllocation& allocation) {
 
 // A field of the shareholder's own entries, when A62 switches them on and it is not blank.
 std::optional<std::string> Entered(const Machine& m, int field) {
-  if (m.cb.ReturnFlags(62).View().front() != 'Y') return std::nullopt;
+  if (!FlagIs(m, 62, 'Y')) return std::nullopt;
   const std::string text = m.cb.EntryText15(field).Str();
-  if (DetailRecords::StartsBlank(text)) return std::nullopt;
+  if (Text::StartsBlank(text)) return std::nullopt;
   return text;
 }
 
 // The shareholder's entered amount of line i, else its entered percentage of the corporation's line.
 std::optional<Currency> Own(const Machine& m, int i) {
-  if (const auto amount = Entered(m, kEnteredAmounts + i)) return DetailRecords::ValueOf(*amount);
+  if (const auto amount = Entered(m, kEnteredAmounts + i)) return AmountOf(*amount);
   if (const auto percent = Entered(m, kEnteredPercents + i))
-    return K1Shares::Rounded(rt::Val(*percent) * Slot(m, kTotals + i).ToDouble() / 100);
+    return rt::RoundedProduct(rt::Val(*percent) * Slot(m, kTotals + i).ToDouble() / 100);
   return std::nullopt;
 }
 
 Currency LineShare(const Machine& m, Regime regime, int i, Currency investmentSum, double f) {
   const Currency total = Slot(m, kTotals + i);
   const bool sumLine = i == kInvestmentSum;
-  const Currency plain = K1Shares::Rounded(total.ToDouble() * f);
+  const Currency plain = rt::RoundedProduct(total.ToDouble() * f);
   switch (regime) {
     case Regime::kNoRemainder:
       if (const auto own = Own(m, i)) return *own;
@@ -78,7 +78,7 @@ Currency LineShare(const Machine& m, Regime regime, int i, Currency investmentSu
       if (special.IsZero()) return plain;
       const Currency rest = Slot(m, kRestPercents + i);
       if (rest.IsZero()) return {};
-      return K1Shares::Rounded((total - special).ToDouble() * f / (rest.ToDouble() / 100));
+      return rt::RoundedProduct((total - special).ToDouble() * f / (rest.ToDouble() / 100));
     }
     case Regime::kPlain:
       break;
@@ -123,9 +123,9 @@ void AllocatePage2(Machine& m) {
 }
 
 std::optional<Currency> OwnLine2(const Machine& m) {
-  if (const auto amount = Entered(m, 219)) return DetailRecords::ValueOf(*amount);
+  if (const auto amount = Entered(m, 219)) return AmountOf(*amount);
   if (const auto percent = Entered(m, 474))
-    return K1Shares::Rounded(rt::Val(*percent) * Slot(m, 35).ToDouble() / 100);
+    return rt::RoundedProduct(rt::Val(*percent) * Slot(m, 35).ToDouble() / 100);
   return std::nullopt;
 }
 
