@@ -18,13 +18,16 @@ using rt::Currency;
 
 constexpr int kSlots = 650;
 constexpr int16_t kChannel = 5;
+constexpr int kNameField = 32;  // the partner's name (H) and identifying number (D)
+constexpr int kIdField = 351;
+constexpr int kRowCount = 36;
 
 struct Row {
   const char* description;
   const char* rate;
   int gallonsField;  // class C; 0: none
 };
-constexpr Row kRows[36] = {
+constexpr Row kRows[kRowCount] = {
     {" 4  Nontaxable Use of Gasoline:", "", 0},
     {"  a Off-highway business use......................", ".184 ", 39},
     {"  b Use on a farm for farming purposes............", ".184 ", 40},
@@ -75,7 +78,7 @@ void Form4136Statement(Machine& m) {
   auto& cb = m.cb;
   auto& a = cb.AmountsArray;
   bool any = false;
-  for (int k = 0; k < 36; ++k) {
+  for (int k = 0; k < kRowCount; ++k) {
     const int field = kRows[k].gallonsField;
     a(kSlots + k) = field == 0 ? Currency{} : AmountOf(cb.EntryText7(field).View());
     any = any || a(kSlots + k) > Currency{};
@@ -94,13 +97,13 @@ void Form4136Statement(Machine& m) {
   rt::DynArray<PRTMISC0::BlockLine> block;
   block.Dim(1, 4);
   block(1) = "Form 4136 - Individual";
-  block(2) = "Name:  " + Text::Trim(cb.EntryText73(32).View());
-  block(3) = "ID #:  " + INDASH::INDASH(Text::RTrim(cb.EntryText15(351).View()), "E");
+  block(2) = "Name:  " + Text::Trim(cb.EntryText73(kNameField).View());
+  block(3) = "ID #:  " + INDASH::INDASH(Text::RTrim(cb.EntryText15(kIdField).View()), "E");
   block(4) = "TYPE OF FUEL" + std::string(42, ' ') + "RATE" + std::string(9, ' ') + "GALLONS";
   PRTMISC0::PrintBlock(m, block);
 
   const K1Shares::Fractions fr = K1Shares::PartnerFractions(m);
-  for (int k = 0; k < 36; ++k) {
+  for (int k = 0; k < kRowCount; ++k) {
     const Currency gallons = a(kSlots + k);
     a(kSlots + k) = rt::RoundedProduct(gallons.ToDouble() * (gallons > Currency{} ? fr.profit : fr.loss));
     const std::string rate = Padded(kRows[k].rate, 11);
