@@ -38,7 +38,7 @@ constexpr int kPage2OwnEntries = 3;      // lines 21, 22a and 22b after line 20
 constexpr int kCorporationLine21 = 119;  // the corporation's amount behind statement 25
 
 // ReturnFlags.
-constexpr int kShareholderType = 61;  // "F" or "A": the page 1 check boxes
+constexpr int kPage1Boxes = 61;       // "F" or "A": the X of the page 1 box of that letter
 constexpr int kLine15eType = 37;      // "P" or "A": the line 15e check boxes
 constexpr int kFirstTextLines = 63;   // "Y": EntryText73 69 to 75 on line 23
 constexpr int kSecondTextLines = 45;  // "Y", unless kNoSecondTextLines is: 79 to 88
@@ -53,8 +53,8 @@ constexpr int kForm8825Choice = 200;
 // FormLines of page 1.
 constexpr int kCityStateZip = 11;
 constexpr int kIdentifyingNumber = 4;  // also on page 2
-constexpr int kFinalBox = 15;
-constexpr int kAmendedBox = 16;
+constexpr int kBoxF = 15;              // kPage1Boxes "F"
+constexpr int kBoxA = 16;              // kPage1Boxes "A"
 constexpr int kPage1Label = 50;
 
 // FormLines of page 2.
@@ -267,8 +267,8 @@ void PreparePage1(Machine& m) {
   cb.ChannelLineCount(kStatementChannel) = 0;
 
   K1Headers::FiscalYear(m);
-  if (FlagIs(m, kShareholderType, 'F')) cb.FormLines(kFinalBox) = "X";
-  if (FlagIs(m, kShareholderType, 'A')) cb.FormLines(kAmendedBox) = "X";
+  if (FlagIs(m, kPage1Boxes, 'F')) cb.FormLines(kBoxF) = "X";
+  if (FlagIs(m, kPage1Boxes, 'A')) cb.FormLines(kBoxA) = "X";
   cb.FormLines(kIdentifyingNumber) = K1Headers::IdentifyingNumber(cb, kIdField);
   ShareholderShares::AllocatePage1(m);
   Shareholder8825::RoundingAdjustmentPass(m);
