@@ -11,10 +11,15 @@ namespace {
 
 using rt::Currency;
 
+constexpr int kEveryEntryCounts = 750;  // 1: allocation mode A
+constexpr int kDesignatedPartner = 752;
+constexpr int kAllocationMode = 1106;  // 2: the designated partner takes the stored remainders (mode B)
+
 // The designated partner of allocation mode B prints the stored remainders as they stand.
 bool TakesStoredAmounts(const Machine& m) {
   const auto& a = m.cb.AmountsArray;
-  return a(1106) == Currency::FromInt(2) && a(752) == Currency::FromInt(m.cb.FormInstance) && a(750).IsZero();
+  return a(kAllocationMode) == Currency::FromInt(2) &&
+         a(kDesignatedPartner) == Currency::FromInt(m.cb.FormInstance) && a(kEveryEntryCounts).IsZero();
 }
 
 void FillAmounts(Machine& m, const PageDef& def) {
