@@ -1,6 +1,5 @@
 #include "prep_depreciation/ActivityList.h"
 
-#include "calc_business/DetailRecords.h"
 #include "runtime/NumberText.h"
 #include "shared/DataFileWalk.h"
 #include "shared/DepreciationActivity.h"

@@ -3,6 +3,7 @@
 #include "prep_k1/K1Headers.h"
 #include "prep_k1/K1Shares.h"
 #include "runtime/Currency.h"
+#include "shared/EntryFields.h"
 
 namespace taxsuite::K1AmountPage {
 
@@ -10,10 +11,15 @@ namespace {
 
 using rt::Currency;
 
+constexpr int kEveryEntryCounts = 750;  // 1: allocation mode A
+constexpr int kDesignatedPartner = 752;
+constexpr int kAllocationMode = 1106;  // 2: the designated partner takes the stored remainders (mode B)
+
 // The designated partner of allocation mode B prints the stored remainders as they stand.
 bool TakesStoredAmounts(const Machine& m) {
   const auto& a = m.cb.AmountsArray;
-  return a(1106) == Currency::FromInt(2) && a(752) == Currency::FromInt(m.cb.FormInstance) && a(750).IsZero();
+  return a(kAllocationMode) == Currency::FromInt(2) &&
+         a(kDesignatedPartner) == Currency::FromInt(m.cb.FormInstance) && a(kEveryEntryCounts).IsZero();
 }
 
 void FillAmounts(Machine& m, const PageDef& def) {
@@ -22,7 +28,7 @@ void FillAmounts(Machine& m, const PageDef& def) {
   PlaceAmounts(m, def.firstLine, def.step, def.moves, def.count, [&](int k) {
     if (stored) return m.cb.AmountsArray(def.storedSlots + k);
     const Currency shared = m.cb.AmountsArray(def.sharedSlots + k);
-    return K1Shares::Rounded(shared.ToDouble() * (shared > Currency{} ? fr.profit : fr.loss));
+    return rt::RoundedProduct(shared.ToDouble() * (shared > Currency{} ? fr.profit : fr.loss));
   });
 }
 
@@ -46,7 +52,7 @@ void PlaceAmounts(Machine& m, int firstLine, int step, std::span<const Move> mov
 void RecoveryMarks(Machine& m, int firstFlag) {
   constexpr int kLines[8] = {4, 5, 7, 8, 10, 11, 13, 14};
   for (int k = 0; k < 8; ++k) {
-    if (m.cb.ReturnFlags(firstFlag + k).View().front() == 'Y') {
+    if (FlagIs(m, firstFlag + k, 'Y')) {
       m.cb.FormLines(kLines[k]) = k % 2 == 0 ? "(Recovery)" : "(Reduced)";
     }
   }

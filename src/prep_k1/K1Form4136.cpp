@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "calc_business/DetailRecords.h"
 #include "prep_k1/K1Shares.h"
 #include "runtime/FormatUsing.h"
+#include "shared/EntryFields.h"
 #include "shared/INDASH.h"
 #include "shared/PRTMISC0.h"
 #include "shared/SUPPINFO.h"
@@ -18,13 +18,16 @@ using rt::Currency;
 
 constexpr int kSlots = 650;
 constexpr int16_t kChannel = 5;
+constexpr int kNameField = 32;  // the partner's name (H) and identifying number (D)
+constexpr int kIdField = 351;
+constexpr int kRowCount = 36;
 
 struct Row {
   const char* description;
   const char* rate;
   int gallonsField;  // class C; 0: none
 };
-constexpr Row kRows[36] = {
+constexpr Row kRows[kRowCount] = {
     {" 4  Nontaxable Use of Gasoline:", "", 0},
     {"  a Off-highway business use......................", ".184 ", 39},
     {"  b Use on a farm for farming purposes............", ".184 ", 40},
@@ -75,9 +78,9 @@ void Form4136Statement(Machine& m) {
   auto& cb = m.cb;
   auto& a = cb.AmountsArray;
   bool any = false;
-  for (int k = 0; k < 36; ++k) {
+  for (int k = 0; k < kRowCount; ++k) {
     const int field = kRows[k].gallonsField;
-    a(kSlots + k) = field == 0 ? Currency{} : DetailRecords::ValueOf(cb.EntryText7(field).View());
+    a(kSlots + k) = field == 0 ? Currency{} : AmountOf(cb.EntryText7(field).View());
     any = any || a(kSlots + k) > Currency{};
   }
   if (!any) return;
@@ -94,15 +97,15 @@ void Form4136Statement(Machine& m) {
   rt::DynArray<PRTMISC0::BlockLine> block;
   block.Dim(1, 4);
   block(1) = "Form 4136 - Individual";
-  block(2) = "Name:  " + Text::Trim(cb.EntryText73(32).View());
-  block(3) = "ID #:  " + INDASH::INDASH(Text::RTrim(cb.EntryText15(351).View()), "E");
+  block(2) = "Name:  " + Text::Trim(cb.EntryText73(kNameField).View());
+  block(3) = "ID #:  " + INDASH::INDASH(Text::RTrim(cb.EntryText15(kIdField).View()), "E");
   block(4) = "TYPE OF FUEL" + std::string(42, ' ') + "RATE" + std::string(9, ' ') + "GALLONS";
   PRTMISC0::PrintBlock(m, block);
 
   const K1Shares::Fractions fr = K1Shares::PartnerFractions(m);
-  for (int k = 0; k < 36; ++k) {
+  for (int k = 0; k < kRowCount; ++k) {
     const Currency gallons = a(kSlots + k);
-    a(kSlots + k) = K1Shares::Rounded(gallons.ToDouble() * (gallons > Currency{} ? fr.profit : fr.loss));
+    a(kSlots + k) = rt::RoundedProduct(gallons.ToDouble() * (gallons > Currency{} ? fr.profit : fr.loss));
     const std::string rate = Padded(kRows[k].rate, 11);
     std::string line = Padded(kRows[k].description, 54) + rate;
     if (rate.front() != ' ') line += rt::FormatUsing("#,###,###", a(kSlots + k));

@@ -13,8 +13,10 @@ struct EntryFields {
   int firstCompanion;  // D field of the first companion of entry field 0; field i has two from here + 2i
   const char* labelPrefix;
 };
-inline constexpr EntryFields kPartnership = {176, 100, 580, "#"};
-inline constexpr EntryFields kShareholder = {199, 107, 567, "Shareholder #"};
+inline constexpr EntryFields kPartnership = {
+    .printChoice = 176, .firstEntry = 100, .firstCompanion = 580, .labelPrefix = "#"};
+inline constexpr EntryFields kShareholder = {
+    .printChoice = 199, .firstEntry = 107, .firstCompanion = 567, .labelPrefix = "Shareholder #"};
 
 // Places entries first to first + 9 (entries numbered in field order, blank fields passed over) into
 // FormLines 4 to 33, three elements each, and the owner label into 34. The page is skipped with the print

@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "calc_business/DetailRecords.h"
 #include "runtime/Currency.h"
 #include "runtime/NumberText.h"
 #include "shared/CSZ.h"
+#include "shared/EntryFields.h"
 #include "shared/FilingInfo.h"
 #include "shared/INDASH.h"
 #include "shared/JULDATE.h"
@@ -20,10 +20,6 @@ namespace {
 
 using rt::Currency;
 
-char Letter(const SharedCommon& cb, int field) {
-  return cb.ReturnFlags(field).View().front();
-}
-
 void Check(Machine& m, int line) {
   m.cb.FormLines(line) = "X";
 }
@@ -34,7 +30,7 @@ std::string Plain(Currency n) {
 
 // Month/day of an MMDDYY field held as a number, through its day number.
 Currency DayNumber(const SharedCommon& cb, int field) {
-  return JULDATE::DayNumberOf(DetailRecords::ValueOf(cb.EntryText7(field).View()));
+  return JULDATE::DayNumberOf(AmountOf(cb.EntryText7(field).View()));
 }
 std::string MonthDay(Currency days) {
   return Plain(JULDATE::MonthOfNumber(days)) + "/" + Plain(JULDATE::DayOfNumber(days));
@@ -86,7 +82,7 @@ std::string PartnerIdentifyingNumber(const SharedCommon& cb) {
 std::string IdentifyingNumber(const SharedCommon& cb, int field) {
   const std::string id = cb.EntryText15(field).Str();
   const std::string digits = Text::RTrim(id);
-  if (DetailRecords::StartsBlank(id) || digits.size() != 9) return id;
+  if (Text::StartsBlank(id) || digits.size() != 9) return id;
   return digits.substr(0, 3) + "-" + digits.substr(3, 2) + "-" + digits.substr(5, 4);
 }
 
@@ -127,7 +123,7 @@ void Page1Header(Machine& m) {
   cb.FormLines(4) = PartnerIdentifyingNumber(cb);
   FiscalYear(m);
   cb.FormLines(5) = Ein(cb);
-  switch (Letter(cb, 63)) {
+  switch (FlagOf(m, 63)) {
     case '1':
       Check(m, 12);
       break;
@@ -140,13 +136,13 @@ void Page1Header(Machine& m) {
     default:
       break;
   }
-  if (const std::string type = PartnerType(Letter(cb, 64)); !type.empty()) cb.FormLines(16) = type;
+  if (const std::string type = PartnerType(FlagOf(m, 64)); !type.empty()) cb.FormLines(16) = type;
   SUPPLIST::SUPPLIST(m, "PK1", 8, 10, 2);
-  if (Letter(cb, 65) == 'D') Check(m, 18);
-  if (Letter(cb, 65) == 'F') Check(m, 19);
-  if (Letter(cb, 23) == 'Y') Check(m, 26);
-  if (Letter(cb, 66) == 'F') Check(m, 30);
-  if (Letter(cb, 66) == 'A') Check(m, 31);
+  if (FlagIs(m, 65, 'D')) Check(m, 18);
+  if (FlagIs(m, 65, 'F')) Check(m, 19);
+  if (FlagIs(m, 23, 'Y')) Check(m, 26);
+  if (FlagIs(m, 66, 'F')) Check(m, 30);
+  if (FlagIs(m, 66, 'A')) Check(m, 31);
   cb.FormLines(11) = CSZ::CSZ(cb.EntryText25(1).Str(), cb.EntryText5(1).Str(), cb.EntryText15(1).Str());
 }
 
@@ -154,18 +150,18 @@ void Page2Header(Machine& m) {
   auto& cb = m.cb;
   cb.FormLines(2) = Ein(cb);
   cb.FormLines(4) = PartnerIdentifyingNumber(cb);
-  if (Letter(cb, 42) == 'P') Check(m, 18);
-  if (Letter(cb, 42) == 'A') Check(m, 19);
+  if (FlagIs(m, 42, 'P')) Check(m, 18);
+  if (FlagIs(m, 42, 'A')) Check(m, 19);
 }
 
 void Page2TextLines(Machine& m) {
   auto& cb = m.cb;
   int slot = 33;
   auto place = [&](int field) { PlaceTextLine(m, slot, 59, cb.EntryText73(field).Str()); };
-  if (Letter(cb, 69) == 'Y') {
+  if (FlagIs(m, 69, 'Y')) {
     for (int field = 70; field <= 73; ++field) place(field);
   }
-  if (Letter(cb, 50) == 'Y' && Letter(cb, 70) != 'Y') {
+  if (FlagIs(m, 50, 'Y') && !FlagIs(m, 70, 'Y')) {
     for (int field = 60; field <= 69; ++field) place(field);
   }
 }

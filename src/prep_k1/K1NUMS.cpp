@@ -2,16 +2,17 @@
 
 #include <functional>
 
-#include "calc_business/DetailRecords.h"
 #include "prep_k1/K1Shares.h"
 #include "prep_k1/OwnerAllocation.h"
 #include "prep_k1/Shareholder8825.h"
 #include "prep_k1/ShareholderShares.h"
 #include "runtime/NumberText.h"
 #include "shared/DataFileWalk.h"
+#include "shared/EntryFields.h"
 #include "shared/FIXLINE.h"
 #include "shared/FLASHMSG.h"
 #include "shared/INPUT8.h"
+#include "shared/TextHelpers.h"
 
 namespace taxsuite::K1NUMS {
 
@@ -20,7 +21,19 @@ namespace {
 using rt::Currency;
 
 constexpr int16_t kOwnerFile = 2;
-constexpr int kFirstSlot = 3000;
+constexpr int kFirstSlot = 3000;  // the letter's figures: line i in 3000 + i
+constexpr int kLastPartnerSlot = 3068;
+constexpr int kOwnLine20Slot = 3042;  // the shareholder's own lines 20, 21, 22a and 22b in 3042 to 3045
+constexpr int kLastShareholderSlot = 3045;
+constexpr int kPercentGiven = 3046;  // 1: the shareholder's percentage came as the argument
+constexpr int kLetterLine2 = kFirstSlot + 1;
+constexpr int kLastShareholderLine = 42;
+
+constexpr int kCapitalShare = 1107;
+constexpr int kPartnerRecords = 1101;
+constexpr int kShareholderLine2 = 608;  // line 2 as the rounding pass leaves it
+constexpr int kOwnershipPercent = 283;
+constexpr int kOwnLine20 = 260;  // then lines 21, 22a and 22b
 
 // The owner's record (`owner`, FormInstance when 0) read afresh from the owner file into the field arrays
 // and `allocate` run with its number; nothing when the owner file does not exist. The owner file is closed
@@ -49,12 +62,12 @@ void WithOwnerRecord(Machine& m, int16_t owner, const std::function<void(int16_t
 void PartnershipOwnerAmounts(Machine& m, Currency& lossPercent, Currency& profitPercent,
                              const int16_t& owner) {
   auto& cb = m.cb;
-  DetailRecords::ClearSlots(m, kFirstSlot, 3068);
+  ClearSlots(m.cb.AmountsArray, kFirstSlot, kLastPartnerSlot);
   const K1Shares::Fractions percents = K1Shares::PartnerPercents(m);
-  cb.AmountsArray(1107) = rt::ToCurrency(K1Shares::PartnerFractions(m).capital);
+  cb.AmountsArray(kCapitalShare) = rt::ToCurrency(K1Shares::PartnerFractions(m).capital);
 
   WithOwnerRecord(m, owner, [&](int16_t record) {
-    if (Currency::FromInt(cb.FormInstance) != cb.AmountsArray(1101)) {
+    if (Currency::FromInt(cb.FormInstance) != cb.AmountsArray(kPartnerRecords)) {
       OwnerAllocation::PassState pass;
       OwnerAllocation::AllocateOwner8825(m, pass);
     } else {
@@ -80,27 +93,28 @@ void PartnershipOwnerAmounts(Machine& m, Currency& lossPercent, Currency& profit
 void SCorpOwnerAmounts(Machine& m, Currency& percentage, const int16_t& owner) {
   auto& cb = m.cb;
   auto& a = cb.AmountsArray;
-  double percent = K1Shares::RoundPercent(rt::Val(cb.EntryText15(283).View()));
+  double percent = K1Shares::RoundPercent(rt::Val(cb.EntryText15(kOwnershipPercent).View()));
   if (!percentage.IsZero()) {
     percent = K1Shares::RoundPercent(percentage.ToDouble());
-    a(3046) = Currency::FromInt(1);
+    a(kPercentGiven) = Currency::FromInt(1);
   }
 
   WithOwnerRecord(m, owner, [&](int16_t record) {
-    DetailRecords::ClearSlots(m, kFirstSlot, 3045);
+    ClearSlots(m.cb.AmountsArray, kFirstSlot, kLastShareholderSlot);
     // A federal run takes line 2 as the page's own pass left it in slot 608.
     if (!cb.StatementSet.empty()) {
       Shareholder8825::RoundingAdjustmentPass(m, true);
-      if (const auto own = ShareholderShares::OwnLine2(m)) a(608) = *own;
+      if (const auto own = ShareholderShares::OwnLine2(m)) a(kShareholderLine2) = *own;
     }
     const ShareholderShares::LineAllocation allocation{percent / 100, record,
-                                                       a(3046) == Currency::FromInt(1)};
-    ShareholderShares::AllocateLines(m, allocation, 0, 42,
+                                                       a(kPercentGiven) == Currency::FromInt(1)};
+    ShareholderShares::AllocateLines(m, allocation, 0, kLastShareholderLine,
                                      [&](int i, Currency share) { a(kFirstSlot + i) = share; });
-    if (!DetailRecords::StartsBlank(cb.EntryText15(260).View())) a(3042) = DetailRecords::ValueD(m, 260);
-    for (int k = 1; k <= 3; ++k) a(3042 + k) = DetailRecords::ValueD(m, 260 + k);
+    if (!Text::StartsBlank(cb.EntryText15(kOwnLine20).View()))
+      a(kOwnLine20Slot) = FieldAmount(m, 'D', kOwnLine20);
+    for (int k = 1; k <= 3; ++k) a(kOwnLine20Slot + k) = FieldAmount(m, 'D', kOwnLine20 + k);
     // The letter's line 2 is the one page 1 prints.
-    a(3001) = ShareholderShares::Line2(m, a(3001));
+    a(kLetterLine2) = ShareholderShares::Line2(m, a(kLetterLine2));
   });
   if (cb.StatementSet.empty()) percentage = rt::ToCurrency(percent);
 }

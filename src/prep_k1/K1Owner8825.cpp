@@ -4,13 +4,13 @@
 #include <array>
 #include <string>
 
-#include "calc_business/DetailRecords.h"
 #include "prep_k1/K1Headers.h"
 #include "prep_k1/K1Shares.h"
 #include "prep_k1/OwnerAllocation.h"
 #include "prep_k1/ShareholderShares.h"
 #include "runtime/FormatUsing.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
 #include "shared/INDASH.h"
 #include "shared/INPUT8.h"
 #include "shared/PRTMISC0.h"
@@ -23,8 +23,27 @@ namespace {
 
 using OwnerAllocation::OwnerAllocationRecord;
 using rt::Currency;
+using Record = OwnerAllocationRecord;
 
 constexpr int16_t kChannel = 5;
+
+// FormLines of the Form 8825 pages: column c (1 to 4) of each.
+constexpr int kOwnerName = 1;
+constexpr int kOwnerId = 2;
+constexpr int kFigureLines = 10;         // figure k (1 to 12) of column c in 10 + c + 4(k - 1)
+constexpr int kDepreciationLines = 58;   // + c
+constexpr int kOtherExpensesNote = 63;   // "See Attached"
+constexpr int kOtherExpensesLines = 63;  // + c
+constexpr int kTotalExpensesLines = 82;  // + c
+constexpr int kBottomLines = 87;         // rents, expenses and the two further items, 87 to 90
+constexpr int kRoundingTitle = 91;
+constexpr int kRoundingAmount = 92;
+constexpr int kLine2Line = 99;
+
+// The slots of the allocation from the first the caller names.
+constexpr int kBottomSlots = 4;  // rents, expenses and the two further items
+constexpr int kNetSlot = 4;
+constexpr int kLine2Slot = 5;
 
 bool ScratchExists(Machine& m) {
   return m.rt.Files().Exists(OwnerAllocation::ScratchFileName(m.cb));
@@ -33,9 +52,7 @@ bool ScratchExists(Machine& m) {
 // Record n of the scratch file, a value of 0.0001 taken as 0.
 OwnerAllocationRecord Figures(Machine& m, int32_t property) {
   OwnerAllocationRecord r = OwnerAllocation::ReadScratchRecord(m, property);
-  for (int k = 0; k < OwnerAllocationRecord::kValues; ++k) {
-    if (r.Value(k) == Currency::FromRaw(1)) r.SetValue(k, Currency{});
-  }
+  OwnerAllocation::ClearStrayUnits(r);
   return r;
 }
 
@@ -50,7 +67,7 @@ Currency PartnerShare(const Machine& m, Currency amount) {
 
 Currency ShareholderShare(const Machine& m, Currency amount) {
   if (amount.IsZero()) return {};
-  return K1Shares::Rounded(amount.ToDouble() * ShareholderShares::OwnershipFraction(m));
+  return rt::RoundedProduct(amount.ToDouble() * ShareholderShares::OwnershipFraction(m));
 }
 
 std::string H(const Machine& m, int field) {
@@ -95,62 +112,63 @@ std::string Groups(char c) {
 
 }  // namespace
 
-const OwnerForm kPartner = {32,
-                            351,
-                            48,
-                            49,
-                            439,
-                            106,
-                            11,
-                            456,
-                            395,
-                            "Partner's Name:       ",
-                            "Partner's SSN/EIN:    ",
-                            "Kind of property:     ",
-                            "Location of property: ",
-                            PartnerShare,
-                            true,
-                            false,
-                            true,
-                            false};
-const OwnerForm kShareholder = {19,
-                                210,
-                                57,
-                                58,
-                                423,
-                                92,
-                                36,
-                                463,
-                                704,
-                                "Shareholder's Name:    ",
-                                "Shareholder's SSN/EIN: ",
-                                "Kind of property:      ",
-                                "Location of property:  ",
-                                ShareholderShare,
-                                false,
-                                true,
-                                false,
-                                true};
+const OwnerForm kPartner = {.nameField = 32,
+                            .idField = 351,
+                            .kindField = 48,
+                            .locationField = 49,
+                            .otherExpensesField = 439,
+                            .itemisedFlag = 106,
+                            .firstDescription = 11,
+                            .firstItemAmount = 456,
+                            .otherExpensesFlagSlot = 395,
+                            .nameLabel = "Partner's Name:       ",
+                            .idLabel = "Partner's SSN/EIN:    ",
+                            .kindLabel = "Kind of property:     ",
+                            .locationLabel = "Location of property: ",
+                            .itemShare = PartnerShare,
+                            .blankLineAfterTotal = true,
+                            .newPageAfterTable = false,
+                            .pointsBeforeKind = true,
+                            .trimmedPageId = false};
+const OwnerForm kShareholder = {.nameField = 19,
+                                .idField = 210,
+                                .kindField = 57,
+                                .locationField = 58,
+                                .otherExpensesField = 423,
+                                .itemisedFlag = 92,
+                                .firstDescription = 36,
+                                .firstItemAmount = 463,
+                                .otherExpensesFlagSlot = 704,
+                                .nameLabel = "Shareholder's Name:    ",
+                                .idLabel = "Shareholder's SSN/EIN: ",
+                                .kindLabel = "Kind of property:      ",
+                                .locationLabel = "Location of property:  ",
+                                .itemShare = ShareholderShare,
+                                .blankLineAfterTotal = false,
+                                .newPageAfterTable = true,
+                                .pointsBeforeKind = false,
+                                .trimmedPageId = true};
 
 void FillColumn(Machine& m, const OwnerForm& form, int32_t property, int column, int otherSlot,
                 const Line15& statement) {
   auto& cb = m.cb;
   ReadProperty(m, property);
-  cb.FormLines(1) = H(m, form.nameField);
-  cb.FormLines(2) = K1Headers::IdentifyingNumber(cb, form.idField);
+  cb.FormLines(kOwnerName) = H(m, form.nameField);
+  cb.FormLines(kOwnerId) = K1Headers::IdentifyingNumber(cb, form.idField);
   cb.FormLines(2 * column + 1) = H(m, form.kindField);
   cb.FormLines(2 * column + 2) = H(m, form.locationField);
   if (!ScratchExists(m)) return;
   const OwnerAllocationRecord r = Figures(m, property);
   auto put = [&](int line, int k) { cb.FormLines(line) = K1Shares::AmountText(r.Figure(k)); };
-  for (int k = 1; k <= 12; ++k) put(10 + column + 4 * (k - 1), k);
-  put(58 + column, 13);
-  put(63 + column, 14);
-  put(82 + column, 15);
+  for (int k = Record::kRentsFigure; k < Record::kDepreciationFigure; ++k)
+    put(kFigureLines + column + 4 * (k - 1), k);
+  put(kDepreciationLines + column, Record::kDepreciationFigure);
+  put(kOtherExpensesLines + column, Record::kOtherExpensesFigure);
+  put(kTotalExpensesLines + column, Record::kTotalExpensesFigure);
   cb.AmountsArray(otherSlot) = Currency{};
-  if (!DetailRecords::StartsBlank(cb.EntryText15(form.otherExpensesField).View())) {
-    cb.FormLines(63) = "See Attached";
-    cb.AmountsArray(otherSlot) = r.Figure(14);
+  if (!Text::StartsBlank(cb.EntryText15(form.otherExpensesField).View())) {
+    cb.FormLines(kOtherExpensesNote) = "See Attached";
+    cb.AmountsArray(otherSlot) = r.Figure(Record::kOtherExpensesFigure);
     PrintLine15Statement(m, form, cb.AmountsArray(otherSlot), statement);
   }
 }
@@ -158,15 +176,16 @@ void FillColumn(Machine& m, const OwnerForm& form, int32_t property, int column,
 void PageBottom(Machine& m, int firstSlot) {
   auto& cb = m.cb;
   const auto& a = cb.AmountsArray;
-  const Currency net = a(firstSlot + 4), line2 = a(firstSlot + 5);
-  for (int k = 0; k < 4; ++k) cb.FormLines(87 + k) = K1Shares::AmountText(a(firstSlot + k));
+  const Currency net = a(firstSlot + kNetSlot), line2 = a(firstSlot + kLine2Slot);
+  for (int k = 0; k < kBottomSlots; ++k)
+    cb.FormLines(kBottomLines + k) = K1Shares::AmountText(a(firstSlot + k));
   if (net != line2) {
-    cb.FormLines(91) = "Rounding Adj";
-    cb.FormLines(92) = K1Shares::AmountText(line2 - net);
+    cb.FormLines(kRoundingTitle) = "Rounding Adj";
+    cb.FormLines(kRoundingAmount) = K1Shares::AmountText(line2 - net);
   }
-  cb.FormLines(99) = K1Shares::AmountText(line2);
+  cb.FormLines(kLine2Line) = K1Shares::AmountText(line2);
   // Once per property of the page.
-  if (line2.IsZero() && !cb.FormFieldText(99).empty()) cb.FormFieldText(99).erase(0, 1);
+  if (line2.IsZero() && !cb.FormFieldText(kLine2Line).empty()) cb.FormFieldText(kLine2Line).erase(0, 1);
 }
 
 void PrintLine15Statement(Machine& m, const OwnerForm& form, Currency total, const Line15& statement) {
@@ -181,7 +200,7 @@ void PrintLine15Statement(Machine& m, const OwnerForm& form, Currency total, con
   StartStatement(m);
   const std::string rawId = cb.EntryText15(form.idField).Str();
   std::string id = Text::Trim(rawId);
-  if (!DetailRecords::StartsBlank(rawId) && Text::RTrim(rawId).size() == 9) id = INDASH::INDASH(id, "S");
+  if (!Text::StartsBlank(rawId) && Text::RTrim(rawId).size() == 9) id = INDASH::INDASH(id, "S");
   PrintBlockOf(m, {"Schedule K-1 / Form 8825", "Form 8825 - Rental Real Estate",
                    "Rental Real Estate Other Expenses, Line 15", "",
                    form.nameLabel + Text::Trim(cb.EntryText73(form.nameField).View()), form.idLabel + id, "",
@@ -193,8 +212,8 @@ void PrintLine15Statement(Machine& m, const OwnerForm& form, Currency total, con
   Currency running;
   for (int r = 0; r < 10; ++r) {
     const std::string description = cb.EntryText21(form.firstDescription + r).Str();
-    if (DetailRecords::StartsBlank(description)) continue;
-    const Currency share = form.itemShare(m, DetailRecords::ValueD(m, form.firstItemAmount + r));
+    if (Text::StartsBlank(description)) continue;
+    const Currency share = form.itemShare(m, FieldAmount(m, 'D', form.firstItemAmount + r));
     SUPPINFO::PrintLine(m,
                         PRTMISC0::AmountLine(description.substr(0, 18), K1Shares::AmountText(share), width));
     running += share;
@@ -249,14 +268,15 @@ void PrintPropertyStatementPage(Machine& m, const OwnerForm& form, int j, int32_
     lines[3 * c - 1] += Text::Trim(cb.EntryText73(form.locationField).View()).substr(0, 45);
     if (!scratch) continue;
     const OwnerAllocationRecord r = Figures(m, n);
-    Currency net = r.Figure(1);
-    for (int k = 1; k <= 14; ++k) {
+    Currency net = r.Figure(Record::kRentsFigure);
+    for (int k = Record::kRentsFigure; k <= Record::kOtherExpensesFigure; ++k) {
       lines[14 + k] += "    " + rt::FormatUsing("###,###.", r.Figure(k));
-      if (k >= 2) net -= r.Figure(k);
+      if (k >= Record::kFirstExpenseFigure) net -= r.Figure(k);
     }
     lines[30] += "    " + rt::FormatUsing("###,###.", net);
-    other[static_cast<std::size_t>(c - 1)] = r.Figure(14);
-    if (!r.Figure(14).IsZero()) cb.AmountsArray(form.otherExpensesFlagSlot) = Currency::FromInt(1);
+    other[static_cast<std::size_t>(c - 1)] = r.Figure(Record::kOtherExpensesFigure);
+    if (!r.Figure(Record::kOtherExpensesFigure).IsZero())
+      cb.AmountsArray(form.otherExpensesFlagSlot) = Currency::FromInt(1);
   }
   if (cb.AmountsArray(form.otherExpensesFlagSlot) == Currency::FromInt(1))
     lines[28].replace(0, 24, "Other - See Attached    ");
@@ -267,7 +287,8 @@ void PrintPropertyStatementPage(Machine& m, const OwnerForm& form, int j, int32_
     ReadProperty(m, n);
     const Currency figure14 = other[static_cast<std::size_t>(n - first)];
     if (scratch && !figure14.IsZero())
-      PrintLine15Statement(m, form, figure14, {false, kAdjustmentLabel, false});
+      PrintLine15Statement(m, form, figure14,
+                           {.withTest = false, .adjustmentLabel = kAdjustmentLabel, .newPageAfter = false});
   }
   SUPPINFO::CloseChannel(m);
 }

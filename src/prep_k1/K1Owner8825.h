@@ -42,7 +42,8 @@ struct Line15 {
   bool newPageAfter;
 };
 inline constexpr const char* kAdjustmentLabel = "Adjustment for Rounding/Special Alloc.";
-inline constexpr Line15 kOnPage = {true, kAdjustmentLabel, false};
+inline constexpr Line15 kOnPage = {
+    .withTest = true, .adjustmentLabel = kAdjustmentLabel, .newPageAfter = false};
 
 // Property n (record n of data file 1, open and selected) into column c: its record unpacked, the owner's
 // name and number, the kind and location, and when the scratch file exists the owner's figures 1 to 15,

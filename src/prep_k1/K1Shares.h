@@ -23,8 +23,6 @@ Fractions PartnerPercents(const Machine& m);
 
 // The percentage times 10,000 taken to currency, plus 0.5, the whole part, divided by 10,000.
 double RoundPercent(double percent);
-// A double product taken to currency, 0.5 added and the whole part taken.
-rt::Currency Rounded(double x);
 // The total times the profit fraction when above 0, times the loss fraction when below, rounded; 0 for 0.
 rt::Currency ShareBySign(rt::Currency total, const Fractions& f);
 // The text of the amount without its leading blank ("0", "-400", "12.5").

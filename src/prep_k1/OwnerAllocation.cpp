@@ -4,12 +4,12 @@
 #include <array>
 #include <functional>
 
-#include "calc_business/DetailRecords.h"
 #include "prep_k1/K1Shares.h"
 #include "runtime/Errors.h"
 #include "runtime/NumberText.h"
 #include "runtime/Paths.h"
 #include "shared/DataFileWalk.h"
+#include "shared/EntryFields.h"
 #include "shared/FIXLINE.h"
 #include "shared/FLASHMSG.h"
 #include "shared/INPUT8.h"
@@ -19,6 +19,7 @@ namespace taxsuite::OwnerAllocation {
 namespace {
 
 using rt::Currency;
+using Record = OwnerAllocationRecord;
 
 constexpr int16_t kPropertyFile = 1;
 constexpr int16_t kPartnerFile = 2;
@@ -29,18 +30,33 @@ constexpr int kExpenseLast = 438;
 constexpr int kDepreciation = 466;   // figure 13
 constexpr int kOtherExpenses = 439;  // figure 14
 
+constexpr int kField440 = 440;  // the Form 8825 fields shared by the profit fraction
+constexpr int kField441 = 441;
+
+// Slots the calculation stage leaves.
+constexpr int kRemainderOf440 = 539;  // the last partner's remainders of fields 440 and 441
+constexpr int kRemainderOf441 = 540;
+constexpr int kPartnerRecords = 1101;
+
+// Slots written.
+constexpr int kPropertyExpenses = 336;     // working total of one property's expense figures
+constexpr int kIncomePropertiesNet = 398;  // whole net income of the properties whose rents exceed expenses
+constexpr int kLossPropertiesNet = 399;    // of the others
+constexpr int kGrossRents = 541;           // figure 1 over the properties
+constexpr int kTotalExpenses = 542;        // figure 15 over the properties
+constexpr int kShareOf440 = 543;
+constexpr int kShareOf441 = 544;
+constexpr int kNet8825 = 545;          // gross rents less expenses plus the shares of 440 and 441
+constexpr int kRentalNetIncome = 546;  // printed on K-1 line 2
+
 // The field behind figure k (1 to 14).
 int FieldOfFigure(int k) {
-  if (k <= 12) return kRents + k - 1;
-  return k == 13 ? kDepreciation : kOtherExpenses;
-}
-
-Currency FieldValue(const Machine& m, int field) {
-  return DetailRecords::ValueD(m, field);
+  if (k < Record::kDepreciationFigure) return kRents + k - 1;
+  return k == Record::kDepreciationFigure ? kDepreciation : kOtherExpenses;
 }
 
 bool IsLastPartner(const Machine& m) {
-  return Currency::FromInt(m.cb.FormInstance) == m.cb.AmountsArray(1101);
+  return Currency::FromInt(m.cb.FormInstance) == m.cb.AmountsArray(kPartnerRecords);
 }
 
 }  // namespace
@@ -118,7 +134,7 @@ void AllocateOwner8825(Machine& m, PassState& pass) {
   const K1Shares::Fractions fr = K1Shares::PartnerFractions(m);
   auto& a = m.cb.AmountsArray;
   const bool last = IsLastPartner(m);
-  const bool lastOfPass = last && Currency::FromInt(pass.position) == a(1101);
+  const bool lastOfPass = last && Currency::FromInt(pass.position) == a(kPartnerRecords);
 
   {
     CurrentFileRestorer restorer{m, m.cb.CurrentDataFile};
@@ -128,7 +144,8 @@ void AllocateOwner8825(Machine& m, PassState& pass) {
     const int32_t properties = INPUT8::RecordCount(m);
 
     ScratchFile scratch(m);
-    for (int slot : {541, 542, 543, 544, 545, 398, 399}) a(slot) = Currency{};
+    ClearSlots(a, kGrossRents, kNet8825);
+    ClearSlots(a, kIncomePropertiesNet, kLossPropertiesNet);
     OwnerAllocationRecord buffer;  // the running sums stay 0 outside a pass
     for (int32_t n = 1; n <= properties; ++n) {
       INPUT8::ReadRecord(m, n);
@@ -144,37 +161,39 @@ void AllocateOwner8825(Machine& m, PassState& pass) {
                                     PassMessageNumber(n) + " ) ");
       }
 
-      const Currency rents = FieldValue(m, kRents);
+      const Currency rents = FieldAmount(m, 'D', kRents);
       Currency expenses;
       for (int field = kExpenseFirst; field <= kExpenseLast; ++field)
-        expenses += rt::Int(FieldValue(m, field));
-      expenses += FieldValue(m, kDepreciation) + FieldValue(m, kOtherExpenses);
+        expenses += rt::Int(FieldAmount(m, 'D', field));
+      expenses += FieldAmount(m, 'D', kDepreciation) + FieldAmount(m, 'D', kOtherExpenses);
       const bool income = rents > expenses;
-      a(income ? 398 : 399) += rt::Int(rents) - rt::Int(expenses);
+      a(income ? kIncomePropertiesNet : kLossPropertiesNet) += rt::Int(rents) - rt::Int(expenses);
       const double fraction = income ? fr.profit : fr.loss;
 
-      for (int k = 1; k <= 14; ++k) {
-        const Currency value = FieldValue(m, FieldOfFigure(k));
-        buffer.SetFigure(k, value.IsZero() ? Currency{} : K1Shares::Rounded(value.ToDouble() * fraction));
+      for (int k = Record::kRentsFigure; k <= Record::kOtherExpensesFigure; ++k) {
+        const Currency value = FieldAmount(m, 'D', FieldOfFigure(k));
+        buffer.SetFigure(k, value.IsZero() ? Currency{} : rt::RoundedProduct(value.ToDouble() * fraction));
       }
       auto totalExpenses = [&] {
-        a(336) = Currency{};
-        for (int k = 2; k <= 14; ++k) a(336) += rt::Int(buffer.Figure(k));
-        buffer.SetFigure(15, a(336));
+        a(kPropertyExpenses) = Currency{};
+        for (int k = Record::kFirstExpenseFigure; k <= Record::kOtherExpensesFigure; ++k)
+          a(kPropertyExpenses) += rt::Int(buffer.Figure(k));
+        buffer.SetFigure(Record::kTotalExpensesFigure, a(kPropertyExpenses));
       };
       totalExpenses();
 
       if (last && !lastOfPass) {
-        for (int k = 1; k <= 15; ++k) buffer.SetRunningSum(k, buffer.RunningSum(k) + buffer.Figure(k));
+        for (int k = Record::kRentsFigure; k <= Record::kTotalExpensesFigure; ++k)
+          buffer.SetRunningSum(k, buffer.RunningSum(k) + buffer.Figure(k));
       } else if (lastOfPass) {
-        for (int k = 1; k <= 14; ++k)
-          buffer.SetFigure(k, FieldValue(m, FieldOfFigure(k)) - buffer.RunningSum(k));
+        for (int k = Record::kRentsFigure; k <= Record::kOtherExpensesFigure; ++k)
+          buffer.SetFigure(k, FieldAmount(m, 'D', FieldOfFigure(k)) - buffer.RunningSum(k));
         totalExpenses();
       }
 
       ClearStrayUnits(buffer);
-      a(541) += buffer.Figure(1);
-      a(542) += buffer.Figure(15);
+      a(kGrossRents) += buffer.Figure(Record::kRentsFigure);
+      a(kTotalExpenses) += buffer.Figure(Record::kTotalExpensesFigure);
       scratch.Write(n, buffer);
     }
     INPUT8::CloseDataFile(m, kPropertyFile);
@@ -182,23 +201,26 @@ void AllocateOwner8825(Machine& m, PassState& pass) {
 
   // D440 and D441: the remainders the calculation stage left for the last partner, else the profit share.
   if (last) {
-    a(543) = a(539);
-    a(544) = a(540);
+    a(kShareOf440) = a(kRemainderOf440);
+    a(kShareOf441) = a(kRemainderOf441);
   } else {
-    a(543) = K1Shares::Rounded(FieldValue(m, 440).ToDouble() * fr.profit);
-    a(544) = K1Shares::Rounded(FieldValue(m, 441).ToDouble() * fr.profit);
+    a(kShareOf440) = rt::RoundedProduct(FieldAmount(m, 'D', kField440).ToDouble() * fr.profit);
+    a(kShareOf441) = rt::RoundedProduct(FieldAmount(m, 'D', kField441).ToDouble() * fr.profit);
   }
-  a(545) = a(541) - a(542) + a(543) + a(544);
+  a(kNet8825) = a(kGrossRents) - a(kTotalExpenses) + a(kShareOf440) + a(kShareOf441);
 
   if (lastOfPass) {
-    a(546) = a(398) + a(399) + a(543) + a(544) - pass.profitPart - pass.lossPart;
+    a(kRentalNetIncome) = a(kIncomePropertiesNet) + a(kLossPropertiesNet) + a(kShareOf440) + a(kShareOf441) -
+                          pass.profitPart - pass.lossPart;
   } else {
-    const Currency profitPart =
-        a(398).IsZero() ? Currency{} : K1Shares::Rounded(a(398).ToDouble() * fr.profit);
+    const Currency profitPart = a(kIncomePropertiesNet).IsZero()
+                                    ? Currency{}
+                                    : rt::RoundedProduct(a(kIncomePropertiesNet).ToDouble() * fr.profit);
     // The loss part is cut to the whole dollar, not rounded.
-    const Currency lossPart =
-        a(399).IsZero() ? Currency{} : rt::Int(rt::ToCurrency(a(399).ToDouble() * fr.loss));
-    a(546) = a(543) + a(544) + profitPart + lossPart;
+    const Currency lossPart = a(kLossPropertiesNet).IsZero()
+                                  ? Currency{}
+                                  : rt::Int(rt::ToCurrency(a(kLossPropertiesNet).ToDouble() * fr.loss));
+    a(kRentalNetIncome) = a(kShareOf440) + a(kShareOf441) + profitPart + lossPart;
     pass.profitPart += profitPart;
     pass.lossPart += lossPart;
   }
@@ -235,7 +257,7 @@ void ForEachOwnerInPass(Machine& m, int32_t owners, const std::function<void(int
 void PassOverAllPartners(Machine& m) {
   PassState pass;
   pass.progress = false;
-  LoadOwnersInTurn(m, rt::ToInt32(rt::Int(m.cb.AmountsArray(1101))), [&](int32_t k) {
+  LoadOwnersInTurn(m, rt::ToInt32(rt::Int(m.cb.AmountsArray(kPartnerRecords))), [&](int32_t k) {
     pass.position = k;
     AllocateOwner8825(m, pass);
   });
@@ -248,7 +270,7 @@ void RoundingAdjustmentPass(Machine& m) {
     AllocateOwner8825(m, pass);
     return;
   }
-  ForEachOwnerInPass(m, rt::ToInt32(rt::Int(m.cb.AmountsArray(1101))), [&](int32_t k) {
+  ForEachOwnerInPass(m, rt::ToInt32(rt::Int(m.cb.AmountsArray(kPartnerRecords))), [&](int32_t k) {
     pass.position = k;
     AllocateOwner8825(m, pass);
   });

@@ -20,7 +20,12 @@ namespace taxsuite::OwnerAllocation {
 struct OwnerAllocationRecord : ByteRecord<256> {
   static constexpr int kValues = 32;
   static constexpr int kFigures = 15;
-  static constexpr int kRunningSums = 16;  // running sum k is value 16 + k
+  static constexpr int kRentsFigure = 1;
+  static constexpr int kFirstExpenseFigure = 2;
+  static constexpr int kDepreciationFigure = 13;
+  static constexpr int kOtherExpensesFigure = 14;  // the last figure that is a share of a field
+  static constexpr int kTotalExpensesFigure = 15;  // the whole parts of figures 2 to 14
+  static constexpr int kRunningSums = 16;          // running sum k is value 16 + k
 
   OwnerAllocationRecord() { Bytes().fill(0); }
   rt::Currency Value(int k) const { return rt::Currency::FromRaw(Int64At(8 * static_cast<std::size_t>(k))); }

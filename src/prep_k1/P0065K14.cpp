@@ -18,7 +18,18 @@ void Marks(Machine& m) {
 }
 
 constexpr K1AmountPage::PageDef kPage = {
-    175, true, HasData, 570, 590, 19, 23, 1, {{{27, 35}, {43, 55}, {62, 63}}}, 64, Marks, nullptr};
+    .printChoice = 175,
+    .stopWhenNotPrinted = true,
+    .hasData = HasData,
+    .sharedSlots = 570,
+    .storedSlots = 590,
+    .count = 19,
+    .firstLine = 23,
+    .step = 1,
+    .moves = {{{.from = 27, .to = 35}, {.from = 43, .to = 55}, {.from = 62, .to = 63}}},
+    .labelLine = 64,
+    .beforeAmounts = Marks,
+    .afterAmounts = nullptr};
 
 }  // namespace
 

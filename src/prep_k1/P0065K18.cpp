@@ -5,12 +5,9 @@
 #include "prep_k1/K1Headers.h"
 #include "prep_k1/K1Owner8825.h"
 #include "prep_k1/K1Shares.h"
-#include "runtime/NumberText.h"
 #include "shared/DataFileWalk.h"
 #include "shared/INDASH.h"
 #include "shared/INPUT8.h"
-#include "shared/PADSTR.h"
-#include "shared/TextHelpers.h"
 
 namespace taxsuite::P0065K18 {
 
@@ -37,7 +34,7 @@ void FillOwner8825Page(Machine& m) {
   }
   for (int k = 0; k < 3; ++k) cb.FormLines(94 + 2 * k) = INDASH::INDASH(cb.EntryText15(442 + k).Str(), "E");
   cb.CurrentDataFile = saved;  // the property file stays open
-  cb.FormLines(100) = "#" + PADSTR::LeftJustify(Text::Trim(rt::Str(cb.FormInstance)), " ", 6);
+  cb.FormLines(100) = K1Headers::OwnerLabel("#", cb.FormInstance);
 }
 
 }  // namespace taxsuite::P0065K18

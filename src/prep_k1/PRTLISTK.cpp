@@ -36,7 +36,7 @@ bool NonBlank(const ItemList::ItemRecord& r) {
 }
 
 Currency ShareOf(const std::string& amount, Currency ratio) {
-  return rt::RoundHalfUp(rt::ToCurrency(rt::Val(amount) * ratio.ToDouble()));
+  return rt::RoundedProduct(rt::Val(amount) * ratio.ToDouble());
 }
 
 void Print(Machine& m, const std::string& line) {

@@ -1,10 +1,10 @@
 #include "prep_k1/Shareholder8825.h"
 
-#include "calc_business/DetailRecords.h"
 #include "prep_k1/K1Shares.h"
 #include "prep_k1/OwnerAllocation.h"
 #include "prep_k1/ShareholderShares.h"
 #include "shared/DataFileWalk.h"
+#include "shared/EntryFields.h"
 #include "shared/FLASHMSG.h"
 #include "shared/INPUT8.h"
 
@@ -13,23 +13,36 @@ namespace taxsuite::Shareholder8825 {
 namespace {
 
 using OwnerAllocation::OwnerAllocationRecord;
+using Record = OwnerAllocationRecord;
 using rt::Currency;
 
 constexpr int16_t kPropertyFile = 1;
 constexpr int kRents = 411;
 constexpr int kExpenseFirst = 412;  // fields 412 to 422: figures 2 to 12
 constexpr int kExpenseLast = 422;
-constexpr int kDepreciation = 462;   // figure 13
-constexpr int kOtherExpenses = 423;  // figure 14
-constexpr int kShareholders = 797;
+constexpr int kDepreciation = 462;    // figure 13
+constexpr int kOtherExpenses = 423;   // figure 14
+constexpr int kShareholders = 797;    // the number of shareholders
+constexpr int kFirstItemField = 424;  // the two further items, shared by the ownership fraction
+constexpr int kSecondItemField = 425;
+
+// Slots the calculation stages leave: the last shareholder's amounts of the two further items.
+constexpr int kFirstItemRemainder = 601;
+constexpr int kSecondItemRemainder = 602;
+
+// Slots written.
+constexpr int kPropertyExpenses = 593;  // working total of one property's expense figures
+constexpr int kGrossRents = 603;        // Form 8825 line 18a
+constexpr int kTotalExpenses = 604;     // line 18b
+constexpr int kFirstItem = 605;
+constexpr int kSecondItem = 606;
+constexpr int kNet8825 = 607;          // gross rents less expenses plus the two further items
+constexpr int kRentalNetIncome = 608;  // K-1 line 2
+constexpr int kCorporationNet = 715;   // of all properties, whole dollars, not allocated
 
 int FieldOfFigure(int k) {
-  if (k <= 12) return kRents + k - 1;
-  return k == 13 ? kDepreciation : kOtherExpenses;
-}
-
-Currency FieldValue(const Machine& m, int field) {
-  return DetailRecords::ValueD(m, field);
+  if (k < Record::kDepreciationFigure) return kRents + k - 1;
+  return k == Record::kDepreciationFigure ? kDepreciation : kOtherExpenses;
 }
 
 bool IsLastShareholder(const Machine& m) {
@@ -39,9 +52,10 @@ bool IsLastShareholder(const Machine& m) {
 // Figure 15 and slot 593: the whole parts of the expense figures 2 to 14.
 void TotalExpenses(Machine& m, OwnerAllocationRecord& r) {
   auto& a = m.cb.AmountsArray;
-  a(593) = Currency{};
-  for (int k = 2; k <= 14; ++k) a(593) += rt::Int(r.Figure(k));
-  r.SetFigure(15, a(593));
+  a(kPropertyExpenses) = Currency{};
+  for (int k = Record::kFirstExpenseFigure; k <= Record::kOtherExpensesFigure; ++k)
+    a(kPropertyExpenses) += rt::Int(r.Figure(k));
+  r.SetFigure(Record::kTotalExpensesFigure, a(kPropertyExpenses));
 }
 
 }  // namespace
@@ -60,7 +74,8 @@ void AllocateShareholder8825(Machine& m, PassState& pass) {
     const int32_t properties = INPUT8::RecordCount(m);
 
     OwnerAllocation::ScratchFile scratch(m);
-    for (int slot : {603, 604, 605, 606, 607, 608, 715}) a(slot) = Currency{};
+    ClearSlots(a, kGrossRents, kRentalNetIncome);
+    a(kCorporationNet) = Currency{};
     OwnerAllocationRecord buffer;  // the running sums stay 0 outside a pass
     for (int32_t n = 1; n <= properties; ++n) {
       INPUT8::ReadRecord(m, n);
@@ -79,26 +94,27 @@ void AllocateShareholder8825(Machine& m, PassState& pass) {
 
       Currency expenses;
       for (int field = kExpenseFirst; field <= kExpenseLast; ++field)
-        expenses += rt::Int(FieldValue(m, field));
-      expenses += FieldValue(m, kDepreciation) + FieldValue(m, kOtherExpenses);
-      a(715) = a(715) - rt::Int(expenses) + rt::Int(FieldValue(m, kRents));
+        expenses += rt::Int(FieldAmount(m, 'D', field));
+      expenses += FieldAmount(m, 'D', kDepreciation) + FieldAmount(m, 'D', kOtherExpenses);
+      a(kCorporationNet) = a(kCorporationNet) - rt::Int(expenses) + rt::Int(FieldAmount(m, 'D', kRents));
 
-      for (int k = 1; k <= 14; ++k) {
-        const Currency value = FieldValue(m, FieldOfFigure(k));
-        buffer.SetFigure(k, value.IsZero() ? Currency{} : K1Shares::Rounded(value.ToDouble() * f));
+      for (int k = Record::kRentsFigure; k <= Record::kOtherExpensesFigure; ++k) {
+        const Currency value = FieldAmount(m, 'D', FieldOfFigure(k));
+        buffer.SetFigure(k, value.IsZero() ? Currency{} : rt::RoundedProduct(value.ToDouble() * f));
       }
       TotalExpenses(m, buffer);
 
       if (inPass && !lastOfPass) {
-        for (int k = 1; k <= 15; ++k) buffer.SetRunningSum(k, buffer.RunningSum(k) + buffer.Figure(k));
+        for (int k = Record::kRentsFigure; k <= Record::kTotalExpensesFigure; ++k)
+          buffer.SetRunningSum(k, buffer.RunningSum(k) + buffer.Figure(k));
       } else if (lastOfPass) {
-        for (int k = 1; k <= 14; ++k)
-          buffer.SetFigure(k, FieldValue(m, FieldOfFigure(k)) - buffer.RunningSum(k));
+        for (int k = Record::kRentsFigure; k <= Record::kOtherExpensesFigure; ++k)
+          buffer.SetFigure(k, FieldAmount(m, 'D', FieldOfFigure(k)) - buffer.RunningSum(k));
         TotalExpenses(m, buffer);
       }
       OwnerAllocation::ClearStrayUnits(buffer);
-      a(603) += buffer.Figure(1);
-      a(604) += buffer.Figure(15);
+      a(kGrossRents) += buffer.Figure(Record::kRentsFigure);
+      a(kTotalExpenses) += buffer.Figure(Record::kTotalExpensesFigure);
       scratch.Write(n, buffer);
     }
     INPUT8::CloseDataFile(m, kPropertyFile);
@@ -107,20 +123,20 @@ void AllocateShareholder8825(Machine& m, PassState& pass) {
   // D424 and D425 are as the last property record left them; the last shareholder of the pass takes slots
   // 601 and 602, the calculation stage's remainders of them.
   if (lastOfPass) {
-    a(605) = a(601);
-    a(606) = a(602);
+    a(kFirstItem) = a(kFirstItemRemainder);
+    a(kSecondItem) = a(kSecondItemRemainder);
   } else {
-    a(605) = K1Shares::Rounded(FieldValue(m, 424).ToDouble() * f);
-    a(606) = K1Shares::Rounded(FieldValue(m, 425).ToDouble() * f);
+    a(kFirstItem) = rt::RoundedProduct(FieldAmount(m, 'D', kFirstItemField).ToDouble() * f);
+    a(kSecondItem) = rt::RoundedProduct(FieldAmount(m, 'D', kSecondItemField).ToDouble() * f);
   }
-  a(607) = a(603) - a(604) + a(605) + a(606);
+  a(kNet8825) = a(kGrossRents) - a(kTotalExpenses) + a(kFirstItem) + a(kSecondItem);
 
   // The remainder of line 2 is of the net alone: the further items have their own remainders in 601 and 602.
   if (lastOfPass) {
-    a(608) = a(715) + a(605) + a(606) - pass.netShares;
+    a(kRentalNetIncome) = a(kCorporationNet) + a(kFirstItem) + a(kSecondItem) - pass.netShares;
   } else {
-    const Currency netShare = K1Shares::Rounded(a(715).ToDouble() * f);
-    a(608) = netShare + a(605) + a(606);
+    const Currency netShare = rt::RoundedProduct(a(kCorporationNet).ToDouble() * f);
+    a(kRentalNetIncome) = netShare + a(kFirstItem) + a(kSecondItem);
     pass.netShares += netShare;
   }
 }

@@ -4,7 +4,6 @@
 #include <array>
 #include <string>
 
-#include "calc_business/DetailRecords.h"
 #include "prep_k1/K1AmountPage.h"
 #include "prep_k1/K1Form8271Page.h"
 #include "prep_k1/K1Headers.h"
@@ -15,9 +14,11 @@
 #include "runtime/Currency.h"
 #include "runtime/Errors.h"
 #include "shared/DataFileWalk.h"
+#include "shared/EntryFields.h"
 #include "shared/INDASH.h"
 #include "shared/INPUT8.h"
 #include "shared/SUPPINFO.h"
+#include "shared/TextHelpers.h"
 
 namespace taxsuite::ShareholderPages {
 
@@ -29,13 +30,17 @@ constexpr int kIdField = 210;
 constexpr int16_t kPropertyFile = 1;
 constexpr int16_t kChannel = 5;
 constexpr int kForm8825Choice = 200;
+constexpr int kPercentTotal = 796;  // the total of the shareholders' ownership percentages
+constexpr int kShareholders = 797;
+constexpr int kRemainderTaker = 1356;    // the shareholder that takes the remainders
+constexpr int kNoRemainderGiven = 1358;  // 1: no remainder is given to a shareholder
 
 std::string Label(const Machine& m) {
   return K1Headers::OwnerLabel("Shareholder #", m.cb.FormInstance);
 }
 
 bool IsLastShareholder(const Machine& m) {
-  return Currency::FromInt(m.cb.FormInstance) == m.cb.AmountsArray(797);
+  return Currency::FromInt(m.cb.FormInstance) == m.cb.AmountsArray(kShareholders);
 }
 
 // Pages 3 and 4: the corporation's amounts at the shareholder's fraction, or the remainder shareholder's.
@@ -54,7 +59,7 @@ struct AmountPage {
 
 bool Page3HasData(const Machine& m) {
   for (int field = 264; field <= 274; ++field) {
-    if (!DetailRecords::StartsBlank(m.cb.EntryText15(field).View())) return true;
+    if (!Text::StartsBlank(m.cb.EntryText15(field).View())) return true;
   }
   return false;
 }
@@ -72,10 +77,28 @@ void Page4Labels(Machine& m) {
   K1AmountPage::RecoveryMarks(m, 68);
 }
 
-constexpr AmountPage kPage3 = {179, Page3HasData, 880, 889, 9, 3, 2, {{{7, 8}, {14, 15}, {19, 18}}},
-                               40,  nullptr};
-constexpr AmountPage kPage4 = {186, Page4HasData, 900, 920, 20, 23, 1, {{{27, 35}, {43, 55}, {62, 63}}},
-                               64,  Page4Labels};
+constexpr AmountPage kPage3 = {
+    .printChoice = 179,
+    .hasData = Page3HasData,
+    .corporationSlots = 880,
+    .remainderSlots = 889,
+    .count = 9,
+    .firstLine = 3,
+    .step = 2,
+    .moves = {{{.from = 7, .to = 8}, {.from = 14, .to = 15}, {.from = 19, .to = 18}}},
+    .labelLine = 40,
+    .labels = nullptr};
+constexpr AmountPage kPage4 = {
+    .printChoice = 186,
+    .hasData = Page4HasData,
+    .corporationSlots = 900,
+    .remainderSlots = 920,
+    .count = 20,
+    .firstLine = 23,
+    .step = 1,
+    .moves = {{{.from = 27, .to = 35}, {.from = 43, .to = 55}, {.from = 62, .to = 63}}},
+    .labelLine = 64,
+    .labels = Page4Labels};
 
 void FillAmountPage(Machine& m, const AmountPage& page) {
   auto& cb = m.cb;
@@ -89,11 +112,12 @@ void FillAmountPage(Machine& m, const AmountPage& page) {
     if (page.labels) page.labels(m);
     const double f = ShareholderShares::OwnershipFraction(m);
     const auto& a = cb.AmountsArray;
-    const bool remainders =
-        a(796) == Currency::FromInt(100) && a(1356) == Currency::FromInt(cb.FormInstance) && a(1358).IsZero();
+    const bool remainders = a(kPercentTotal) == Currency::FromInt(100) &&
+                            a(kRemainderTaker) == Currency::FromInt(cb.FormInstance) &&
+                            a(kNoRemainderGiven).IsZero();
     K1AmountPage::PlaceAmounts(m, page.firstLine, page.step, page.moves, page.count, [&](int k) {
       if (remainders) return a(page.remainderSlots + k);
-      return K1Shares::Rounded(a(page.corporationSlots + k).ToDouble() * f);
+      return rt::RoundedProduct(a(page.corporationSlots + k).ToDouble() * f);
     });
   }
   cb.FormLines(2) = K1Headers::IdentifyingNumber(cb, kIdField);
@@ -129,8 +153,10 @@ bool Form8825Skipped(Machine& m) {
   return false;
 }
 
-constexpr K1Owner8825::Line15 kPage8Statement = {true, "Adjustment for Rounding/Special Allocation", false};
-constexpr K1Owner8825::Line15 kPage9Statement = {true, K1Owner8825::kAdjustmentLabel, true};
+constexpr K1Owner8825::Line15 kPage8Statement = {
+    .withTest = true, .adjustmentLabel = "Adjustment for Rounding/Special Allocation", .newPageAfter = false};
+constexpr K1Owner8825::Line15 kPage9Statement = {
+    .withTest = true, .adjustmentLabel = K1Owner8825::kAdjustmentLabel, .newPageAfter = true};
 
 // Returns whether a property column was prepared.
 bool FillPage9(Machine& m) {

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "calc_business/CALCMSC1.h"
-#include "calc_business/DetailRecords.h"
 #include "runtime/DynArray.h"
 #include "runtime/NumberText.h"
 #include "shared/DataFileWalk.h"

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "calc_business/DetailRecords.h"
 #include "prep_stage34/Stage4Statement.h"
 #include "runtime/NumberText.h"
 #include "shared/DataFileWalk.h"

@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "calc_business/DetailRecords.h"
 #include "prep_stage1/CSZLIMIT.h"
 #include "prep_stage34/Stage4Statement.h"
 #include "shared/DataFileWalk.h"

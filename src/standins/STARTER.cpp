@@ -7,6 +7,7 @@
 #include "runtime/Errors.h"
 #include "runtime/Paths.h"
 #include "shared/CommonAccess.h"
+#include "shared/FieldClasses.h"
 #include "standins/ReturnFiles.h"
 #include "toolkit/BitString.h"
 
@@ -59,8 +60,6 @@ constexpr ArrayDefault kDefaults[] = {
     {"FormLines", 1, {{0, 499}}},  // form lines up to 143
     {"FormFieldText", 1, {{0, 499}}},
 };
-
-constexpr int kClassWidths[] = {1, 5, 7, 15, 21, 25, 32, 73};
 
 std::string_view Trim(std::string_view s) {
   std::size_t b = s.find_first_not_of(" \t\r");
@@ -224,7 +223,7 @@ void DimensionArrays(SharedCommon& cb) {
     DimCommon(cb, d.member, std::vector<rt::Bounds>(d.bounds, d.bounds + d.dims));
   }
   for (int k = 1; k <= 8; ++k)
-    cb.WidthTemplates(k) = std::string(static_cast<std::size_t>(kClassWidths[k - 1]), ' ');
+    cb.WidthTemplates(k) = std::string(static_cast<std::size_t>(FieldClass::kWidths[k - 1]), ' ');
 }
 
 ReturnFileLines LoadReturnText(SharedCommon& cb, std::string_view text, std::string_view fileName) {

@@ -12,6 +12,7 @@
 #include "prep_k1/K1TRAN.h"
 #include "prep_k1/SETTRAN.h"
 #include "runtime/NumberText.h"
+#include "shared/EntryFields.h"
 #include "suite/ChainRunner.h"
 #include "suite/Programs.h"
 
@@ -148,7 +149,7 @@ TEST_F(K1LetterTest, TheLettersLine2IsThePagesWithTheEnteredAmount) {
     Start(std::string(kFirm) + test::kProperties, "A63=\"2\"", std::string(kCases[k].entry) + "A63=\"2\"");
     Page(1, 3);
     EXPECT_EQ(Line(38), kCases[k].line2);
-    EXPECT_EQ(A(3001), rt::ToCurrency(rt::Val(Line(38)))) << kCases[k].line2;
+    EXPECT_EQ(A(3001), AmountOf(Line(38))) << kCases[k].line2;
     const std::vector<std::string> letter = DosLines(test::ReadFile("K1STMT.TXT"));
     ASSERT_FALSE(letter.empty());
     std::string digits;

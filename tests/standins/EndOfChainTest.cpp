@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "shared/RunModes.h"
 #include "standins/EndOfChain.h"
 #include "standins/Standins.h"
 #include "suite/ChainRunner.h"
@@ -34,7 +35,7 @@ TEST(EndOfChain, EachEndsTheChainWithItsTranscriptLine) {
     m->cb.ReturnTypeLetter = "P";
     m->cb.ReturnBaseName = "SAMPLE";
     m->cb.ProgramId = "PROQRV";
-    m->cb.RunMode = 10;
+    m->cb.RunMode = RunModes::kErrorExit;
     m->cb.BatchRunFlag = -1;
     ProgramRegistry withStart;
     RegisterEndOfChain(withStart);
