@@ -35,7 +35,8 @@ void WriteListDirectory(Machine& m) {
   const ItemList::ListFiles names = ItemList::FederalFiles(m.cb);
   rt::FileTable& files = m.rt.Files();
   // Measured by name: an absent list file has no records, and is not created here.
-  const int64_t count = files.Exists(names.list) ? files.RecordCountOf(names.list, ItemList::kRecordLength) : 0;
+  const int64_t count =
+      files.Exists(names.list) ? files.RecordCountOf(names.list, ItemList::kRecordLength) : 0;
 
   // Every box is shown before the index is touched, so a failure on the way leaves the old index whole.
   std::vector<std::string> lines;

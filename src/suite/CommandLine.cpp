@@ -241,7 +241,8 @@ int Show(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
 
 // A screen library from its source texts (read one after the other), written whole or not at all.
 int BuildScreens(const std::string& target, const std::vector<std::string>& sources, std::ostream& err) {
-  if (std::string problem = OutputPathProblem("screens", target); !problem.empty()) return Usage(err, problem);
+  if (std::string problem = OutputPathProblem("screens", target); !problem.empty())
+    return Usage(err, problem);
   std::vector<std::string> texts;
   try {
     for (const std::string& source : sources) texts.push_back(rt::ReadUserFile(source, "screen source"));

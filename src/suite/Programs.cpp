@@ -5,7 +5,6 @@
 #include "prep_depreciation/DepreciationPrograms.h"
 #include "prep_k1/K1Programs.h"
 #include "prep_stage1/Stage1Programs.h"
-#include "print_control/PrintControlPrograms.h"
 #include "prep_stage34/Stage34Programs.h"
 #include "print_control/PrintControlPrograms.h"
 #include "standins/Standins.h"

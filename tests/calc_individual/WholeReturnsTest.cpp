@@ -581,9 +581,20 @@ TEST_F(WholeReturns, StageTwoFromTheSavedBlockOnceTheEntryTotalsAreRefilled) {
     for (int e : {124, 125}) m.cb.PersonAmounts(e) = entry.cb.PersonAmounts(e);
   };
   RunTwice(test::ReadFile(test::Fixture("individual/STAGE2.RET")), "ICOMP2", refill);
-  ExpectDollars({{1023, 1000}, {1028, 1000}, {1029, 6000}, {1030, 5000}, {1031, 2000}, {1032, 3000},
-                 {1036, 2000}, {262, 3000}, {256, 3000}, {263, 5500}, {264, 3500}, {265, -2000},
-                 {270, -5000}, {271, 3000}},
+  ExpectDollars({{1023, 1000},
+                 {1028, 1000},
+                 {1029, 6000},
+                 {1030, 5000},
+                 {1031, 2000},
+                 {1032, 3000},
+                 {1036, 2000},
+                 {262, 3000},
+                 {256, 3000},
+                 {263, 5500},
+                 {264, 3500},
+                 {265, -2000},
+                 {270, -5000},
+                 {271, 3000}},
                 "STAGE2");
   for (const Machine* m : {first_.get(), second_.get()}) {
     EXPECT_EQ(m->cb.PersonAmounts(124), Dollars(-2333));
