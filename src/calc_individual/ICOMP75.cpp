@@ -1,6 +1,7 @@
 #include "calc_individual/ICOMP75.h"
 
 #include "runtime/Currency.h"
+#include "shared/EntryFields.h"
 
 namespace taxsuite::ICOMP75 {
 
@@ -18,9 +19,7 @@ constexpr SlotRange kWorksheets[] = {
 }  // namespace
 
 void ClearBusinessCreditWorksheets(Machine& m) {
-  for (const SlotRange& range : kWorksheets) {
-    for (int slot = range.first; slot <= range.last; ++slot) m.cb.AmountsArray(slot) = rt::Currency{};
-  }
+  for (const SlotRange& range : kWorksheets) ClearSlots(m.cb.AmountsArray, range.first, range.last);
 }
 
 }  // namespace taxsuite::ICOMP75
