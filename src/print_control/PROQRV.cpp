@@ -429,19 +429,13 @@ bool DownloadFonts(Program& p) {
   return result != 27;
 }
 
-bool IsPrinterPort(const std::string& option) {
-  constexpr std::string_view kPorts[] = {"LPT1", "LPT2", "LPT3", "COM1", "COM2", "COM3", "PRN"};
-  const std::string upper = rt::UpperAscii(option);
-  return std::find(std::begin(kPorts), std::end(kPorts), upper) != std::end(kPorts);
-}
-
 void PrintMarkedSheets(Program& p) {
   Machine& m = p.m;
   auto& options = m.cb.EntryText32;
   const std::string device = Text::Trim(options(kOptionDevice).Str());
   options(kOptionDevice) = device;
   // The option names a printer port; any other text (a file name) would be created or emptied.
-  if (!device.empty() && !IsPrinterPort(device)) {
+  if (!device.empty() && !rt::PortName(device)) {
     MessageBox(m, "INVALID PRINTER PORT", "Option: [" + device + "]", "Use LPT1-LPT3, COM1-COM3 or PRN",
                "Press any key to continue");
     return;

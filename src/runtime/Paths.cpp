@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kDevices[] = {"LPT1", "LPT2", "LPT3", "COM1", "COM2", "COM3", "SCRN"};
+constexpr std::string_view kPorts[] = {"LPT1", "LPT2", "LPT3", "COM1", "COM2", "COM3"};
 
 char FoldAscii(char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
@@ -147,10 +147,15 @@ std::optional<std::string> DeviceName(std::string_view name) {
   } else if (!upper.empty() && upper.back() == ':') {
     upper.pop_back();
   }
+  if (upper == "CON" || upper == "SCRN") return "SCRN";
+  return PortName(upper);
+}
+
+std::optional<std::string> PortName(std::string_view name) {
+  const std::string upper = UpperAscii(name);
   if (upper == "PRN") return "LPT1";
-  if (upper == "CON") return "SCRN";
-  for (std::string_view d : kDevices) {
-    if (upper == d) return std::string(d);
+  for (std::string_view p : kPorts) {
+    if (upper == p) return std::string(p);
   }
   return std::nullopt;
 }

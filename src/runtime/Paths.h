@@ -20,6 +20,9 @@ std::string_view TrimDosName(std::string_view name);
 // and CON (= SCRN), in any case, bare or with ":" or ":BIN", also after a directory ("C:\TAX\LPT1"), as DOS
 // finds its devices in every folder.
 std::optional<std::string> DeviceName(std::string_view name);
+// The canonical name of a printer port named bare (LPT1-LPT3, COM1-COM3, PRN = LPT1, in any case), or
+// nothing.
+std::optional<std::string> PortName(std::string_view name);
 
 // Where a device writes: its mapped path from the settings, else its capture file PRINTOUT/<name>.PRN under
 // the current directory.
