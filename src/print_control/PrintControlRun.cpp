@@ -48,7 +48,11 @@ constexpr int kStateWords[] = {6, 7, 8};       // 273 .. 277
 constexpr int kPlannerWords[] = {9, 10};       // 279, 281
 constexpr uint8_t kAltC = 46, kAltD = 32;
 
-constexpr std::string_view kSelectionFiles[] = {"FDPRINT.1", "FDPRINT2.1", "FDPRINT3.1"};
+// The saved selection, one unit of three files: the job records, the job list's bound, the selection strings.
+constexpr std::string_view kRecordsFile = "FDPRINT.1";
+constexpr std::string_view kBoundFile = "FDPRINT2.1";
+constexpr std::string_view kStringsFile = "FDPRINT3.1";
+constexpr std::string_view kSelectionFiles[] = {kRecordsFile, kBoundFile, kStringsFile};
 
 std::string SavedFile(Machine& m, std::string_view name) {
   return m.cb.ProgramDirectory + std::string(name);
@@ -249,8 +253,8 @@ void Run::SelectForms() {
   if (phase == 2 && cb_.BatchRunFlag != -1) {
     // The three files are one unit: any set but a whole one is no error, the jobs are built again from the
     // forms list.
-    if (Exists(SavedFile(m_, "FDPRINT.1")) && Exists(SavedFile(m_, "FDPRINT2.1")) &&
-        Exists(SavedFile(m_, "FDPRINT3.1"))) {
+    if (std::all_of(std::begin(kSelectionFiles), std::end(kSelectionFiles),
+                    [&](std::string_view file) { return Exists(SavedFile(m_, file)); })) {
       try {
         ReadSelection(m_, jobs_);
       } catch (const rt::RuntimeError&) {
@@ -634,17 +638,14 @@ PrintJobList::RequiredRule RequiredRuleOf(PrintProgram kind) {
 
 void RemoveSelection(Machine& m) {
   rt::FileTable& files = m.rt.Files();
-  for (std::string_view file : kSelectionFiles) {
-    const std::string name = SavedFile(m, file);
-    if (files.Exists(name)) files.Kill(name);
-  }
+  for (std::string_view file : kSelectionFiles) files.Kill(SavedFile(m, file));
 }
 
 void SaveSelection(Machine& m, const JobList& jobs) {
   rt::FileTable& files = m.rt.Files();
-  const std::string bound = SavedFile(m, "FDPRINT2.1");
-  const std::string records = SavedFile(m, "FDPRINT.1");
-  const std::string strings = SavedFile(m, "FDPRINT3.1");
+  const std::string bound = SavedFile(m, kBoundFile);
+  const std::string records = SavedFile(m, kRecordsFile);
+  const std::string strings = SavedFile(m, kStringsFile);
   RemoveSelection(m);
   const int upper = jobs.IsDimensioned() ? jobs.UBound() : 0;
   {
@@ -677,9 +678,9 @@ void SaveSelection(Machine& m, const JobList& jobs) {
 
 void ReadSelection(Machine& m, JobList& jobs) {
   rt::FileTable& files = m.rt.Files();
-  const std::string bound = SavedFile(m, "FDPRINT2.1");
-  const std::string records = SavedFile(m, "FDPRINT.1");
-  const std::string strings = SavedFile(m, "FDPRINT3.1");
+  const std::string bound = SavedFile(m, kBoundFile);
+  const std::string records = SavedFile(m, kRecordsFile);
+  const std::string strings = SavedFile(m, kStringsFile);
   auto number = [&](int n, const std::string& name, const std::string& what, double low, double high) {
     double v = 0;
     try {
