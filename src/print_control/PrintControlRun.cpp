@@ -101,6 +101,8 @@ class Run {
  private:
   PrintCtlRecord& Ctl() { return cb_.PrintCtl(1); }
 
+  // A step under the program's trap. Key reads stay outside it: a live one cannot fail, and an unattended run
+  // whose key script has ended must report the screen that asked for the key, not the error window.
   template <typename Op>
   void Try(Op&& op) {
     rt::Guarded(m_, std::forward<Op>(op));
