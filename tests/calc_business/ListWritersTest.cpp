@@ -271,6 +271,34 @@ TEST_F(ListWriters, TheIndexWriterBoxesAListBeyondTheFile) {
   EXPECT_EQ(m->rt.Files().FreeFile(), 1);
 }
 
+// The routines that post an entry of their own, each with its list, its source and its line.
+struct DerivedCase {
+  const char* type;
+  void (*run)(Machine&);
+  int16_t list;
+  const char* description;
+  char kind;  // 'S' a slot, 'D' a field, 'L' the preference of the depreciation list
+  int source;
+  const char* value;
+  const char* line;  // the line's field with the list's total: 100 and the posted amount
+  int lineField, flagField;
+};
+const DerivedCase kDerivedCases[] = {
+    // Half of 1,001 rounded half up.
+    {"P", PCOMP04::ComputePage1Form1065, 4, "Meals & entertainment expenses", 'D', 46, "1001", "601", 22, 10},
+    {"C", CCOMP06::ComputePage1Form1120, 2, "State income taxes", 'D', 15, "750", "850", 14, 8},
+    {"C", CCOMP06::ComputePage1Form1120, 3, "Meals & entertainment expenses", 'D', 25, "1001", "601", 26, 9},
+    {"N", NCOMP08::ComputeForm990T, 28, "State Taxes", 'D', 703, "320", "420", 702, 120},
+    {"P", PCOMP05::ComputeScheduleK1065, 9, "Form 4684, Ln 38a and b or 39", 'S', 212, "500", "600", 42, 30},
+    {"P", PCOMP05::ComputeScheduleK1065, 12, "Form 4684, Line 32", 'S', 198, "-700", "800", 47, 33},
+    {"P", PCOMP05::ComputeScheduleK1065, 16, "Form 5884 Jobs Credit", 'S', 285, "1500", "1600", 59, 37},
+    {"P", PCOMP05::ComputeScheduleK1065, 16, "Form 6765 Research Credit", 'S', 335, "2200", "2300", 59, 37},
+    {"P", PCOMP05::ComputeScheduleK1065, 16, "Form 6765 Orphan Drug Credit", 'D', 314, "250", "350", 59, 37},
+    {"P", PCOMP05::ComputeScheduleK1065, 17, "AMT Depreciation Preference", 'L', 184, "800", "900", 68, 39},
+    {"P", PCOMP05::ComputeScheduleK1065, 17, "AMT Adj. for Installment Sales", 'S', 392, "300", "400", 68,
+     39},
+};
+
 // Every entry the page and schedule routines post, beside an entry the preparer typed into the same list:
 // posted, taken out when its source becomes 0, left out on the run after, and posted again into its old
 // place.
@@ -282,40 +310,17 @@ class DerivedEntries : public test::StageReturnTest {
     CALCLIST::TotalListEntries(M(), list, 1, count, total);
     return count;
   }
+  // The case's source set to a value ("" or "0" for none).
+  void Source(const DerivedCase& c, const std::string& value) {
+    if (c.kind == 'S') A(c.source) = AmountOf(value);
+    if (c.kind == 'D') SetD(c.source, value);
+    if (c.kind == 'L') test::WriteDepreciationList(M(), 186, {{{c.source, value}}});
+  }
+  static std::string None(const DerivedCase& c) { return c.kind == 'D' ? "" : "0"; }
 };
 
 TEST_F(DerivedEntries, EachThroughARunAZeroAndARerun) {
-  struct Case {
-    const char* type;
-    void (*run)(Machine&);
-    int16_t list;
-    const char* description;
-    char kind;  // 'S' a slot, 'D' a field, 'L' the preference of the depreciation list
-    int source;
-    const char* value;
-    const char* line;  // the line's field with the list's total: 100 and the posted amount
-    int lineField, flagField;
-  };
-  const Case kCases[] = {
-      // Half of 1,001 rounded half up.
-      {"P", PCOMP04::ComputePage1Form1065, 4, "Meals & entertainment expenses", 'D', 46, "1001", "601", 22,
-       10},
-      {"C", CCOMP06::ComputePage1Form1120, 2, "State income taxes", 'D', 15, "750", "850", 14, 8},
-      {"C", CCOMP06::ComputePage1Form1120, 3, "Meals & entertainment expenses", 'D', 25, "1001", "601", 26,
-       9},
-      {"N", NCOMP08::ComputeForm990T, 28, "State Taxes", 'D', 703, "320", "420", 702, 120},
-      {"P", PCOMP05::ComputeScheduleK1065, 9, "Form 4684, Ln 38a and b or 39", 'S', 212, "500", "600", 42,
-       30},
-      {"P", PCOMP05::ComputeScheduleK1065, 12, "Form 4684, Line 32", 'S', 198, "-700", "800", 47, 33},
-      {"P", PCOMP05::ComputeScheduleK1065, 16, "Form 5884 Jobs Credit", 'S', 285, "1500", "1600", 59, 37},
-      {"P", PCOMP05::ComputeScheduleK1065, 16, "Form 6765 Research Credit", 'S', 335, "2200", "2300", 59, 37},
-      {"P", PCOMP05::ComputeScheduleK1065, 16, "Form 6765 Orphan Drug Credit", 'D', 314, "250", "350", 59,
-       37},
-      {"P", PCOMP05::ComputeScheduleK1065, 17, "AMT Depreciation Preference", 'L', 184, "800", "900", 68, 39},
-      {"P", PCOMP05::ComputeScheduleK1065, 17, "AMT Adj. for Installment Sales", 'S', 392, "300", "400", 68,
-       39},
-  };
-  for (const Case& c : kCases) {
+  for (const DerivedCase& c : kDerivedCases) {
     const std::string what =
         std::string(c.type) + " list " + std::to_string(c.list) + " \"" + c.description + "\"";
     SCOPED_TRACE(what);
@@ -323,19 +328,14 @@ TEST_F(DerivedEntries, EachThroughARunAZeroAndARerun) {
     std::filesystem::remove("TEST.OVF");
     M().cb.ReturnTypeLetter = c.type;
     Load("item " + std::to_string(c.list) + ": \"Preparer's entry\" 100\n");
-    auto source = [&](const std::string& value) {
-      if (c.kind == 'S') A(c.source) = AmountOf(value);
-      if (c.kind == 'D') SetD(c.source, value);
-      if (c.kind == 'L') test::WriteDepreciationList(M(), 186, {{{c.source, value}}});
-    };
-    source(c.value);
+    Source(c, c.value);
     c.run(M());
     EXPECT_EQ(Entries(c.list), 2);
     EXPECT_EQ(D(c.lineField), c.line);
     EXPECT_EQ(FlagA(c.flagField), 'Y');
     const std::size_t records = test::ReadFile("TEST.OVF").size();
 
-    source(c.kind == 'D' ? "" : "0");
+    Source(c, None(c));
     c.run(M());
     EXPECT_EQ(Entries(c.list), 1);
     EXPECT_EQ(D(c.lineField), "100");
@@ -345,10 +345,41 @@ TEST_F(DerivedEntries, EachThroughARunAZeroAndARerun) {
     EXPECT_EQ(test::ReadFile("TEST.OVF"), list);
     EXPECT_EQ(D(c.lineField), "100");
 
-    source(c.value);
+    Source(c, c.value);
     c.run(M());
     EXPECT_EQ(D(c.lineField), c.line);
     EXPECT_EQ(test::ReadFile("TEST.OVF").size(), records) << "the removed entry is used again";
+  }
+}
+
+// An entry alone in its list: taken out by a source of 0, the line says 0 and not the earlier run's amount. A
+// list that never had a record is left alone with its line, and no list file is made for it.
+TEST_F(DerivedEntries, AloneInItsListAndNeverPosted) {
+  for (const DerivedCase& c : kDerivedCases) {
+    SCOPED_TRACE(std::string(c.type) + " list " + std::to_string(c.list) + " \"" + c.description + "\"");
+    const std::string posted = std::to_string(std::stoi(c.line) - 100);
+    Fresh();
+    std::filesystem::remove("TEST.OVF");
+    M().cb.ReturnTypeLetter = c.type;
+    Source(c, c.value);
+    c.run(M());
+    EXPECT_EQ(Entries(c.list), 1);
+    EXPECT_EQ(D(c.lineField), posted);
+    Source(c, None(c));
+    c.run(M());
+    EXPECT_EQ(Entries(c.list), 0);
+    EXPECT_EQ(D(c.lineField), "0");
+    EXPECT_EQ(FlagA(c.flagField), 'Y');
+
+    Fresh();
+    std::filesystem::remove("TEST.OVF");
+    M().cb.ReturnTypeLetter = c.type;
+    SetD(c.lineField, "77");
+    Source(c, None(c));
+    c.run(M());
+    EXPECT_EQ(D(c.lineField), "77");
+    EXPECT_NE(FlagA(c.flagField), 'Y');
+    EXPECT_FALSE(std::filesystem::exists("TEST.OVF"));
   }
 }
 

@@ -596,10 +596,17 @@ TEST_F(AllocationTest, RandomPartnershipsAddUpOnTheK1Pages) {
     const int count = 2 + below(5);
     const int designated = 1 + below(count);
     std::string lines = "C28 = \"" + std::to_string(designated) + "\"\n";
-    for (const auto& [item, slot] : kSlotItems)
-      lines += "AmountsArray(" + std::to_string(slot) + ") = " + amount(false) + "\n";
-    for (const auto& [item, field] : kFieldItems)
-      lines += "D" + std::to_string(field) + " = \"" + amount(true) + "\"\n";
+    std::vector<std::string> drawn(49, "0");  // each item's amount as the return gives it
+    for (const auto& [item, slot] : kSlotItems) {
+      std::string& text = drawn[static_cast<std::size_t>(item)];
+      text = amount(false);
+      lines += "AmountsArray(" + std::to_string(slot) + ") = " + text + "\n";
+    }
+    for (const auto& [item, field] : kFieldItems) {
+      std::string& text = drawn[static_cast<std::size_t>(item)];
+      text = amount(true);
+      lines += "D" + std::to_string(field) + " = \"" + text + "\"\n";
+    }
     const std::vector<std::string> profit = split(count), loss = split(count);
     for (int r = 0; r < count; ++r) {
       const auto k = static_cast<std::size_t>(r);
@@ -647,7 +654,11 @@ TEST_F(AllocationTest, RandomPartnershipsAddUpOnTheK1Pages) {
     }
     INPUT8::CloseDataFile(M(), 2);
     for (int i = 0; i < 49; ++i) {
-      if (i == 17 || i == 27 || i == 45 || i == 46 || A(850 + i) == Currency::FromInt(1)) continue;
+      if (i == 17 || i == 27 || i == 45 || i == 46) continue;
+      // The shares are checked against the amounts drawn, not only against what the stage took for them.
+      EXPECT_EQ(A(400 + i), AmountOf(drawn[static_cast<std::size_t>(i)]))
+          << label << ": item " << i << " total";
+      if (A(850 + i) == Currency::FromInt(1)) continue;
       EXPECT_EQ(sums[static_cast<std::size_t>(i)], A(400 + i))
           << label << ": item " << i << " total " << rt::Str(A(400 + i)) << ", shares"
           << shares[static_cast<std::size_t>(i)];
