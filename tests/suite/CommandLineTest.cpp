@@ -60,6 +60,8 @@ TEST_F(CommandLine, RunsFromAReturnShowsAndSavesAnImageThatShowReads) {
             "STARTER RET/TINY.RET ReturnTypeLetter=\"P\" ReturnBaseName=\"TINY\"\n"
             "PCOMP1 ReturnTypeLetter=\"P\" ReturnBaseName=\"TINY\"\n");
   EXPECT_EQ(std::filesystem::current_path(), Dir()) << "the run's directory is left again";
+  EXPECT_TRUE(std::filesystem::exists("S.LOG"))
+      << "the screen log goes where the user named it, not into RET/";
 
   ASSERT_EQ(Run({"show", "OUT.CBK", "AmountsArray(43)", "D440", "ReturnBaseName"}), kExitNormal) << err.str();
   EXPECT_EQ(out.str(), "AmountsArray(43) = 7369\nD440 = \"1500           \"\nReturnBaseName = \"TINY\"\n");
