@@ -186,9 +186,9 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         return Usage(err, x.Detail());
       }
     }
+    StartScreenLog(*m, screenLog);  // a log that cannot be opened fails before the return's files are written
     InDirectory in(runDir);
     if (o.returnFile) STARTER::WriteFiles(*m, lines, *o.returnFile);
-    StartScreenLog(*m, screenLog);
     status = RunChain(*m, registry, o.program, chainErr);
   } catch (const rt::RuntimeError& e) {
     // The start failed (a bad return file or image): nothing ran.

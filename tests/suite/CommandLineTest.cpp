@@ -152,11 +152,15 @@ TEST_F(CommandLine, UsageErrorsAndRefusedImages) {
   }
 }
 
-// Every file under the folder with its bytes: a failed start must leave them as they were.
-std::map<std::string, std::string> FolderFiles(const std::filesystem::path& folder) {
-  std::map<std::string, std::string> files;
+// Every file under the folder with its bytes and its time of writing: a failed start must leave them as they
+// were, and a file written again with the same bytes is written all the same.
+std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> FolderFiles(
+    const std::filesystem::path& folder) {
+  std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> files;
   for (const auto& e : std::filesystem::recursive_directory_iterator(folder)) {
-    if (e.is_regular_file()) files[e.path().lexically_relative(folder).string()] = test::ReadFile(e.path());
+    if (e.is_regular_file()) {
+      files[e.path().lexically_relative(folder).string()] = {test::ReadFile(e.path()), e.last_write_time()};
+    }
   }
   return files;
 }
@@ -180,6 +184,7 @@ TEST_F(CommandLine, BadInputEndsWithItsStatusAndMessageAndLeavesTheFilesAlone) {
   test::WriteFile("p/STATUS.RET", "ReturnTypeLetter = \"I\"\nFilingStatus = 9\n");
   test::WriteFile("p/LOCKED.RET", "ReturnTypeLetter = \"P\"\n");
   std::filesystem::permissions("p/LOCKED.RET", std::filesystem::perms::none);
+  std::filesystem::create_symlink("nodir/x.log", "DANGLING.LOG");  // its folder passes, its target does not
   const bool root = ::geteuid() == 0;  // root reads any file: no permission case then
 
   struct Case {
@@ -280,6 +285,10 @@ TEST_F(CommandLine, BadInputEndsWithItsStatusAndMessageAndLeavesTheFilesAlone) {
        {"run", "PCOMP0", "--return", "p/SAMPLE.RET", "--screen-log", "d"},
        kExitUsage,
        "taxsuite: --screen-log d: is a directory\n"},
+      {"a screen log that cannot be opened",
+       {"run", "PCOMP0", "--return", "p/SAMPLE.RET", "--screen-log", "DANGLING.LOG"},
+       kExitRuntimeError,
+       "DANGLING.LOG"},
       {"a folder as the image to save",
        {"run", "PCOMP3", "--image", "p/S0.CBK", "--save-image", "d"},
        kExitUsage,
