@@ -159,10 +159,9 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   if (!fs::is_directory(runDir, ec)) return Usage(err, "no such directory: " + runDir.string());
 
   auto m = std::make_unique<Machine>();
-  auto callerPath = [](const std::optional<std::string>& p) {
-    std::error_code ignored;
-    return p ? fs::absolute(*p, ignored).string() : std::string();
-  };
+  // Named from where the user is, as its folder was checked: taken whole before the run's folder is entered.
+  std::string screenLog;
+  if (o.screenLog) screenLog = fs::absolute(*o.screenLog, ec).string();
   try {
     // The settings of the directory the user is in, not of the return's folder.
     m->rt.Files().UseSettings(rt::Settings::Load());
@@ -187,9 +186,9 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         return Usage(err, x.Detail());
       }
     }
+    StartScreenLog(*m, screenLog);  // a log that cannot be opened fails before the return's files are written
     InDirectory in(runDir);
     if (o.returnFile) STARTER::WriteFiles(*m, lines, *o.returnFile);
-    StartScreenLog(*m, callerPath(o.screenLog));
     status = RunChain(*m, registry, o.program, chainErr);
   } catch (const rt::RuntimeError& e) {
     // The start failed (a bad return file or image): nothing ran.

@@ -60,6 +60,8 @@ TEST_F(CommandLine, RunsFromAReturnShowsAndSavesAnImageThatShowReads) {
             "STARTER RET/TINY.RET ReturnTypeLetter=\"P\" ReturnBaseName=\"TINY\"\n"
             "PCOMP1 ReturnTypeLetter=\"P\" ReturnBaseName=\"TINY\"\n");
   EXPECT_EQ(std::filesystem::current_path(), Dir()) << "the run's directory is left again";
+  EXPECT_TRUE(std::filesystem::exists("S.LOG"))
+      << "the screen log goes where the user named it, not into RET/";
 
   ASSERT_EQ(Run({"show", "OUT.CBK", "AmountsArray(43)", "D440", "ReturnBaseName"}), kExitNormal) << err.str();
   EXPECT_EQ(out.str(), "AmountsArray(43) = 7369\nD440 = \"1500           \"\nReturnBaseName = \"TINY\"\n");
@@ -150,11 +152,15 @@ TEST_F(CommandLine, UsageErrorsAndRefusedImages) {
   }
 }
 
-// Every file under the folder with its bytes: a failed start must leave them as they were.
-std::map<std::string, std::string> FolderFiles(const std::filesystem::path& folder) {
-  std::map<std::string, std::string> files;
+// Every file under the folder with its bytes and its time of writing: a failed start must leave them as they
+// were, and a file written again with the same bytes is written all the same.
+std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> FolderFiles(
+    const std::filesystem::path& folder) {
+  std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> files;
   for (const auto& e : std::filesystem::recursive_directory_iterator(folder)) {
-    if (e.is_regular_file()) files[e.path().lexically_relative(folder).string()] = test::ReadFile(e.path());
+    if (e.is_regular_file()) {
+      files[e.path().lexically_relative(folder).string()] = {test::ReadFile(e.path()), e.last_write_time()};
+    }
   }
   return files;
 }
@@ -178,6 +184,7 @@ TEST_F(CommandLine, BadInputEndsWithItsStatusAndMessageAndLeavesTheFilesAlone) {
   test::WriteFile("p/STATUS.RET", "ReturnTypeLetter = \"I\"\nFilingStatus = 9\n");
   test::WriteFile("p/LOCKED.RET", "ReturnTypeLetter = \"P\"\n");
   std::filesystem::permissions("p/LOCKED.RET", std::filesystem::perms::none);
+  std::filesystem::create_symlink("nodir/x.log", "DANGLING.LOG");  // its folder passes, its target does not
   const bool root = ::geteuid() == 0;  // root reads any file: no permission case then
 
   struct Case {
@@ -278,6 +285,10 @@ TEST_F(CommandLine, BadInputEndsWithItsStatusAndMessageAndLeavesTheFilesAlone) {
        {"run", "PCOMP0", "--return", "p/SAMPLE.RET", "--screen-log", "d"},
        kExitUsage,
        "taxsuite: --screen-log d: is a directory\n"},
+      {"a screen log that cannot be opened",
+       {"run", "PCOMP0", "--return", "p/SAMPLE.RET", "--screen-log", "DANGLING.LOG"},
+       kExitRuntimeError,
+       "DANGLING.LOG"},
       {"a folder as the image to save",
        {"run", "PCOMP3", "--image", "p/S0.CBK", "--save-image", "d"},
        kExitUsage,
