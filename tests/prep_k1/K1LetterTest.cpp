@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "K1Return.h"
@@ -318,6 +320,25 @@ TEST_F(K1LetterTest, PrintRunOfThreePartnersAddsUpAndLeavesNoScratchFile) {
               std::string::npos)
         << "copy " << copy;
   }
+  // Every amount of the three partners' pages adds up to the partnership's figure. By hand: line 15 D142
+  // 1,003; ownership 100 %; capital 20,003 at the start, 2,500 - 500 + 9,000 = 11,000 of change, 3,000 + 600
+  // withdrawn, 20,003 - 3,600 + 11,000 = 27,403 at the end; line 1 10,000; line 2 666 as above; D43 700;
+  // distributions 3,000 and 600; page 3 D209 4,000 and its 10 % 400, D211 -900 and its 20 % -180; page 4
+  // C78 2,500 and slot 141 700; the Form 8825 columns: rents 1,001 and 100, advertising 333 and 301,
+  // depreciation 101, expenses 434 and 301, gross rents 1,101, total expenses 735, D440 1,000, D441 -700, no
+  // rounding left over, line 2 666.
+  const std::vector<test::CopiesTotal> kTotals = {
+      {1, 15, "1003"},  {1, 28, "100"}, {1, 33, "20003"}, {1, 34, "11000"}, {1, 35, "3600"}, {1, 36, "27403"},
+      {1, 37, "10000"}, {1, 38, "666"}, {1, 49, "700"},   {2, 28, "3000"},  {2, 29, "600"},  {3, 3, "4000"},
+      {3, 4, "400"},    {3, 5, "-900"}, {3, 6, "-180"},   {4, 23, "2500"},  {4, 35, "700"},  {8, 11, "1001"},
+      {8, 12, "100"},   {8, 15, "333"}, {8, 16, "301"},   {8, 59, "101"},   {8, 83, "434"},  {8, 84, "301"},
+      {8, 87, "1101"},  {8, 88, "735"}, {8, 89, "1000"},  {8, 90, "-700"},  {8, 92, "0"},    {8, 99, "666"}};
+  // Dates, the form's check marks and kinds, the partners' numbers, names and labels.
+  const std::set<std::pair<int, int>> kTexts = {{1, 1},  {1, 2}, {1, 3},  {1, 4},  {1, 12}, {1, 13}, {1, 16},
+                                                {1, 64}, {2, 4}, {2, 33}, {2, 61}, {3, 2},  {3, 40}, {4, 2},
+                                                {4, 64}, {8, 1}, {8, 2},  {8, 91}, {8, 100}};
+  test::ExpectCopiesAddUp(test::PrintedCopies(printed, 3), kTotals, kTexts);
+
   const std::string letters = test::ReadFile("K1STMT.TXT");
   for (const char* share : {"50.0000", "30.0000", "20.0000"}) {
     EXPECT_NE(letters.find(std::string("Your profit share is ") + share + " percent."), std::string::npos)
