@@ -349,13 +349,14 @@ TEST_F(K1LetterTest, PrintRunOfThreePartnersAddsUpAndLeavesNoScratchFile) {
 }
 
 // Merge codes for the merge cases: "@amt" twice (only the first entry may apply), values outside
-// FilingInfoArray (0 to 20) and outside the state amounts (1 to 17), and "@com" to catch partner data that
-// holds it.
+// FilingInfoArray (0 to 20), past any 16-bit integer and outside the state amounts (1 to 17), and "@com" to
+// catch partner data that holds it.
 constexpr const char* kMergeCodes =
-    "Merge codes\r\n7\r\n4\r\n0\r\nCode  Description\r\n"
+    "Merge codes\r\n8\r\n4\r\n0\r\nCode  Description\r\n"
     "\"@nam\",\"Partner name\",1,1,0\r\n\"@per\",\"Profit share\",1,1,0\r\n\"@com\",\"Entity\",1,1,0\r\n"
     "\"@big\",\"Past the items\",1,1,21\r\n\"@neg\",\"Before the items\",1,1,-1\r\n"
     "\"@amt\",\"Balance\",1,1,2\r\n\"@amt\",\"Balance again\",1,1,16\r\n"
+    "\"@hug\",\"Past any integer\",1,1,40000\r\n"
     "\"~nam\",\"State name\",2,1,0\r\n\"~due\",\"Past the amounts\",2,1,18\r\n"
     "\"~low\",\"Before the amounts\",2,1,0\r\n\"~dat\",\"State due date\",2,1,1\r\n";
 
@@ -436,6 +437,7 @@ TEST_F(K1MergeTest, EachCodeIsReplacedOnceAndWhatReplacedItIsNeverMergedAgain) {
        "@big @neg ~due{IL} ~low{IL} ~dat{IL}\nnext @per",
        {"@big @neg ~due{IL} ~low{IL} 4/15/96", "next 30.0000"},
        ""},
+      {"a value past any integer", "", "@hug @per", {"@hug 30.0000"}, ""},
       {"a state code that is no name",
        "",
        "~nam{/x} here ~nam{IL}",
