@@ -36,6 +36,7 @@ constexpr int kStateAmounts = 17;
 // A merged line this long stops merging: no template line needs it, and it bounds what a code can grow.
 constexpr std::size_t kLongestMerge = 4096;
 constexpr std::string_view kBlankOrNul{" \0", 2};
+constexpr int16_t kNoItem = -1;  // below both the filing items and the state amounts
 
 // Reads lines into elements 1..count, " " past the end of the file, `skip` lines first.
 void ReadLines(Machine& m, const std::string& name, rt::DynArray<std::string>& lines, int count, int skip) {
@@ -385,7 +386,10 @@ std::vector<ViewCodeEntry> ReadViewCodes(Machine& m, const std::string& name) {
     files.InputItem(n);  // the description and the first two numbers serve other programs
     files.InputNumber(n);
     files.InputNumber(n);
-    e.value = rt::ToInt16(files.InputNumber(n));
+    // A value no 16-bit number holds is outside every array too: its code stays as text, as any
+    // out-of-range value's does, instead of stopping the print run with an overflow.
+    const double value = files.InputNumber(n);
+    e.value = value > -32768.5 && value < 32767.5 ? rt::ToInt16(value) : kNoItem;
     table.push_back(e);
   }
   return table;

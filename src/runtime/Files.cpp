@@ -77,8 +77,8 @@ namespace {
   Raise(ErrorNumberOfErrno(err), name);
 }
 
-int OpenFd(const fs::path& path, int flags, const std::string& name, bool creating) {
-  int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+int OpenFd(const fs::path& path, int flags, const std::string& name, bool creating, mode_t mode = 0666) {
+  int fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
   if (fd < 0) {
     int err = errno;
     // Creating a file fails with ENOENT only when its folder is missing.
@@ -535,8 +535,8 @@ void FileTable::CreatePrivate(std::string_view name) {
   const fs::path path = ResolvePath(name, CurrentSettings());
   // The mode is given at creation, so no one else can open the file in between; the umask can only narrow
   // it, and the owner's own rights are put back after.
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-  if (fd < 0) RaiseErrno(errno == ENOENT ? ENOTDIR : errno, std::string(TrimDosName(name)));
+  const int fd =
+      OpenFd(path, O_WRONLY | O_CREAT | O_EXCL, std::string(TrimDosName(name)), true, S_IRUSR | S_IWUSR);
   ::fchmod(fd, S_IRUSR | S_IWUSR);
   ::close(fd);
 }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "K1Return.h"
@@ -318,6 +320,25 @@ TEST_F(K1LetterTest, PrintRunOfThreePartnersAddsUpAndLeavesNoScratchFile) {
               std::string::npos)
         << "copy " << copy;
   }
+  // Every amount of the three partners' pages adds up to the partnership's figure. By hand: line 15 D142
+  // 1,003; ownership 100 %; capital 20,003 at the start, 2,500 - 500 + 9,000 = 11,000 of change, 3,000 + 600
+  // withdrawn, 20,003 - 3,600 + 11,000 = 27,403 at the end; line 1 10,000; line 2 666 as above; D43 700;
+  // distributions 3,000 and 600; page 3 D209 4,000 and its 10 % 400, D211 -900 and its 20 % -180; page 4
+  // C78 2,500 and slot 141 700; the Form 8825 columns: rents 1,001 and 100, advertising 333 and 301,
+  // depreciation 101, expenses 434 and 301, gross rents 1,101, total expenses 735, D440 1,000, D441 -700, no
+  // rounding left over, line 2 666.
+  const std::vector<test::CopiesTotal> kTotals = {
+      {1, 15, "1003"},  {1, 28, "100"}, {1, 33, "20003"}, {1, 34, "11000"}, {1, 35, "3600"}, {1, 36, "27403"},
+      {1, 37, "10000"}, {1, 38, "666"}, {1, 49, "700"},   {2, 28, "3000"},  {2, 29, "600"},  {3, 3, "4000"},
+      {3, 4, "400"},    {3, 5, "-900"}, {3, 6, "-180"},   {4, 23, "2500"},  {4, 35, "700"},  {8, 11, "1001"},
+      {8, 12, "100"},   {8, 15, "333"}, {8, 16, "301"},   {8, 59, "101"},   {8, 83, "434"},  {8, 84, "301"},
+      {8, 87, "1101"},  {8, 88, "735"}, {8, 89, "1000"},  {8, 90, "-700"},  {8, 92, "0"},    {8, 99, "666"}};
+  // Dates, the form's check marks and kinds, the partners' numbers, names and labels.
+  const std::set<std::pair<int, int>> kTexts = {{1, 1},  {1, 2}, {1, 3},  {1, 4},  {1, 12}, {1, 13}, {1, 16},
+                                                {1, 64}, {2, 4}, {2, 33}, {2, 61}, {3, 2},  {3, 40}, {4, 2},
+                                                {4, 64}, {8, 1}, {8, 2},  {8, 91}, {8, 100}};
+  test::ExpectCopiesAddUp(test::PrintedCopies(printed, 3), kTotals, kTexts);
+
   const std::string letters = test::ReadFile("K1STMT.TXT");
   for (const char* share : {"50.0000", "30.0000", "20.0000"}) {
     EXPECT_NE(letters.find(std::string("Your profit share is ") + share + " percent."), std::string::npos)
@@ -328,13 +349,14 @@ TEST_F(K1LetterTest, PrintRunOfThreePartnersAddsUpAndLeavesNoScratchFile) {
 }
 
 // Merge codes for the merge cases: "@amt" twice (only the first entry may apply), values outside
-// FilingInfoArray (0 to 20) and outside the state amounts (1 to 17), and "@com" to catch partner data that
-// holds it.
+// FilingInfoArray (0 to 20), past any 16-bit integer and outside the state amounts (1 to 17), and "@com" to
+// catch partner data that holds it.
 constexpr const char* kMergeCodes =
-    "Merge codes\r\n7\r\n4\r\n0\r\nCode  Description\r\n"
+    "Merge codes\r\n8\r\n4\r\n0\r\nCode  Description\r\n"
     "\"@nam\",\"Partner name\",1,1,0\r\n\"@per\",\"Profit share\",1,1,0\r\n\"@com\",\"Entity\",1,1,0\r\n"
     "\"@big\",\"Past the items\",1,1,21\r\n\"@neg\",\"Before the items\",1,1,-1\r\n"
     "\"@amt\",\"Balance\",1,1,2\r\n\"@amt\",\"Balance again\",1,1,16\r\n"
+    "\"@hug\",\"Past any integer\",1,1,40000\r\n"
     "\"~nam\",\"State name\",2,1,0\r\n\"~due\",\"Past the amounts\",2,1,18\r\n"
     "\"~low\",\"Before the amounts\",2,1,0\r\n\"~dat\",\"State due date\",2,1,1\r\n";
 
@@ -415,6 +437,7 @@ TEST_F(K1MergeTest, EachCodeIsReplacedOnceAndWhatReplacedItIsNeverMergedAgain) {
        "@big @neg ~due{IL} ~low{IL} ~dat{IL}\nnext @per",
        {"@big @neg ~due{IL} ~low{IL} 4/15/96", "next 30.0000"},
        ""},
+      {"a value past any integer", "", "@hug @per", {"@hug 30.0000"}, ""},
       {"a state code that is no name",
        "",
        "~nam{/x} here ~nam{IL}",

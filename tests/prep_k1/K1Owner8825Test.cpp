@@ -109,6 +109,19 @@ TEST_F(Owner8825Test, Page9IgnoresAScratchFileThatCannotBeDeleted) {
   EXPECT_TRUE(fs::exists("K18825.$$$"));
 }
 
+// A page 9 that fails still ends the last partner's form set: the scratch file, cut to four records after
+// page 1, has no record for property 5, so the page stops with error 62 and the file goes all the same.
+TEST_F(Owner8825Test, Page9ThatFailsDeletesTheLastPartnersFile) {
+  StartWith(4);
+  Page(1, 3);
+  fs::resize_file("K18825.$$$", 4 * 256);
+  const auto e = test::ErrorOf([&] { Run(9, 3); });
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->Number(), 62);
+  EXPECT_NE(std::string(e->what()).find("K18825.$$$"), std::string::npos) << e->what();
+  EXPECT_FALSE(fs::exists("K18825.$$$"));
+}
+
 // Page 9 ends the form set however it goes: the last partner's file goes with fewer than five properties
 // too, and so when the pages are not printed; another partner's stays for its own pages.
 TEST_F(Owner8825Test, Page9OfTheLastPartnerDeletesTheFileOnEveryPath) {

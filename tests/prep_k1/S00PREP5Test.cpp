@@ -2,11 +2,14 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ShareholderReturn.h"
+#include "StatementLines.h"
 #include "TestSupport.h"
 #include "prep_k1/OwnerAllocation.h"
 #include "prep_k1/S00PREP5.h"
@@ -224,6 +227,15 @@ TEST_F(ShareholderK1Test, PrintRunOfThreeShareholdersAddsUpAndLeavesNoScratchFil
     const std::size_t end = printed.find("FORM 20SK PAGE 2 COPY " + std::to_string(copy), at);
     EXPECT_NE(printed.substr(at, end - at).find("  18 1100\r\n"), std::string::npos) << "copy " << copy;
   }
+  // Every amount of the three shareholders' pages adds up: line 2 3,300; the Form 8825 column's rents and
+  // gross rents 3,000, the further item 300 and the net 3,300.
+  const std::vector<test::CopiesTotal> kTotals = {
+      {1, 18, "3300"}, {8, 11, "3000"}, {8, 87, "3000"}, {8, 89, "300"}, {8, 99, "3300"}};
+  // Dates, the form's mark, the shareholders' names and labels.
+  const std::set<std::pair<int, int>> kTexts = {{1, 1},  {1, 2},  {1, 3}, {1, 50},
+                                                {2, 24}, {2, 59}, {8, 1}, {8, 100}};
+  test::ExpectCopiesAddUp(test::PrintedCopies(printed, 3), kTotals, kTexts);
+
   const std::string letters = test::ReadFile("SKSTMT.TXT");
   int shown = 0;
   for (std::size_t p = letters.find("Your income is 1,100."); p != std::string::npos;

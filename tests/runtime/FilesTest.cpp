@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -279,6 +281,34 @@ TEST_F(Files, NumbersModesAndOpenErrors) {
   EXPECT_FALSE(files.Exists("HERE.TXT"));
   for (int n = 1; n <= FileTable::kMaxFileNumber; ++n) files.Open(n, "OUT.TXT", FileMode::kAppend);
   EXPECT_EQ(taxsuite::test::ErrorNumberOf([&] { files.FreeFile(); }), kErrTooManyFiles);
+}
+
+// A private file is its owner's alone whatever the umask; a name that exists already, even as a link to
+// nowhere, is never opened in its place.
+TEST_F(Files, CreatePrivateMakesAnOwnerOnlyFileAndRefusesAnExistingName) {
+  const mode_t savedUmask = ::umask(0);
+  files.CreatePrivate("NEW.$$$");
+  ::umask(savedUmask);
+  EXPECT_EQ(std::filesystem::status("NEW.$$$").permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(std::filesystem::file_size("NEW.$$$"), 0u);
+
+  WriteFile("OLD.$$$", "kept");
+  std::filesystem::create_symlink("NOWHERE.$$$", "LINK.$$$");
+  struct Case {
+    const char* what;
+    const char* name;
+    int error;
+  };
+  const Case kCases[] = {{"an existing file", "OLD.$$$", kErrFileAlreadyExists},
+                         {"a link to nowhere", "LINK.$$$", kErrFileAlreadyExists},
+                         {"a missing folder", "NODIR\\A.$$$", kErrPathNotFound},
+                         {"a device", "LPT1:", kErrBadFileMode}};
+  for (const Case& c : kCases) {
+    EXPECT_EQ(taxsuite::test::ErrorNumberOf([&] { files.CreatePrivate(c.name); }), c.error) << c.what;
+  }
+  EXPECT_EQ(ReadFile("OLD.$$$"), "kept");
+  EXPECT_FALSE(std::filesystem::exists("NOWHERE.$$$"));
 }
 
 TEST_F(Files, DevicesWriteToTheirCaptureFilesOrTheirSettings) {
