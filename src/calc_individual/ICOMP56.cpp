@@ -275,7 +275,7 @@ class ScheduleA {
     if (DataFileExists(file)) {
       INPUT8::ReadLayout(m_);
       INPUT8::OpenDataFile(m_);
-      const int32_t count = INPUT8::RoundedRecordCount(m_);  // a last record at least half there counts
+      const int32_t count = INPUT8::RecordCount(m_);
       for (int32_t r = 1; r <= count; ++r) {
         INPUT8::ReadRecord(m_, r);
         perRecord(r);

@@ -91,7 +91,7 @@ void AddExemptAmounts(Machine& m) {
           a(kSpouse.b + 8) += FieldAmount(m, 'C', 2554);
         }
       },
-      DataFileWalk::WalkRules{.roundedCount = true, .restoreCurrentFile = true});
+      DataFileWalk::WalkRules{.restoreCurrentFile = true});
 }
 
 // The part of the 10 percent tax that reduces a 15 percent tax with threshold T.

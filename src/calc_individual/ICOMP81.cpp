@@ -50,7 +50,7 @@ void ComputePayments(Machine& m) {
         if (!StartsBlank(m.cb.EntryText21(75 + i).View()) && FlagIs(m, 975 + i, 'Y'))
           a(kFromWithholdingRecords) += FieldAmount(m, 'C', 1313);
       },
-      DataFileWalk::WalkRules{.roundedCount = true, .restoreCurrentFile = true});
+      DataFileWalk::WalkRules{.restoreCurrentFile = true});
 
   a(kEstimated) = a(195) + a(203) + a(kFromWithholdingRecords) + a(1450);
   a(kEstimatedAsComputed) = a(kEstimated);

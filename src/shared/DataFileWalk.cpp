@@ -45,7 +45,7 @@ bool Walk(Machine& m, int16_t file, const RecordVisitor& visit, WalkRules rules)
   const int16_t editing = EntryOf(m, file).CurrentRecord();
   INPUT8::ReadLayout(m);
   INPUT8::OpenDataFile(m);
-  const int32_t count = rules.roundedCount ? INPUT8::RoundedRecordCount(m) : INPUT8::RecordCount(m);
+  const int32_t count = INPUT8::RecordCount(m);
   for (int32_t r = 1; r <= count; ++r) {
     INPUT8::ReadRecord(m, r);
     INPUT8::UnpackRecord(m);

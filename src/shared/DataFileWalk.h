@@ -15,9 +15,6 @@ namespace taxsuite::DataFileWalk {
 
 // How a walk counts the records, what it leaves behind and how it reports.
 struct WalkRules {
-  // The file length over the record length rounded to the nearest whole record; the file layer refuses a
-  // short last record, so both count the same whole records.
-  bool roundedCount = false;
   // CurrentDataFile gets its old value back however the walk ends; otherwise the walk leaves it on the file.
   bool restoreCurrentFile = false;
   // The entry's current record (the one being edited) is left as found; otherwise on the last record read.

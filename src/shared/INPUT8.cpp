@@ -279,18 +279,6 @@ int32_t RecordCount(Machine& m) {
   return static_cast<int32_t>(files.RecordCount(e.FileNumber()));
 }
 
-int32_t RoundedRecordCount(Machine& m) {
-  DataFileEntry& e = CurrentEntry(m);
-  rt::FileTable& files = m.rt.Files();
-  if (!HoldsItsFile(files, e))
-    rt::Raise(rt::kErrBadFileNameOrNumber, "record count of " + Describe(m) + ", not open");
-  if (e.RecordLength() < 1) {
-    rt::Raise(rt::kErrBadRecordLength,
-              Describe(m) + ": record length " + std::to_string(e.RecordLength()) + " in its layout");
-  }
-  return RecordCount(m);
-}
-
 void CloseDataFile(Machine& m, int16_t file) {
   DataFileEntry& e = Entry(m, file);
   rt::FileTable& files = m.rt.Files();

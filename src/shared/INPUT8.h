@@ -54,10 +54,6 @@ void ReadRecord(Machine& m, int32_t record);
 void WriteRecord(Machine& m, int32_t record);
 // Whole records in the open current data file: its length divided by the record length.
 int32_t RecordCount(Machine& m);
-// The records of the open current data file as the stages that count a last record at least half there
-// count them. The file layer passes only whole records (a short last record is error 59 there), so this is
-// RecordCount's number. A record length below 1 is error 59.
-int32_t RoundedRecordCount(Machine& m);
 
 // What PackRecord does with a filler of letter "X"; fillers of any other letter are always left as read.
 enum class Fillers { kKeep, kBlankX };
