@@ -77,13 +77,6 @@ bool ReadProperty(Machine& m, int32_t record) {
   return inFile;
 }
 
-bool RentalQualifies(const Machine& m, ReturnKind kind) {
-  const bool partnership = kind == ReturnKind::kPartnership;
-  const int amount = partnership ? 466 : 462;
-  const int flag = partnership ? 105 : 91;
-  return rt::Val(m.cb.EntryText15(amount).View()) != 0 && FlagIs(m, flag, 'Y');
-}
-
 bool RecordQualifies(Machine& m, ReturnKind kind, const std::string& field0) {
   if (kind == ReturnKind::kCorporation) return true;
   const bool partnership = kind == ReturnKind::kPartnership;
@@ -91,7 +84,7 @@ bool RecordQualifies(Machine& m, ReturnKind kind, const std::string& field0) {
     case 'A':
       return DepreciationActivity::TradeOrBusinessQualifies(m.cb, ReturnLetter(kind));
     case 'B':
-      if (partnership) return rt::Val(m.cb.EntryText15(223).View()) != 0 && FlagIs(m, 76, 'Y');
+      if (partnership) return DepreciationActivity::FarmingQualifies(m);
       break;
     case 'C':
       if (!partnership) return false;
@@ -99,7 +92,7 @@ bool RecordQualifies(Machine& m, ReturnKind kind, const std::string& field0) {
     default:
       return false;
   }
-  return ReadProperty(m, PropertyOf(field0)) && RentalQualifies(m, kind);
+  return ReadProperty(m, PropertyOf(field0)) && DepreciationActivity::RentalQualifies(m, ReturnLetter(kind));
 }
 
 }  // namespace taxsuite::ActivityList

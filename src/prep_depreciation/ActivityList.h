@@ -38,10 +38,6 @@ int16_t PropertyOf(const std::string& field0);
 // back), the file closed again. False, with nothing read, when data file 1 does not exist or has no record r.
 bool ReadProperty(Machine& m, int32_t record);
 
-// The rental property record's qualifying test of the return type: the value of its EntryText15 field is not
-// 0 and its ReturnFlags mark is "Y". The fields must be unpacked already.
-bool RentalQualifies(const Machine& m, ReturnKind kind);
-
 // Does the list record whose field 0 is given stand for a Form 4562 copy? The return's own activity by the
 // shared test, farming (partnership) by EntryText15(223) and its "Y" mark ReturnFlags(76), a rental by its
 // property record (read into the field arrays); a corporation's every record; any other kind letter never.

@@ -47,7 +47,7 @@ void ActivityRun(Machine& m, char kind, int32_t property, const std::string& tit
 void RentalRuns(Machine& m, ReturnKind kind, char letter) {
   if (!DataFileWalk::Exists(m, ActivityList::kPropertyFile, DataFileWalk::kFormWalk)) return;
   DataFileWalk::Walk(m, ActivityList::kPropertyFile, DataFileWalk::kFormWalk, [&](int32_t r) {
-    if (ActivityList::RentalQualifies(m, kind)) {
+    if (DepreciationActivity::RentalQualifies(m, ActivityList::ReturnLetter(kind))) {
       ActivityRun(m, letter, r, "Form 8825 Rental Real Estate ", true);
     }
   });

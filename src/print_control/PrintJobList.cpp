@@ -106,7 +106,7 @@ int ShareholderSheetCopies(Machine& m, PrintProgram program) {
 
 // Does the property record of data file 1 carry a non-zero field and a "Y" flag? A record the file does not
 // hold is not counted, as a missing file is not.
-bool PropertyPasses(Machine& m, int32_t listRecord, int32_t record, int16_t field, int flag) {
+bool PropertyPasses(Machine& m, int32_t listRecord, int32_t record, char returnType) {
   m.cb.CurrentDataFile = 1;
   INPUT8::ReadLayout(m);
   const std::string data = Text::Trim(m.cb.DataFileTable(1).Data());
@@ -119,7 +119,7 @@ bool PropertyPasses(Machine& m, int32_t listRecord, int32_t record, int16_t fiel
     } else {
       INPUT8::ReadRecord(m, record);
       INPUT8::UnpackRecord(m);
-      passes = RequiredFormsCommon::FieldValueSet(m, field) && FlagIs(m, flag, 'Y');
+      passes = DepreciationActivity::RentalQualifies(m, returnType);
     }
   } catch (...) {
     INPUT8::CloseDataFile(m, 1);
@@ -135,12 +135,12 @@ std::string ListRecordSheet(Machine& m, int32_t listRecord, char kind, int32_t p
   const std::string rental = "8825 #" + std::to_string(property);
   if (program == PrintProgram::kS) {
     if (kind == 'A') return DepreciationActivity::TradeOrBusinessQualifies(m.cb, 'S') ? "1120-S" : "";
-    if (kind == 'B') return PropertyPasses(m, listRecord, property, 462, 91) ? rental : "";
+    if (kind == 'B') return PropertyPasses(m, listRecord, property, 'S') ? rental : "";
     return "";
   }
   if (kind == 'A') return DepreciationActivity::TradeOrBusinessQualifies(m.cb, 'P') ? "1065" : "";
-  if (kind == 'B') return RequiredFormsCommon::FieldValueSet(m, 223) && FlagIs(m, 76, 'Y') ? "Sch F" : "";
-  if (kind == 'C') return PropertyPasses(m, listRecord, property, 466, 105) ? rental : "";
+  if (kind == 'B') return DepreciationActivity::FarmingQualifies(m) ? "Sch F" : "";
+  if (kind == 'C') return PropertyPasses(m, listRecord, property, 'P') ? rental : "";
   return "";
 }
 
