@@ -173,8 +173,9 @@ TEST_F(StagePrintRun, IndividualSampleComputedThenPrinted) {
 
 // An individual return with two businesses: each Schedule C copy prints its own record's figures,
 // recomputed by IPREPFED, and the two copies of the carryforward schedule the list asks for travel
-// IPREPFED -> I00PREP9 -> NATFORMS. In run mode 111 page 1 of each form empties statement channel 1's file,
-// never the print file.
+// IPREPFED -> I00PREP9 -> NATFORMS. In run modes 111 and 666 page 1 of each form empties statement channel
+// 1's file, never the print file. In run mode 666 and under a form-code filter the forms still print the
+// copies of the individual rule: one Schedule C per business, the schedule's two pages.
 TEST_F(StagePrintRun, IndividualRunWithTwoScheduleCCopies) {
   std::filesystem::copy(test::SourcePath("forms"), "forms", std::filesystem::copy_options::recursive);
   test::WriteFile("SCHC.LAY", "101,7,G,222,C,2041,C,2042,C,2062,C,2070,C,1349,C,1350\n");
@@ -233,23 +234,36 @@ TEST_F(StagePrintRun, IndividualRunWithTwoScheduleCCopies) {
       "I00PREP9 FormCode=\"CRRY\" FormPage=1 FormInstance=2 -> NATFORMS.Exe",
       "NATFORMS printed CRRY/1/2 end",
   };
-  for (const int16_t runMode : {0, 111}) {
+  struct Case {
+    int16_t runMode;
+    const char* filter;
+  };
+  const Case kCases[] = {{.runMode = 0, .filter = ""},
+                         {.runMode = 111, .filter = ""},
+                         {.runMode = 666, .filter = ""},
+                         {.runMode = 0, .filter = "SCHC"}};
+  for (const Case& c : kCases) {
+    const int16_t runMode = c.runMode;
     test::WriteFile("T.RET", ret);
     test::WriteFile("T.STM", "earlier statements\r\n");
     auto m = std::make_unique<Machine>();
     m->rt.Files().UseSettings(rt::Settings{});
     STARTER::Start(*m, "T.RET", "T.RET");
     m->cb.RunMode = runMode;
+    m->cb.FormCodeFilter = c.filter;
     const std::string records = test::ReadFile("T.I01");
     std::ostringstream err;
     ASSERT_EQ(RunChain(*m, BuildProgramRegistry(), "IFRM", err), kExitNormal) << err.str();
-    EXPECT_EQ(test::ReadFile("T.prt"), expected) << "run mode " << runMode;
+    EXPECT_EQ(test::ReadFile("T.prt"), expected) << "run mode " << runMode << " filter " << c.filter;
     std::vector<std::string> path = m->rt.TranscriptLines();
     path.erase(path.begin());  // the starter's
-    EXPECT_EQ(path, kPath) << "run mode " << runMode;
-    EXPECT_EQ(m->cb.AmountsArray(1801), test::Dollars(31500)) << "run mode " << runMode;
-    EXPECT_EQ(m->cb.AmountsArray(1802), test::Dollars(-2000)) << "run mode " << runMode;
-    EXPECT_EQ(std::filesystem::exists("T.STM"), runMode == 0) << "run mode " << runMode;
+    EXPECT_EQ(path, kPath) << "run mode " << runMode << " filter " << c.filter;
+    EXPECT_EQ(m->cb.AmountsArray(1801), test::Dollars(31500))
+        << "run mode " << runMode << " filter " << c.filter;
+    EXPECT_EQ(m->cb.AmountsArray(1802), test::Dollars(-2000))
+        << "run mode " << runMode << " filter " << c.filter;
+    EXPECT_EQ(std::filesystem::exists("T.STM"), runMode == 0)
+        << "run mode " << runMode << " filter " << c.filter;
     EXPECT_EQ(test::ReadFile("T.I01"), records) << "the business records are read, never written";
   }
 }
