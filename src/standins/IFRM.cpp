@@ -6,11 +6,9 @@
 
 #include "print_control/FINDMSTR.h"
 #include "print_control/PrintJobList.h"
-#include "runtime/Errors.h"
 #include "runtime/Paths.h"
 #include "shared/INPUT8.h"
 #include "shared/TextHelpers.h"
-#include "standins/PrintRun.h"
 
 namespace taxsuite::IFRM {
 
@@ -37,20 +35,10 @@ void CopiesOfForm(Machine& m, const std::string& code, int16_t& copies) {
   if (length > 0) copies = static_cast<int16_t>(m.rt.Files().RecordCountOf(data, static_cast<int>(length)));
 }
 
-std::string Upper(const std::string& name) {
-  return Text::UpperCase(Text::Trim(name));
-}
-
-// Statement channel 1 and the print file must be two files: the individual preparation deletes the
-// channel's target at page 1 of a form in some run modes.
+// A blank target of statement channel 1 prints to a file of its own; NATFORMS refuses the print file.
 void SetUpStatementChannel(Machine& m) {
   PrintChannelRecord& channel = m.cb.PrintChannelTable(1);
   if (Text::Trim(channel.Target()).empty()) channel.SetTarget(m.cb.ReturnBaseName + ".STM");
-  const std::string printFile = PrintRun::PrintFileName(m.cb);
-  if (Upper(std::string(rt::TrimDosName(channel.Target()))) == Upper(printFile)) {
-    rt::Raise(rt::kErrIllegalFunctionCall, "IFRM: statement channel 1 prints to the print file " + printFile +
-                                               "; give it a file of its own");
-  }
 }
 
 // In run mode 666 and under a form-code filter the loader counts copies by a business program's own rule

@@ -11,8 +11,7 @@ namespace taxsuite::IFRM {
 // empty), any other form as often as the list's copy count says, at least once, in every run mode and
 // under a form-code filter too. The print-control record counts the jobs and starts a new run
 // (DispatchMark -99) to the print file (PrintPhaseFlagC -1); a blank target of statement channel 1 becomes
-// ReturnBaseName + ".STM", and a target that names the print file is error 5, as the individual preparation
-// deletes that target in run modes kEveryForm and kFilteredNoMenu. Hands over to NATFORMS.
+// ReturnBaseName + ".STM" (NATFORMS refuses a target that names the print file). Hands over to NATFORMS.
 void Main(Machine& m);
 
 }  // namespace taxsuite::IFRM

@@ -268,20 +268,29 @@ TEST_F(StagePrintRun, IndividualRunWithTwoScheduleCCopies) {
   }
 }
 
-// The print file cannot be statement channel 1's target, which the individual preparation deletes.
+// The print file cannot be statement channel 1's target, which the individual preparation deletes, whether
+// the run comes from IFRM or starts at NATFORMS from a return that carries its jobs.
 TEST_F(StagePrintRun, IndividualRunKeepsThePrintFileApartFromStatements) {
-  test::WriteFile("I00prtS.dat", "0\n0\n");
-  test::WriteFile(
-      "T.RET", "ReturnTypeLetter = \"I\"\nReturnBaseName = \"T\"\nPrintChannelTable(1).Target = \"t.PRT\"\n");
-  auto m = std::make_unique<Machine>();
-  m->rt.Files().UseSettings(rt::Settings{});
-  STARTER::Start(*m, "T.RET", "T.RET");
-  std::ostringstream err;
-  EXPECT_EQ(RunChain(*m, BuildProgramRegistry(), "IFRM", err), kExitRuntimeError);
-  EXPECT_EQ(
-      err.str(),
-      "Run-time error 5: Illegal function call (IFRM: statement channel 1 prints to the print file T.prt; "
-      "give it a file of its own) in IFRM\n");
+  test::WriteFile("I00prtS.dat", "0\n1\n1,\"1040\",1,\"Form 1040\",\"\",0,0,0,\"1040\",0,0,1,\"\"\n");
+  const std::string ret =
+      "ReturnTypeLetter = \"I\"\nReturnBaseName = \"T\"\nPrintChannelTable(1).Target = \"t.PRT\"\n"
+      "PrintPhaseFlagC = -1\ndim PrintQueue 0 1\nPrintQueue(1).PrintCode = \"1040\"\n"
+      "PrintQueue(1).FormCode = \"1040\"\ndim PrintJobs 0 1\nPrintJobs(1).PrintCode = \"1040\"\n"
+      "PrintCtl(1).JobCount = 1\nPrintCtl(1).DispatchMark = -99\n";
+  for (const char* start : {"IFRM", "NATFORMS"}) {
+    test::WriteFile("T.RET", ret);
+    test::WriteFile("T.prt", "an earlier printout\r\n");
+    auto m = std::make_unique<Machine>();
+    m->rt.Files().UseSettings(rt::Settings{});
+    STARTER::Start(*m, "T.RET", "T.RET");
+    std::ostringstream err;
+    EXPECT_EQ(RunChain(*m, BuildProgramRegistry(), start, err), kExitRuntimeError) << start;
+    EXPECT_EQ(err.str(),
+              "Run-time error 5: Illegal function call (statement channel 1 prints to the print file T.prt; "
+              "give it a file of its own) in NATFORMS\n")
+        << start;
+    EXPECT_EQ(test::ReadFile("T.prt"), "an earlier printout\r\n") << start << ": refused before any page";
+  }
 }
 
 }  // namespace
