@@ -155,20 +155,23 @@ TEST_F(StagePrintRun, IndividualSampleComputedThenPrinted) {
   fs::copy(test::SourcePath("examples/individual"), "examples/individual");
   fs::copy(test::SourcePath("forms"), "forms", fs::copy_options::recursive);
   fs::current_path("examples/individual");
-  fs::remove("SAMPLE.prt");
-  auto m = std::make_unique<Machine>();
-  m->rt.Files().UseSettings(rt::Settings{});
-  STARTER::Start(*m, "SAMPLE.RET", "SAMPLE.RET");
   const ProgramRegistry registry = BuildProgramRegistry();
-  std::ostringstream err;
-  ASSERT_EQ(RunChain(*m, registry, "ICOMP2", err), kExitNormal) << err.str();
-  ASSERT_EQ(RunChain(*m, registry, "IFRM", err), kExitNormal) << err.str();
-  EXPECT_EQ(test::ReadFile("SAMPLE.prt"), test::ReadFile(test::Fixture("printed/INDIVIDUAL.PRN")));
-  const std::vector<std::string>& path = m->rt.TranscriptLines();
-  ASSERT_GE(path.size(), 3u);
-  EXPECT_EQ(path[path.size() - 9], "IFRM 6 jobs, 6 form copies -> NATFORMS");
-  EXPECT_EQ(path.back(), "NATFORMS printed SCHH/1/1 end");
-  EXPECT_FALSE(fs::exists("SAMPLE.STM")) << "no statements";
+  // The second run goes over the files the first left in the folder and prints the same.
+  for (const int run : {1, 2}) {
+    auto m = std::make_unique<Machine>();
+    m->rt.Files().UseSettings(rt::Settings{});
+    STARTER::Start(*m, "SAMPLE.RET", "SAMPLE.RET");
+    std::ostringstream err;
+    ASSERT_EQ(RunChain(*m, registry, "ICOMP2", err), kExitNormal) << err.str();
+    ASSERT_EQ(RunChain(*m, registry, "IFRM", err), kExitNormal) << err.str();
+    EXPECT_EQ(test::ReadFile("SAMPLE.prt"), test::ReadFile(test::Fixture("printed/INDIVIDUAL.PRN")))
+        << "run " << run;
+    const std::vector<std::string>& path = m->rt.TranscriptLines();
+    ASSERT_GE(path.size(), 9u);
+    EXPECT_EQ(path[path.size() - 9], "IFRM 6 jobs, 6 form copies -> NATFORMS");
+    EXPECT_EQ(path.back(), "NATFORMS printed SCHH/1/1 end");
+    EXPECT_FALSE(fs::exists("SAMPLE.STM")) << "no statements";
+  }
 }
 
 // An individual return with two businesses: each Schedule C copy prints its own record's figures,

@@ -100,6 +100,9 @@ TEST_F(PrintExample, PartnershipRunGoesThroughPrintControl) {
   EXPECT_EQ(m->cb.PrintCtl(1).PrintItemCount(), 6) << "five forms, one of them twice";
 }
 
+std::string RunSample(const std::vector<std::string>& stages, const std::string& printProgram,
+                      const std::string& keys);
+
 // A sample of examples/ computed by its stage programs and printed by its print-control program from its
 // key script, as `make demo` runs it; the print file it leaves in its folder. The golden printouts are
 // written by `make demo` and copied: `cp examples/scorp/SAMPLE.prt tests/fixtures/printed/SCORP.PRN`, the
@@ -119,6 +122,12 @@ std::string ComputedThenPrinted(const std::string& folder, const std::vector<std
     fs::remove(left);
   if (!more.empty()) test::WriteFile("SAMPLE.RET", test::ReadFile("SAMPLE.RET") + more);
   BuildPrintLibrary();
+  return RunSample(stages, printProgram, keys);
+}
+
+// The sample in the current folder loaded, computed and printed once more, over what its runs left.
+std::string RunSample(const std::vector<std::string>& stages, const std::string& printProgram,
+                      const std::string& keys) {
   auto m = std::make_unique<Machine>();
   m->rt.Files().UseSettings(rt::Settings{});
   STARTER::Start(*m, "SAMPLE.RET", "SAMPLE.RET");
@@ -237,6 +246,36 @@ TEST_F(PrintExample, BusinessSamplesComputedThenPrinted) {
       EXPECT_NE(PageText(printed, heading).find(std::string("\r\n") + line + "\r\n"), std::string::npos)
           << heading << ": no line \"" << line << "\"";
     }
+  }
+}
+
+// A second run of a sample in the same folder, over the first run's files, prints the same printout: the
+// print file is emptied, not appended to, and nothing the first run wrote is read back into a figure. The
+// statement channels (the partners' letters among them) are opened for appending, so the second run's
+// statements follow the first's, the same again.
+TEST_F(PrintExample, SecondRunInTheSameFolderPrintsTheSame) {
+  struct Case {
+    const char* folder;
+    std::vector<std::string> stages;
+    const char* printProgram;
+  };
+  const Case kCases[] = {{.folder = "scorp", .stages = {"SCOMP0"}, .printProgram = "SFRM"},
+                         {.folder = "corp", .stages = {"CCOMP0"}, .printProgram = "CFRM"},
+                         {.folder = "partnership", .stages = {"PCOMP0", "PCOMP3"}, .printProgram = "PFRM"}};
+  const std::filesystem::path top = std::filesystem::current_path();
+  const auto contents = [](const char* name) {
+    return std::filesystem::exists(name) ? test::ReadFile(name) : std::string();
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.folder);
+    std::filesystem::current_path(top);
+    const std::string keys = std::string(c.printProgram) + ".KEYS";
+    const std::string first = ComputedThenPrinted(c.folder, c.stages, c.printProgram, keys);
+    const std::string letters = contents("SAMPLE.LTR");
+    const std::string statements = contents("SAMPLE.STM");
+    EXPECT_EQ(RunSample(c.stages, c.printProgram, keys), first);
+    EXPECT_EQ(contents("SAMPLE.LTR"), letters + letters);
+    EXPECT_EQ(contents("SAMPLE.STM"), statements + statements);
   }
 }
 
