@@ -141,15 +141,35 @@ TEST_F(StagePrintRun, Form4797AndForm6252Copies) {
 }
 
 // The sample individual return computed by its stage chain and then printed by the print run, as the demo
-// runs it: every page through IPREPFED with the field assignments of forms/dat. The printout holds the
-// figures worked by hand from the entered data: wages 52,000, interest 800 and the business's 18,000
-// (receipts 30,000 less 4,000 and 8,000) make 70,800; half the self-employment tax of 2,543 (18,000 x
-// 0.9235 = 16,623, x 0.153) is 1,272, AGI 69,528. Itemized 6,000 + 7,200 + 1,500 = 14,700 (medical 3,000
-// under 7.5 percent of AGI, 5,215; preparation 300 under 2 percent, 1,391), four exemptions 10,000, taxable
-// 44,828, table tax 7,481 (5,850 + 28 percent of 5,825), care credit 20 percent of 4,800 = 960; the nanny's
-// 5,500 at 12.4, 2.9 and 0.8 percent is 682 + 160 + 44 = 886; total tax 6,521 + 2,543 + 886 = 9,950 against
-// payments of 6,200 + 3,000.
+// runs it: every page through IPREPFED with the field assignments of forms/dat. The printout is the golden
+// file and holds, on their pages, the figures worked by hand from the entered data: wages 52,000, interest
+// 800 and the business's 18,000 (receipts 30,000 less 4,000 and 8,000) make 70,800; half the self-employment
+// tax of 2,543 (18,000 x 0.9235 = 16,623, x 0.153) is 1,272, AGI 69,528. Itemized 6,000 + 7,200 + 1,500 =
+// 14,700 (medical 3,000 under 7.5 percent of AGI, 5,215; preparation 300 under 2 percent, 1,391), four
+// exemptions 10,000, taxable 44,828, table tax 7,481 (5,850 + 28 percent of 5,825), care credit 20 percent of
+// 4,800 = 960; the nanny's 5,500 at 12.4, 2.9 and 0.8 percent is 682 + 160 + 44 = 886; total tax 6,521 +
+// 2,543 + 886 = 9,950 against payments of 6,200 + 3,000, 9,200. Schedule A: taxes 3,400 + 2,600 = 6,000.
+// Schedule H: 12.4 percent of 5,500 is 682, 2.9 percent 159.50, 160; the two 842.
 TEST_F(StagePrintRun, IndividualSampleComputedThenPrinted) {
+  struct Line {
+    const char* page;
+    const char* line;
+  };
+  const Line kWorked[] = {
+      {"FORM 1040 PAGE 1 COPY 1", "  22 70800"},  {"FORM 1040 PAGE 1 COPY 1", "  25 1272"},
+      {"FORM 1040 PAGE 1 COPY 1", "  31 69528"},  {"FORM 1040 PAGE 2 COPY 1", "  34 14700"},
+      {"FORM 1040 PAGE 2 COPY 1", "  36 10000"},  {"FORM 1040 PAGE 2 COPY 1", "  37 44828"},
+      {"FORM 1040 PAGE 2 COPY 1", "  38 7481"},   {"FORM 1040 PAGE 2 COPY 1", "  41 960"},
+      {"FORM 1040 PAGE 2 COPY 1", "  46 6521"},   {"FORM 1040 PAGE 2 COPY 1", "  47 2543"},
+      {"FORM 1040 PAGE 2 COPY 1", "  53 886"},    {"FORM 1040 PAGE 2 COPY 1", "  54 9950"},
+      {"FORM 1040 PAGE 2 COPY 1", "  61 9200"},   {"FORM SCHA PAGE 1 COPY 1", "   3 5215"},
+      {"FORM SCHA PAGE 1 COPY 1", "   9 6000"},   {"FORM SCHA PAGE 1 COPY 1", "  25 1391"},
+      {"FORM SCHA PAGE 1 COPY 1", "  28 14700"},  {"FORM SCHC PAGE 1 COPY 1", "  31 18000"},
+      {"FORM SCHSE PAGE 1 COPY 1", "   4 16623"}, {"FORM SCHSE PAGE 1 COPY 1", "   5 2543"},
+      {"FORM 2441 PAGE 1 COPY 1", "   3 4800"},   {"FORM 2441 PAGE 1 COPY 1", "   9 960"},
+      {"FORM SCHH PAGE 1 COPY 1", "   2 682"},    {"FORM SCHH PAGE 1 COPY 1", "   4 160"},
+      {"FORM SCHH PAGE 1 COPY 1", "   8 842"},    {"FORM SCHH PAGE 1 COPY 1", "  15 44"},
+      {"FORM SCHH PAGE 1 COPY 1", "  27 886"}};
   namespace fs = std::filesystem;
   fs::create_directories("examples");
   fs::copy(test::SourcePath("examples/individual"), "examples/individual");
@@ -164,8 +184,13 @@ TEST_F(StagePrintRun, IndividualSampleComputedThenPrinted) {
     std::ostringstream err;
     ASSERT_EQ(RunChain(*m, registry, "ICOMP2", err), kExitNormal) << err.str();
     ASSERT_EQ(RunChain(*m, registry, "IFRM", err), kExitNormal) << err.str();
-    EXPECT_EQ(test::ReadFile("SAMPLE.prt"), test::ReadFile(test::Fixture("printed/INDIVIDUAL.PRN")))
-        << "run " << run;
+    const std::string printed = test::ReadFile("SAMPLE.prt");
+    EXPECT_EQ(printed, test::ReadFile(test::Fixture("printed/INDIVIDUAL.PRN"))) << "run " << run;
+    for (const Line& l : kWorked) {
+      EXPECT_NE(test::PageText(printed, l.page).find(std::string("\r\n") + l.line + "\r\n"),
+                std::string::npos)
+          << l.page << ": no line \"" << l.line << "\"";
+    }
     const std::vector<std::string>& path = m->rt.TranscriptLines();
     ASSERT_GE(path.size(), 9u);
     EXPECT_EQ(path[path.size() - 9], "IFRM 6 jobs, 6 form copies -> NATFORMS");

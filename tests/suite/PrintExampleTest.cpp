@@ -142,14 +142,6 @@ std::string RunSample(const std::vector<std::string>& stages, const std::string&
   return test::ReadFile("SAMPLE.prt");
 }
 
-// The lines of the page under the heading, up to the next page.
-std::string PageText(const std::string& printed, const std::string& heading) {
-  const std::size_t at = printed.find(heading + "\r\n");
-  if (at == std::string::npos) return "";
-  const std::size_t end = printed.find("FORM ", at + heading.size());
-  return printed.substr(at, end == std::string::npos ? std::string::npos : end - at);
-}
-
 // Each business sample computed and printed, its printout the golden file. Headline figures worked from
 // the entries:
 // S corporation: Form 8825's rents 24,000 and 18,000 and expenses 1,200 + 3,000 + 2,500 + 1,800 + 4,250
@@ -243,7 +235,7 @@ TEST_F(PrintExample, BusinessSamplesComputedThenPrinted) {
       EXPECT_NE(printed.find(std::string(line) + "\r\n"), std::string::npos) << "no line \"" << line << "\"";
     }
     for (const auto& [heading, line] : c.pageLines) {
-      EXPECT_NE(PageText(printed, heading).find(std::string("\r\n") + line + "\r\n"), std::string::npos)
+      EXPECT_NE(test::PageText(printed, heading).find(std::string("\r\n") + line + "\r\n"), std::string::npos)
           << heading << ": no line \"" << line << "\"";
     }
   }
@@ -286,16 +278,17 @@ TEST_F(PrintExample, SecondRunInTheSameFolderPrintsTheSame) {
 TEST_F(PrintExample, PartnershipSchedulesM1AndM2PrintWhenFiled) {
   const std::string printed =
       ComputedThenPrinted("partnership", {"PCOMP0", "PCOMP3"}, "PFRM", "PFRM.KEYS", "A56 = \"Y\"\n");
-  const std::string page4 = PageText(printed, "FORM 1065 PAGE 4 COPY 1");
+  const std::string page4 = test::PageText(printed, "FORM 1065 PAGE 4 COPY 1");
   for (const char* line : {"  68 2501", "  69 3701", "  71 350", "  88 120000", "  93 250000", "  94 12000",
                            "  95 1500", "  96 263500"}) {
     EXPECT_NE(page4.find(std::string("\r\n") + line + "\r\n"), std::string::npos)
         << "no line \"" << line << "\"";
   }
   // and without the flag the sample's page 4 has none of them
-  EXPECT_EQ(PageText(test::ReadFile(test::Fixture("printed/PARTNERSHIP.PRN")), "FORM 1065 PAGE 4 COPY 1")
-                .find("\r\n  88 "),
-            std::string::npos);
+  EXPECT_EQ(
+      test::PageText(test::ReadFile(test::Fixture("printed/PARTNERSHIP.PRN")), "FORM 1065 PAGE 4 COPY 1")
+          .find("\r\n  88 "),
+      std::string::npos);
 }
 
 // Every key the print-control screens of the examples offer, in each example's own folder with its own
