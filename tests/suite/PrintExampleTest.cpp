@@ -104,11 +104,8 @@ std::string RunSample(const std::vector<std::string>& stages, const std::string&
                       const std::string& keys);
 
 // A sample of examples/ computed by its stage programs and printed by its print-control program from its
-// key script, as `make demo` runs it; the print file it leaves in its folder. The golden printouts are
-// written by `make demo` and copied: `cp examples/scorp/SAMPLE.prt tests/fixtures/printed/SCORP.PRN`, the
-// same for corp, and for the partnership also `cp examples/partnership/SAMPLE.LTR
-// tests/fixtures/printed/PARTNERSHIP.LTR`.
-// `more` is added to the end of the copied return file.
+// key script, as `make demo` runs it; the print file it leaves in its folder. How the golden printouts are
+// written anew: tests/fixtures/printed/README.md. `more` is added to the end of the copied return file.
 std::string ComputedThenPrinted(const std::string& folder, const std::vector<std::string>& stages,
                                 const std::string& printProgram, const std::string& keys,
                                 const std::string& more = "") {
@@ -117,7 +114,7 @@ std::string ComputedThenPrinted(const std::string& folder, const std::vector<std
   fs::copy(test::SourcePath("examples/" + folder), "examples/" + folder);
   if (!fs::exists("forms")) fs::copy(test::SourcePath("forms"), "forms", fs::copy_options::recursive);
   fs::current_path("examples/" + folder);
-  // what an earlier demo run left in the folder: its printout, statements and saved selection
+  // what a demo run in the source tree (tools/demo without a folder) left: printout, statements, selection
   for (const char* left : {"SAMPLE.prt", "SAMPLE.STM", "SAMPLE.LTR", "FDPRINT.1", "FDPRINT2.1", "FDPRINT3.1"})
     fs::remove(left);
   if (!more.empty()) test::WriteFile("SAMPLE.RET", test::ReadFile("SAMPLE.RET") + more);
