@@ -293,6 +293,8 @@ TEST_F(StagePrintRun, IndividualRunWithTwoScheduleCCopies) {
     EXPECT_EQ(std::filesystem::exists("T.STM"), runMode == 0)
         << "run mode " << runMode << " filter " << c.filter;
     EXPECT_EQ(test::ReadFile("T.I01"), records) << "the business records are read, never written";
+    EXPECT_EQ(m->cb.RunMode, runMode) << "IPREPFED reads the run mode as it came";
+    EXPECT_EQ(m->cb.FormCodeFilter, c.filter);
   }
 }
 
