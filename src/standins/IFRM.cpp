@@ -54,6 +54,7 @@ PrintJobList::JobList LoadForms(Machine& m) {
   m.cb.RunMode = 0;
   m.cb.FormCodeFilter.clear();
   try {
+    // The program kind counts copies only in that branch of the loader, which is held off.
     PrintJobList::JobList jobs = PrintJobList::LoadFormsList(m, PrintJobList::PrintProgram::kP, CopiesOfForm);
     restore();
     return jobs;
