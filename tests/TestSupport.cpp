@@ -35,6 +35,13 @@ std::string ReadFile(const std::filesystem::path& path) {
   return s.str();
 }
 
+std::string PageText(const std::string& printed, const std::string& heading) {
+  const std::size_t at = printed.find(heading + "\r\n");
+  if (at == std::string::npos) return "";
+  const std::size_t end = printed.find("FORM ", at + heading.size());
+  return printed.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
 std::filesystem::path Fixture(const std::string& relative) {
   const char* root = std::getenv("TAXSUITE_FIXTURES");
   return (root ? std::filesystem::path(root) : SourcePath("tests/fixtures")) / relative;

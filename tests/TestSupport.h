@@ -53,6 +53,9 @@ class TempDirTest : public ::testing::Test {
 
 void WriteFile(const std::filesystem::path& path, const std::string& bytes);
 std::string ReadFile(const std::filesystem::path& path);
+// The lines of a print file's page from its heading ("FORM 1040 PAGE 1 COPY 1") up to the next page; empty
+// when no page has the heading.
+std::string PageText(const std::string& printed, const std::string& heading);
 // Path of a file under tests/fixtures.
 std::filesystem::path Fixture(const std::string& relative);
 // Path of a file under the source tree (examples/, ...).

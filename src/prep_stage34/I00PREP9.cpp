@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "prep_stage34/Stage4Statement.h"
 #include "runtime/Currency.h"
 #include "runtime/Errors.h"
 #include "runtime/Files.h"
@@ -230,13 +231,6 @@ constexpr DataList kRentals = {.file = 2,
                                .amounts = {{{.caption = "Unused Rental Expenses", .field = 1354},
                                             {.caption = "Unused Rental Depreciation", .field = 1353}}}};
 
-// Closes the list's data file by its number and clears its flags; an empty file is kept.
-void CloseListFile(Machine& m, DataFileEntry& entry) {
-  m.rt.Files().Close(entry.FileNumber());
-  entry.SetOpenFlag(0);
-  entry.SetFieldedFlag(0);
-}
-
 // The lines of the record in the class arrays, none when neither amount is above 0.
 Lines RecordLines(Machine& m, const DataList& list, bool placedBefore, int line) {
   Lines out;
@@ -260,8 +254,7 @@ Lines RecordLines(Machine& m, const DataList& list, bool placedBefore, int line)
 
 // False when a page check completed the copy.
 bool RunDataList(Machine& m, Layout& layout, const DataList& list) {
-  DataFileEntry& entry = m.cb.DataFileTable(list.file);
-  const std::string name(rt::TrimDosName(entry.Data()));
+  const std::string name(rt::TrimDosName(m.cb.DataFileTable(list.file).Data()));
   if (name.empty() || !m.rt.Files().Exists(name)) return true;
   m.cb.CurrentDataFile = list.file;
   INPUT8::ReadLayout(m);
@@ -277,11 +270,11 @@ bool RunDataList(Machine& m, Layout& layout, const DataList& list) {
       placed = true;
     }
     if (layout.PageCheck() == Layout::Check::kComplete) {
-      CloseListFile(m, entry);
+      Stage4Statement::CloseKeepingFile(m, list.file);
       return false;
     }
   }
-  CloseListFile(m, entry);
+  Stage4Statement::CloseKeepingFile(m, list.file);
   return true;
 }
 

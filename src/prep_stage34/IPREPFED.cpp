@@ -6,6 +6,7 @@
 #include "prep_stage34/AUTOLOAD.h"
 #include "prep_stage34/CopyRecompute.h"
 #include "prep_stage34/ItemReader.h"
+#include "prep_stage34/Stage4Statement.h"
 #include "print_control/CLOSELPT.h"
 #include "print_control/ERRDISP.h"
 #include "print_control/FINDMSTR.h"
@@ -222,14 +223,11 @@ void LoadDetailRecord(Machine& m, int16_t kept, int16_t copy) {
   // data files 2 and 3 are opened and closed without a record: the field arrays stay as they are
   if (file != 2 && file != 3) {
     const int32_t record = CopyRecord(m);
-    DataFileEntry& entry = cb.DataFileTable(file);
     if (record < 1 || record > INPUT8::RecordCount(m)) {
-      const std::string where = std::string(rt::TrimDosName(entry.Data())) + " has no record " +
-                                std::to_string(record) + " for copy " + std::to_string(copy);
-      // closed as it is: an empty file of the return stays
-      m.rt.Files().Close(entry.FileNumber());
-      entry.SetOpenFlag(0);
-      entry.SetFieldedFlag(0);
+      const std::string where = std::string(rt::TrimDosName(cb.DataFileTable(file).Data())) +
+                                " has no record " + std::to_string(record) + " for copy " +
+                                std::to_string(copy);
+      Stage4Statement::CloseKeepingFile(m, file);  // an empty file of the return stays
       cb.CurrentDataFile = kept;
       cb.FormInstance = copy;
       SkipPage(m, where);

@@ -60,8 +60,8 @@ std::optional<std::string> ItemReader::FirstItem() {
 
 int16_t ItemReader::Integer(const char* what) {
   const std::string item = Item();
-  if (!IsNumberText(item)) rt::Raise(rt::kErrTypeMismatch, Where() + ": " + what + " \"" + item + "\"");
-  return rt::ToInt16(rt::Val(item));
+  if (const std::optional<int16_t> value = Integer16(item, what)) return *value;
+  rt::Raise(rt::kErrOverflow, Where() + ": " + what + " " + item + " is past 16 bits");
 }
 
 std::optional<int16_t> ItemReader::Integer16(const std::string& item, const char* what) const {

@@ -19,7 +19,7 @@ class ItemReader {
   // The first item of a record; nothing when only blanks and line ends are left.
   std::optional<std::string> FirstItem();
   // The next item as an integer; an item that is not decimal number text is error 13, one out of the
-  // 16-bit range error 6.
+  // 16-bit range error 6, each naming the file and the record.
   int16_t Integer(const char* what);
   // An item as an integer, nothing when it lies outside the 16-bit range; not number text is error 13.
   std::optional<int16_t> Integer16(const std::string& item, const char* what) const;

@@ -64,11 +64,15 @@ DataFilePass::DataFilePass(Machine& m, int16_t file) : m_(m), file_(file), saved
   }
 }
 
-DataFilePass::~DataFilePass() {
-  DataFileEntry& entry = m_.cb.DataFileTable(file_);
-  m_.rt.Files().Close(entry.FileNumber());
+void CloseKeepingFile(Machine& m, int16_t file) {
+  DataFileEntry& entry = m.cb.DataFileTable(file);
+  m.rt.Files().Close(entry.FileNumber());
   entry.SetOpenFlag(0);
   entry.SetFieldedFlag(0);
+}
+
+DataFilePass::~DataFilePass() {
+  CloseKeepingFile(m_, file_);
   m_.cb.CurrentDataFile = saved_;
 }
 

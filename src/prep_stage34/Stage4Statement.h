@@ -1,5 +1,6 @@
 // What the stage-4 pages share: the opening of a supporting statement on channel 1 with its heading block,
-// keeping a statement's last entry on the page of its total, and the pass over a data file of the return.
+// keeping a statement's last entry on the page of its total, the pass over a data file of the return and its
+// plain close.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +27,10 @@ Statement BeginStatement(Machine& m, std::initializer_list<std::string> heading,
 // Before the last entry: a new page when the entry and `lines` more would not fit, so the entry and the
 // total stand together.
 void KeepWithTotal(Machine& m, const Statement& s, int lines);
+
+// The plain close of data file `file` that the print passes use: its file number closed, its open and
+// fielded flags cleared; unlike INPUT8::CloseDataFile it keeps an empty file, which is the return's.
+void CloseKeepingFile(Machine& m, int16_t file);
 
 // A pass over data file `file` of DataFileTable: CurrentDataFile set to it, its layout read and the file
 // opened; at the end a plain close (an empty file stays), its flags cleared and CurrentDataFile restored.

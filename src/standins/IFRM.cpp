@@ -6,11 +6,9 @@
 
 #include "print_control/FINDMSTR.h"
 #include "print_control/PrintJobList.h"
-#include "runtime/Errors.h"
 #include "runtime/Paths.h"
 #include "shared/INPUT8.h"
 #include "shared/TextHelpers.h"
-#include "standins/PrintRun.h"
 
 namespace taxsuite::IFRM {
 
@@ -37,19 +35,32 @@ void CopiesOfForm(Machine& m, const std::string& code, int16_t& copies) {
   if (length > 0) copies = static_cast<int16_t>(m.rt.Files().RecordCountOf(data, static_cast<int>(length)));
 }
 
-std::string Upper(const std::string& name) {
-  return Text::UpperCase(Text::Trim(name));
-}
-
-// Statement channel 1 and the print file must be two files: the individual preparation deletes the
-// channel's target at page 1 of a form in some run modes.
+// A blank target of statement channel 1 prints to a file of its own; NATFORMS refuses the print file.
 void SetUpStatementChannel(Machine& m) {
   PrintChannelRecord& channel = m.cb.PrintChannelTable(1);
   if (Text::Trim(channel.Target()).empty()) channel.SetTarget(m.cb.ReturnBaseName + ".STM");
-  const std::string printFile = PrintRun::PrintFileName(m.cb);
-  if (Upper(std::string(rt::TrimDosName(channel.Target()))) == Upper(printFile)) {
-    rt::Raise(rt::kErrIllegalFunctionCall, "IFRM: statement channel 1 prints to the print file " + printFile +
-                                               "; give it a file of its own");
+}
+
+// In run mode 666 and under a form-code filter the loader counts copies by a business program's own rule
+// (four Schedule C businesses to a copy); an individual form takes the rule's copies in every mode. The run
+// mode and the filter are put back for IPREPFED.
+PrintJobList::JobList LoadForms(Machine& m) {
+  const int16_t runMode = m.cb.RunMode;
+  const std::string filter = m.cb.FormCodeFilter;
+  const auto restore = [&] {
+    m.cb.RunMode = runMode;
+    m.cb.FormCodeFilter = filter;
+  };
+  m.cb.RunMode = 0;
+  m.cb.FormCodeFilter.clear();
+  try {
+    // The program kind counts copies only in that branch of the loader, which is held off.
+    PrintJobList::JobList jobs = PrintJobList::LoadFormsList(m, PrintJobList::PrintProgram::kP, CopiesOfForm);
+    restore();
+    return jobs;
+  } catch (...) {
+    restore();
+    throw;
   }
 }
 
@@ -59,8 +70,7 @@ void Main(Machine& m) {
   if (!m.cb.PrintCtl.Contains(1)) m.cb.PrintCtl.Dim(0, 1);
   // Every form by its copies: neither the forms filter nor the forms list screen of the real program.
   m.cb.FormsFilterOn = 0;
-  // The program kind only chooses the business programs' own copy counts, which the rule replaces here.
-  PrintJobList::JobList jobs = PrintJobList::LoadFormsList(m, PrintJobList::PrintProgram::kP, CopiesOfForm);
+  PrintJobList::JobList jobs = LoadForms(m);
   PrintCtlRecord& ctl = m.cb.PrintCtl(1);
   ctl.SetFederalChoice('A');
   PrintJobList::BuildPrintJobs(m, jobs);

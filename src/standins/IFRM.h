@@ -8,12 +8,10 @@ namespace taxsuite::IFRM {
 
 // Loads the forms master list of the return type into PrintQueue and queues every form of it in PrintJobs:
 // a form whose copies are the records of a data file once per record (none when the file is missing or
-// empty), any other form as often as the list's copy count says, at least once. (In run mode
-// RunModes::kEveryForm, or with a form-code filter, the loader keeps every form with the copies it counts
-// itself.) The print-control record counts the jobs and starts a new run (DispatchMark -99) to the print file
-// (PrintPhaseFlagC -1); a blank target of statement channel 1 becomes ReturnBaseName + ".STM", and a target
-// that names the print file is error 5, as the individual preparation deletes that target in run modes
-// kEveryForm and kFilteredNoMenu. Hands over to NATFORMS.
+// empty), any other form as often as the list's copy count says, at least once, in every run mode and
+// under a form-code filter too. The print-control record counts the jobs and starts a new run
+// (DispatchMark -99) to the print file (PrintPhaseFlagC -1); a blank target of statement channel 1 becomes
+// ReturnBaseName + ".STM" (NATFORMS refuses a target that names the print file). Hands over to NATFORMS.
 void Main(Machine& m);
 
 }  // namespace taxsuite::IFRM

@@ -24,6 +24,7 @@ void Main(Machine& m) {
       next = PrintRun::NextPage(m, PrintRun::CurrentPosition(m));
       break;
     default:
+      PrintRun::CheckStatementChannel(m);
       next = PrintRun::FirstPage(m);
       break;
   }

@@ -250,6 +250,15 @@ std::string PrintFileName(const SharedCommon& cb) {
   return cb.ReturnBaseName + ".prt";
 }
 
+void CheckStatementChannel(Machine& m) {
+  if (!IsIndividual(m.cb) || m.cb.PrintPhaseFlagC != -1) return;
+  const std::string printFile = PrintFileName(m.cb);
+  const std::string target(rt::TrimDosName(m.cb.PrintChannelTable(1).Target()));
+  if (Text::UpperCase(Text::Trim(target)) != Text::UpperCase(printFile)) return;
+  rt::Raise(rt::kErrIllegalFunctionCall,
+            "statement channel 1 prints to the print file " + printFile + "; give it a file of its own");
+}
+
 std::string PageTag(const SharedCommon& cb) {
   return cb.FormCode + "/" + Num(cb.FormPage) + "/" + Num(cb.FormInstance);
 }

@@ -84,6 +84,11 @@ bool WritePage(Machine& m, PageKind kind);
 // The print file when printing to a file: ReturnBaseName + ".prt".
 std::string PrintFileName(const SharedCommon& cb);
 
+// Statement channel 1 and the print file must be two files on an individual return printing to a file:
+// IPREPFED deletes the channel's target at page 1 of a form in run modes 666 and 111. Error 5 when the
+// target names the print file.
+void CheckStatementChannel(Machine& m);
+
 // "1065/2/1": form code, page and copy, for transcripts.
 std::string PageTag(const SharedCommon& cb);
 

@@ -11,6 +11,7 @@
 #include "prep_stage34/CALC8829.h"
 #include "prep_stage34/CopyRecompute.h"
 #include "prep_stage34/IPREPFED.h"
+#include "prep_stage34/ItemReader.h"
 #include "runtime/Currency.h"
 #include "runtime/Keyboard.h"
 #include "standins/STARTER.h"
@@ -454,6 +455,30 @@ TEST_F(IndividualPrep, FieldAssignmentErrorsNameFileAndRecord) {
   for (const Case& c : kCases) {
     test::WriteFile("BAD", c.text);
     std::optional<rt::RuntimeError> e = test::ErrorOf([&] { AUTOLOAD::LoadFieldAssignments(*m, "BAD"); });
+    ASSERT_TRUE(e) << c.text;
+    EXPECT_EQ(e->Number(), c.number) << c.text;
+    EXPECT_NE(std::string(e->what()).find(c.detail), std::string::npos) << e->what();
+  }
+}
+
+// A number item of the field list that is no number or lies past 16 bits names the file and the record.
+TEST_F(IndividualPrep, FieldListNumberErrorsNameFileAndRecord) {
+  struct Case {
+    std::string text;
+    int number;
+    std::string detail;
+  };
+  const Case kCases[] = {{"2\n40000\n", 6, "LIST record 2: width 40000 is past 16 bits"},
+                         {"2\nX\n", 13, "LIST record 2: width \"X\""}};
+  rt::FileTable files;
+  for (const Case& c : kCases) {
+    test::WriteFile("LIST", c.text);
+    files.Open(1, "LIST", rt::FileMode::kInput);
+    ItemReader reader(files, 1, "LIST");
+    EXPECT_EQ(reader.Integer("field count"), 2);
+    reader.NextRecord();
+    std::optional<rt::RuntimeError> e = test::ErrorOf([&] { reader.Integer("width"); });
+    files.Close(1);
     ASSERT_TRUE(e) << c.text;
     EXPECT_EQ(e->Number(), c.number) << c.text;
     EXPECT_NE(std::string(e->what()).find(c.detail), std::string::npos) << e->what();

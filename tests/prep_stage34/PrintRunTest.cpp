@@ -141,40 +141,69 @@ TEST_F(StagePrintRun, Form4797AndForm6252Copies) {
 }
 
 // The sample individual return computed by its stage chain and then printed by the print run, as the demo
-// runs it: every page through IPREPFED with the field assignments of forms/dat. The printout holds the
-// figures worked by hand from the entered data: wages 52,000, interest 800 and the business's 18,000
-// (receipts 30,000 less 4,000 and 8,000) make 70,800; half the self-employment tax of 2,543 (18,000 x
-// 0.9235 = 16,623, x 0.153) is 1,272, AGI 69,528. Itemized 6,000 + 7,200 + 1,500 = 14,700 (medical 3,000
-// under 7.5 percent of AGI, 5,215; preparation 300 under 2 percent, 1,391), four exemptions 10,000, taxable
-// 44,828, table tax 7,481 (5,850 + 28 percent of 5,825), care credit 20 percent of 4,800 = 960; the nanny's
-// 5,500 at 12.4, 2.9 and 0.8 percent is 682 + 160 + 44 = 886; total tax 6,521 + 2,543 + 886 = 9,950 against
-// payments of 6,200 + 3,000.
+// runs it: every page through IPREPFED with the field assignments of forms/dat. The printout is the golden
+// file and holds, on their pages, the figures worked by hand from the entered data: wages 52,000, interest
+// 800 and the business's 18,000 (receipts 30,000 less 4,000 and 8,000) make 70,800; half the self-employment
+// tax of 2,543 (18,000 x 0.9235 = 16,623, x 0.153) is 1,272, AGI 69,528. Itemized 6,000 + 7,200 + 1,500 =
+// 14,700 (medical 3,000 under 7.5 percent of AGI, 5,215; preparation 300 under 2 percent, 1,391), four
+// exemptions 10,000, taxable 44,828, table tax 7,481 (5,850 + 28 percent of 5,825), care credit 20 percent of
+// 4,800 = 960; the nanny's 5,500 at 12.4, 2.9 and 0.8 percent is 682 + 160 + 44 = 886; total tax 6,521 +
+// 2,543 + 886 = 9,950 against payments of 6,200 + 3,000, 9,200. Schedule A: taxes 3,400 + 2,600 = 6,000.
+// Schedule H: 12.4 percent of 5,500 is 682, 2.9 percent 159.50, 160; the two 842.
 TEST_F(StagePrintRun, IndividualSampleComputedThenPrinted) {
+  struct Line {
+    const char* page;
+    const char* line;
+  };
+  const Line kWorked[] = {
+      {"FORM 1040 PAGE 1 COPY 1", "  22 70800"},  {"FORM 1040 PAGE 1 COPY 1", "  25 1272"},
+      {"FORM 1040 PAGE 1 COPY 1", "  31 69528"},  {"FORM 1040 PAGE 2 COPY 1", "  34 14700"},
+      {"FORM 1040 PAGE 2 COPY 1", "  36 10000"},  {"FORM 1040 PAGE 2 COPY 1", "  37 44828"},
+      {"FORM 1040 PAGE 2 COPY 1", "  38 7481"},   {"FORM 1040 PAGE 2 COPY 1", "  41 960"},
+      {"FORM 1040 PAGE 2 COPY 1", "  46 6521"},   {"FORM 1040 PAGE 2 COPY 1", "  47 2543"},
+      {"FORM 1040 PAGE 2 COPY 1", "  53 886"},    {"FORM 1040 PAGE 2 COPY 1", "  54 9950"},
+      {"FORM 1040 PAGE 2 COPY 1", "  61 9200"},   {"FORM SCHA PAGE 1 COPY 1", "   3 5215"},
+      {"FORM SCHA PAGE 1 COPY 1", "   9 6000"},   {"FORM SCHA PAGE 1 COPY 1", "  25 1391"},
+      {"FORM SCHA PAGE 1 COPY 1", "  28 14700"},  {"FORM SCHC PAGE 1 COPY 1", "  31 18000"},
+      {"FORM SCHSE PAGE 1 COPY 1", "   4 16623"}, {"FORM SCHSE PAGE 1 COPY 1", "   5 2543"},
+      {"FORM 2441 PAGE 1 COPY 1", "   3 4800"},   {"FORM 2441 PAGE 1 COPY 1", "   9 960"},
+      {"FORM SCHH PAGE 1 COPY 1", "   2 682"},    {"FORM SCHH PAGE 1 COPY 1", "   4 160"},
+      {"FORM SCHH PAGE 1 COPY 1", "   8 842"},    {"FORM SCHH PAGE 1 COPY 1", "  15 44"},
+      {"FORM SCHH PAGE 1 COPY 1", "  27 886"}};
   namespace fs = std::filesystem;
   fs::create_directories("examples");
   fs::copy(test::SourcePath("examples/individual"), "examples/individual");
   fs::copy(test::SourcePath("forms"), "forms", fs::copy_options::recursive);
   fs::current_path("examples/individual");
-  fs::remove("SAMPLE.prt");
-  auto m = std::make_unique<Machine>();
-  m->rt.Files().UseSettings(rt::Settings{});
-  STARTER::Start(*m, "SAMPLE.RET", "SAMPLE.RET");
   const ProgramRegistry registry = BuildProgramRegistry();
-  std::ostringstream err;
-  ASSERT_EQ(RunChain(*m, registry, "ICOMP2", err), kExitNormal) << err.str();
-  ASSERT_EQ(RunChain(*m, registry, "IFRM", err), kExitNormal) << err.str();
-  EXPECT_EQ(test::ReadFile("SAMPLE.prt"), test::ReadFile(test::Fixture("printed/INDIVIDUAL.PRN")));
-  const std::vector<std::string>& path = m->rt.TranscriptLines();
-  ASSERT_GE(path.size(), 3u);
-  EXPECT_EQ(path[path.size() - 9], "IFRM 6 jobs, 6 form copies -> NATFORMS");
-  EXPECT_EQ(path.back(), "NATFORMS printed SCHH/1/1 end");
-  EXPECT_FALSE(fs::exists("SAMPLE.STM")) << "no statements";
+  // The second run goes over the files the first left in the folder and prints the same.
+  for (const int run : {1, 2}) {
+    auto m = std::make_unique<Machine>();
+    m->rt.Files().UseSettings(rt::Settings{});
+    STARTER::Start(*m, "SAMPLE.RET", "SAMPLE.RET");
+    std::ostringstream err;
+    ASSERT_EQ(RunChain(*m, registry, "ICOMP2", err), kExitNormal) << err.str();
+    ASSERT_EQ(RunChain(*m, registry, "IFRM", err), kExitNormal) << err.str();
+    const std::string printed = test::ReadFile("SAMPLE.prt");
+    EXPECT_EQ(printed, test::ReadFile(test::Fixture("printed/INDIVIDUAL.PRN"))) << "run " << run;
+    for (const Line& l : kWorked) {
+      EXPECT_NE(test::PageText(printed, l.page).find(std::string("\r\n") + l.line + "\r\n"),
+                std::string::npos)
+          << l.page << ": no line \"" << l.line << "\"";
+    }
+    const std::vector<std::string>& path = m->rt.TranscriptLines();
+    ASSERT_GE(path.size(), 9u);
+    EXPECT_EQ(path[path.size() - 9], "IFRM 6 jobs, 6 form copies -> NATFORMS");
+    EXPECT_EQ(path.back(), "NATFORMS printed SCHH/1/1 end");
+    EXPECT_FALSE(fs::exists("SAMPLE.STM")) << "no statements";
+  }
 }
 
 // An individual return with two businesses: each Schedule C copy prints its own record's figures,
 // recomputed by IPREPFED, and the two copies of the carryforward schedule the list asks for travel
-// IPREPFED -> I00PREP9 -> NATFORMS. In run mode 111 page 1 of each form empties statement channel 1's file,
-// never the print file.
+// IPREPFED -> I00PREP9 -> NATFORMS. In run modes 111 and 666 page 1 of each form empties statement channel
+// 1's file, never the print file. In run mode 666 and under a form-code filter the forms still print the
+// copies of the individual rule: one Schedule C per business, the schedule's two pages.
 TEST_F(StagePrintRun, IndividualRunWithTwoScheduleCCopies) {
   std::filesystem::copy(test::SourcePath("forms"), "forms", std::filesystem::copy_options::recursive);
   test::WriteFile("SCHC.LAY", "101,7,G,222,C,2041,C,2042,C,2062,C,2070,C,1349,C,1350\n");
@@ -233,41 +262,65 @@ TEST_F(StagePrintRun, IndividualRunWithTwoScheduleCCopies) {
       "I00PREP9 FormCode=\"CRRY\" FormPage=1 FormInstance=2 -> NATFORMS.Exe",
       "NATFORMS printed CRRY/1/2 end",
   };
-  for (const int16_t runMode : {0, 111}) {
+  struct Case {
+    int16_t runMode;
+    const char* filter;
+  };
+  const Case kCases[] = {{.runMode = 0, .filter = ""},
+                         {.runMode = 111, .filter = ""},
+                         {.runMode = 666, .filter = ""},
+                         {.runMode = 0, .filter = "SCHC"}};
+  for (const Case& c : kCases) {
+    const int16_t runMode = c.runMode;
     test::WriteFile("T.RET", ret);
     test::WriteFile("T.STM", "earlier statements\r\n");
     auto m = std::make_unique<Machine>();
     m->rt.Files().UseSettings(rt::Settings{});
     STARTER::Start(*m, "T.RET", "T.RET");
     m->cb.RunMode = runMode;
+    m->cb.FormCodeFilter = c.filter;
     const std::string records = test::ReadFile("T.I01");
     std::ostringstream err;
     ASSERT_EQ(RunChain(*m, BuildProgramRegistry(), "IFRM", err), kExitNormal) << err.str();
-    EXPECT_EQ(test::ReadFile("T.prt"), expected) << "run mode " << runMode;
+    EXPECT_EQ(test::ReadFile("T.prt"), expected) << "run mode " << runMode << " filter " << c.filter;
     std::vector<std::string> path = m->rt.TranscriptLines();
     path.erase(path.begin());  // the starter's
-    EXPECT_EQ(path, kPath) << "run mode " << runMode;
-    EXPECT_EQ(m->cb.AmountsArray(1801), test::Dollars(31500)) << "run mode " << runMode;
-    EXPECT_EQ(m->cb.AmountsArray(1802), test::Dollars(-2000)) << "run mode " << runMode;
-    EXPECT_EQ(std::filesystem::exists("T.STM"), runMode == 0) << "run mode " << runMode;
+    EXPECT_EQ(path, kPath) << "run mode " << runMode << " filter " << c.filter;
+    EXPECT_EQ(m->cb.AmountsArray(1801), test::Dollars(31500))
+        << "run mode " << runMode << " filter " << c.filter;
+    EXPECT_EQ(m->cb.AmountsArray(1802), test::Dollars(-2000))
+        << "run mode " << runMode << " filter " << c.filter;
+    EXPECT_EQ(std::filesystem::exists("T.STM"), runMode == 0)
+        << "run mode " << runMode << " filter " << c.filter;
     EXPECT_EQ(test::ReadFile("T.I01"), records) << "the business records are read, never written";
+    EXPECT_EQ(m->cb.RunMode, runMode) << "IPREPFED reads the run mode as it came";
+    EXPECT_EQ(m->cb.FormCodeFilter, c.filter);
   }
 }
 
-// The print file cannot be statement channel 1's target, which the individual preparation deletes.
+// The print file cannot be statement channel 1's target, which the individual preparation deletes, whether
+// the run comes from IFRM or starts at NATFORMS from a return that carries its jobs.
 TEST_F(StagePrintRun, IndividualRunKeepsThePrintFileApartFromStatements) {
-  test::WriteFile("I00prtS.dat", "0\n0\n");
-  test::WriteFile(
-      "T.RET", "ReturnTypeLetter = \"I\"\nReturnBaseName = \"T\"\nPrintChannelTable(1).Target = \"t.PRT\"\n");
-  auto m = std::make_unique<Machine>();
-  m->rt.Files().UseSettings(rt::Settings{});
-  STARTER::Start(*m, "T.RET", "T.RET");
-  std::ostringstream err;
-  EXPECT_EQ(RunChain(*m, BuildProgramRegistry(), "IFRM", err), kExitRuntimeError);
-  EXPECT_EQ(
-      err.str(),
-      "Run-time error 5: Illegal function call (IFRM: statement channel 1 prints to the print file T.prt; "
-      "give it a file of its own) in IFRM\n");
+  test::WriteFile("I00prtS.dat", "0\n1\n1,\"1040\",1,\"Form 1040\",\"\",0,0,0,\"1040\",0,0,1,\"\"\n");
+  const std::string ret =
+      "ReturnTypeLetter = \"I\"\nReturnBaseName = \"T\"\nPrintChannelTable(1).Target = \"t.PRT\"\n"
+      "PrintPhaseFlagC = -1\ndim PrintQueue 0 1\nPrintQueue(1).PrintCode = \"1040\"\n"
+      "PrintQueue(1).FormCode = \"1040\"\ndim PrintJobs 0 1\nPrintJobs(1).PrintCode = \"1040\"\n"
+      "PrintCtl(1).JobCount = 1\nPrintCtl(1).DispatchMark = -99\n";
+  for (const char* start : {"IFRM", "NATFORMS"}) {
+    test::WriteFile("T.RET", ret);
+    test::WriteFile("T.prt", "an earlier printout\r\n");
+    auto m = std::make_unique<Machine>();
+    m->rt.Files().UseSettings(rt::Settings{});
+    STARTER::Start(*m, "T.RET", "T.RET");
+    std::ostringstream err;
+    EXPECT_EQ(RunChain(*m, BuildProgramRegistry(), start, err), kExitRuntimeError) << start;
+    EXPECT_EQ(err.str(),
+              "Run-time error 5: Illegal function call (statement channel 1 prints to the print file T.prt; "
+              "give it a file of its own) in NATFORMS\n")
+        << start;
+    EXPECT_EQ(test::ReadFile("T.prt"), "an earlier printout\r\n") << start << ": refused before any page";
+  }
 }
 
 }  // namespace

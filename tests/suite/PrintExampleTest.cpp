@@ -100,12 +100,12 @@ TEST_F(PrintExample, PartnershipRunGoesThroughPrintControl) {
   EXPECT_EQ(m->cb.PrintCtl(1).PrintItemCount(), 6) << "five forms, one of them twice";
 }
 
+std::string RunSample(const std::vector<std::string>& stages, const std::string& printProgram,
+                      const std::string& keys);
+
 // A sample of examples/ computed by its stage programs and printed by its print-control program from its
-// key script, as `make demo` runs it; the print file it leaves in its folder. The golden printouts are
-// written by `make demo` and copied: `cp examples/scorp/SAMPLE.prt tests/fixtures/printed/SCORP.PRN`, the
-// same for corp, and for the partnership also `cp examples/partnership/SAMPLE.LTR
-// tests/fixtures/printed/PARTNERSHIP.LTR`.
-// `more` is added to the end of the copied return file.
+// key script, as `make demo` runs it; the print file it leaves in its folder. How the golden printouts are
+// written anew: tests/fixtures/printed/README.md. `more` is added to the end of the copied return file.
 std::string ComputedThenPrinted(const std::string& folder, const std::vector<std::string>& stages,
                                 const std::string& printProgram, const std::string& keys,
                                 const std::string& more = "") {
@@ -114,11 +114,17 @@ std::string ComputedThenPrinted(const std::string& folder, const std::vector<std
   fs::copy(test::SourcePath("examples/" + folder), "examples/" + folder);
   if (!fs::exists("forms")) fs::copy(test::SourcePath("forms"), "forms", fs::copy_options::recursive);
   fs::current_path("examples/" + folder);
-  // what an earlier demo run left in the folder: its printout, statements and saved selection
+  // what a demo run in the source tree (tools/demo without a folder) left: printout, statements, selection
   for (const char* left : {"SAMPLE.prt", "SAMPLE.STM", "SAMPLE.LTR", "FDPRINT.1", "FDPRINT2.1", "FDPRINT3.1"})
     fs::remove(left);
   if (!more.empty()) test::WriteFile("SAMPLE.RET", test::ReadFile("SAMPLE.RET") + more);
   BuildPrintLibrary();
+  return RunSample(stages, printProgram, keys);
+}
+
+// The sample in the current folder loaded, computed and printed once more, over what its runs left.
+std::string RunSample(const std::vector<std::string>& stages, const std::string& printProgram,
+                      const std::string& keys) {
   auto m = std::make_unique<Machine>();
   m->rt.Files().UseSettings(rt::Settings{});
   STARTER::Start(*m, "SAMPLE.RET", "SAMPLE.RET");
@@ -131,14 +137,6 @@ std::string ComputedThenPrinted(const std::string& folder, const std::vector<std
   EXPECT_EQ(RunChain(*m, registry, printProgram, err), kExitNormal) << printProgram << ": " << err.str();
   EXPECT_EQ(m->rt.TranscriptLines().back(), "BATCH RunMode=0 BatchRunFlag=0 ProgramId=\"FRM\"");
   return test::ReadFile("SAMPLE.prt");
-}
-
-// The lines of the page under the heading, up to the next page.
-std::string PageText(const std::string& printed, const std::string& heading) {
-  const std::size_t at = printed.find(heading + "\r\n");
-  if (at == std::string::npos) return "";
-  const std::size_t end = printed.find("FORM ", at + heading.size());
-  return printed.substr(at, end == std::string::npos ? std::string::npos : end - at);
 }
 
 // Each business sample computed and printed, its printout the golden file. Headline figures worked from
@@ -234,9 +232,39 @@ TEST_F(PrintExample, BusinessSamplesComputedThenPrinted) {
       EXPECT_NE(printed.find(std::string(line) + "\r\n"), std::string::npos) << "no line \"" << line << "\"";
     }
     for (const auto& [heading, line] : c.pageLines) {
-      EXPECT_NE(PageText(printed, heading).find(std::string("\r\n") + line + "\r\n"), std::string::npos)
+      EXPECT_NE(test::PageText(printed, heading).find(std::string("\r\n") + line + "\r\n"), std::string::npos)
           << heading << ": no line \"" << line << "\"";
     }
+  }
+}
+
+// A second run of a sample in the same folder, over the first run's files, prints the same printout: the
+// print file is emptied, not appended to, and nothing the first run wrote is read back into a figure. The
+// statement channels (the partners' letters among them) are opened for appending, so the second run's
+// statements follow the first's, the same again.
+TEST_F(PrintExample, SecondRunInTheSameFolderPrintsTheSame) {
+  struct Case {
+    const char* folder;
+    std::vector<std::string> stages;
+    const char* printProgram;
+  };
+  const Case kCases[] = {{.folder = "scorp", .stages = {"SCOMP0"}, .printProgram = "SFRM"},
+                         {.folder = "corp", .stages = {"CCOMP0"}, .printProgram = "CFRM"},
+                         {.folder = "partnership", .stages = {"PCOMP0", "PCOMP3"}, .printProgram = "PFRM"}};
+  const std::filesystem::path top = std::filesystem::current_path();
+  const auto contents = [](const char* name) {
+    return std::filesystem::exists(name) ? test::ReadFile(name) : std::string();
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.folder);
+    std::filesystem::current_path(top);
+    const std::string keys = std::string(c.printProgram) + ".KEYS";
+    const std::string first = ComputedThenPrinted(c.folder, c.stages, c.printProgram, keys);
+    const std::string letters = contents("SAMPLE.LTR");
+    const std::string statements = contents("SAMPLE.STM");
+    EXPECT_EQ(RunSample(c.stages, c.printProgram, keys), first);
+    EXPECT_EQ(contents("SAMPLE.LTR"), letters + letters);
+    EXPECT_EQ(contents("SAMPLE.STM"), statements + statements);
   }
 }
 
@@ -247,16 +275,17 @@ TEST_F(PrintExample, BusinessSamplesComputedThenPrinted) {
 TEST_F(PrintExample, PartnershipSchedulesM1AndM2PrintWhenFiled) {
   const std::string printed =
       ComputedThenPrinted("partnership", {"PCOMP0", "PCOMP3"}, "PFRM", "PFRM.KEYS", "A56 = \"Y\"\n");
-  const std::string page4 = PageText(printed, "FORM 1065 PAGE 4 COPY 1");
+  const std::string page4 = test::PageText(printed, "FORM 1065 PAGE 4 COPY 1");
   for (const char* line : {"  68 2501", "  69 3701", "  71 350", "  88 120000", "  93 250000", "  94 12000",
                            "  95 1500", "  96 263500"}) {
     EXPECT_NE(page4.find(std::string("\r\n") + line + "\r\n"), std::string::npos)
         << "no line \"" << line << "\"";
   }
   // and without the flag the sample's page 4 has none of them
-  EXPECT_EQ(PageText(test::ReadFile(test::Fixture("printed/PARTNERSHIP.PRN")), "FORM 1065 PAGE 4 COPY 1")
-                .find("\r\n  88 "),
-            std::string::npos);
+  EXPECT_EQ(
+      test::PageText(test::ReadFile(test::Fixture("printed/PARTNERSHIP.PRN")), "FORM 1065 PAGE 4 COPY 1")
+          .find("\r\n  88 "),
+      std::string::npos);
 }
 
 // Every key the print-control screens of the examples offer, in each example's own folder with its own
