@@ -374,7 +374,7 @@ std::string FormsMasterList(Machine& m) {
   return Text::Trim(m.cb.ReturnTypeLetter) + (federal ? "00prt.dat" : "00prtS.dat");
 }
 
-JobList LoadFormsList(Machine& m, PrintProgram program, RequiredRule rule) {
+JobList LoadFormsList(Machine& m, PrintProgram program, RequiredRule rule, bool ruleDecidesEveryForm) {
   const int16_t savedFile = m.cb.CurrentDataFile;
   ReadFormsList(m, FormsMasterList(m));
   m.cb.SelectionStrings.Dim(0, kSelectionStrings);
@@ -382,7 +382,9 @@ JobList LoadFormsList(Machine& m, PrintProgram program, RequiredRule rule) {
   for (int k = 1; k <= m.cb.PrintQueue.UBound(); ++k) {
     const PrintQueueRecord& f = m.cb.PrintQueue(k);
     int16_t keep = 0;
-    if ((m.cb.RunMode == RunModes::kEveryForm && m.cb.RunModeOverride == 0) || !m.cb.FormCodeFilter.empty()) {
+    const bool everyForm =
+        (m.cb.RunMode == RunModes::kEveryForm && m.cb.RunModeOverride == 0) || !m.cb.FormCodeFilter.empty();
+    if (everyForm && !ruleDecidesEveryForm) {
       keep = -1;
     } else if (m.cb.FormsFilterOn != 0) {
       const std::string code = Text::Trim(f.PrintCode());

@@ -42,8 +42,10 @@ using RequiredRule = void (*)(Machine& m, const std::string& code, int16_t& requ
 // return-type letter.
 std::string FormsMasterList(Machine& m);
 
-// Loads the forms master list into PrintQueue and returns the job list of the forms kept.
-JobList LoadFormsList(Machine& m, PrintProgram program, RequiredRule rule);
+// Loads the forms master list into PrintQueue and returns the job list of the forms kept. In run mode 666 and
+// under a form-code filter every form is kept with the program's own copy counts, unless the rule decides
+// every form (the individual return's print run, whose forms take no business program's counts).
+JobList LoadFormsList(Machine& m, PrintProgram program, RequiredRule rule, bool ruleDecidesEveryForm = false);
 
 // Marks jobs from FormCodeFilter and RunMode without the forms list.
 void SelectFiltered(Machine& m, JobList& jobs, PrintProgram program);

@@ -41,36 +41,14 @@ void SetUpStatementChannel(Machine& m) {
   if (Text::Trim(channel.Target()).empty()) channel.SetTarget(m.cb.ReturnBaseName + ".STM");
 }
 
-// In run mode 666 and under a form-code filter the loader counts copies by a business program's own rule
-// (four Schedule C businesses to a copy); an individual form takes the rule's copies in every mode. The run
-// mode and the filter are put back for IPREPFED.
-PrintJobList::JobList LoadForms(Machine& m) {
-  const int16_t runMode = m.cb.RunMode;
-  const std::string filter = m.cb.FormCodeFilter;
-  const auto restore = [&] {
-    m.cb.RunMode = runMode;
-    m.cb.FormCodeFilter = filter;
-  };
-  m.cb.RunMode = 0;
-  m.cb.FormCodeFilter.clear();
-  try {
-    // The program kind counts copies only in that branch of the loader, which is held off.
-    PrintJobList::JobList jobs = PrintJobList::LoadFormsList(m, PrintJobList::PrintProgram::kP, CopiesOfForm);
-    restore();
-    return jobs;
-  } catch (...) {
-    restore();
-    throw;
-  }
-}
-
 }  // namespace
 
 void Main(Machine& m) {
   if (!m.cb.PrintCtl.Contains(1)) m.cb.PrintCtl.Dim(0, 1);
   // Every form by its copies: neither the forms filter nor the forms list screen of the real program.
   m.cb.FormsFilterOn = 0;
-  PrintJobList::JobList jobs = LoadForms(m);
+  PrintJobList::JobList jobs = PrintJobList::LoadFormsList(m, PrintJobList::PrintProgram::kP, CopiesOfForm,
+                                                           /*ruleDecidesEveryForm=*/true);
   PrintCtlRecord& ctl = m.cb.PrintCtl(1);
   ctl.SetFederalChoice('A');
   PrintJobList::BuildPrintJobs(m, jobs);
