@@ -171,14 +171,14 @@ class Letter {
   }
 
  private:
-  // A pending carry is printed alone before an empty line, an indented line and a line that starts with a
-  // block code, whose rule would drop what stands in front of it.
+  // A pending carry is printed alone before an empty line, an indented line and a line that holds a block
+  // code, whose rule drops what stands in front of the code: a carry joined to it would be lost.
   static bool EndsParagraph(const std::string& line) {
     if (line.empty() || line.front() == ' ') return true;
     static constexpr std::string_view kBlockCodes[] = {"@com", "@pre", "@irs", "~sta", "@esa",
                                                        "@fna", "@tst", "@nam", "~epa"};
     return std::any_of(std::begin(kBlockCodes), std::end(kBlockCodes),
-                       [&](std::string_view c) { return line.starts_with(c); });
+                       [&](std::string_view c) { return line.find(c) != std::string::npos; });
   }
 
   // The carry on lines of its own, broken as a merged line is, so that none of it is lost.

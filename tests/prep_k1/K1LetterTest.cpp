@@ -421,6 +421,13 @@ TEST_F(K1MergeTest, EachCodeIsReplacedOnceAndWhatReplacedItIsNeverMergedAgain) {
        "@nam",
        {"Beta Brown", "12 Main Street", "bchen@company.com"},
        ""},
+      // 60 + 1 + 4 = 65: "tail" is carried; the block code behind "Dear " drops what stands in front of it,
+      // so the carry prints on its own line first.
+      {"a carry before a block code in mid-line",
+       "",
+       a60 + " tail\nDear @nam",
+       {a60, "tail", "     Beta Brown", "     12 Main Street", "     Springfield, IL 62701"},
+       ""},
       // 60 + 1 + 4 = 65 characters: the break at the blank carries "@per", which stays as it is.
       {"merged data in the carry", "", a60 + " ~nam{CA}\nnext line", {a60, "@per next line"}, ""},
       // 34 + 7 + 28 = 69: the last blank at or before column 64 is column 61.
